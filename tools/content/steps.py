@@ -1,0 +1,54 @@
+"""The steps of the content build. To add one, add a row to STEPS."""
+
+from dataclasses import dataclass
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+
+
+@dataclass(frozen=True)
+class Step:
+    """One independent piece of the build.
+
+    `entry` is "module:function", imported only when the step runs. The function takes one argument, an empty
+    folder, and writes its files there under their resource paths.
+
+    `inputs` are glob patterns for everything the result depends on, the step's own code included: relative
+    to the repository, or absolute for files of system packages. Files matching `ignored` do not count.
+    """
+
+    name: str
+    entry: str
+    inputs: tuple[str, ...]
+    ignored: tuple[str, ...] = ()
+
+    def files(self) -> list[Path]:
+        """The input files, in a stable order. A missing system file means a missing package, so it raises."""
+        found: set[Path] = set()
+        for pattern in self.inputs:
+            base = Path("/") if pattern.startswith("/") else ROOT
+            matches = {path for path in base.glob(pattern.lstrip("/")) if path.is_file()}
+            if not matches and base != ROOT:
+                raise FileNotFoundError(f"{pattern} is missing; install the packages of packages.txt")
+            found |= matches
+        return sorted(path for path in found if not any(path.match(pattern) for pattern in self.ignored))
+
+
+COMMITTED = Step(
+    "committed",
+    "copies:copy_committed",
+    inputs=("tools/content/copies.py", "resources/**/*"),
+    ignored=("*.svg", "*.md"),
+)
+
+FONT_FILES = (
+    "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf",
+    "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
+    "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+)
+
+STEPS = (
+    COMMITTED,
+    Step("fonts", "copies:copy_fonts", inputs=("tools/content/copies.py", *FONT_FILES)),
+)
