@@ -1,0 +1,48 @@
+"""The word lists that everything else draws on. All words are upper-case."""
+
+import re
+from functools import cache
+from pathlib import Path
+
+LISTS = Path(__file__).parent / "lists"
+SCOWL = Path("/usr/share/dict/scowl")
+
+SHORTEST, LONGEST = 3, 7
+EASY_SIZE, DICTIONARY_SIZE = 20, 70
+
+_PLAYABLE = re.compile(f"[a-z]{{{SHORTEST},{LONGEST}}}")
+_AMERICAN = ("english", "american")
+_ALL_SPELLINGS = (*_AMERICAN, "british", "variant_1", "variant_2")
+
+
+@cache
+def read_list(name: str) -> frozenset[str]:
+    """The words of one of our own lists; a line that starts with # is a comment."""
+    lines = (LISTS / f"{name}.txt").read_text().upper().splitlines()
+    return frozenset(word for line in lines if not line.startswith("#") for word in line.split())
+
+
+def blocked_words() -> frozenset[str]:
+    """Slurs, obscenities and sexual words, of any length."""
+    return read_list("blocked")
+
+
+def is_clean(text: str) -> bool:
+    """Whether running text is free of blocked words."""
+    return blocked_words().isdisjoint(re.findall("[A-Z]+", text.upper()))
+
+
+@cache
+def scowl_words(size: int, spellings: tuple[str, ...] = _AMERICAN) -> frozenset[str]:
+    """Unblocked words that fit a wheel, up to a SCOWL size: 10 is the commonest, 70 a large dictionary."""
+    files = [path for spelling in spellings for path in SCOWL.glob(f"{spelling}-words.*")]
+    if not files:
+        raise FileNotFoundError(f"no word lists in {SCOWL}: install the package scowl")
+    chosen = [path for path in files if int(path.suffix[1:]) <= size]
+    words = (word for path in chosen for word in path.read_text(encoding="latin-1").split())
+    return frozenset(word.upper() for word in words if _PLAYABLE.fullmatch(word)) - blocked_words()
+
+
+def dictionary_words() -> frozenset[str]:
+    """Every word that the game accepts. British spellings count: nobody likes a good word refused."""
+    return scowl_words(DICTIONARY_SIZE, _ALL_SPELLINGS)
