@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+/// Names a picture. Cheap to copy; the pixels are loaded when it is drawn.
+class Sprite {
+ public:
+  Sprite() = default;
+  /// A resource path without extension, such as "art/icon/coin". An unknown one logs an error.
+  explicit Sprite(std::string_view resourcePath);
+  /// One colour emoji, as UTF-8.
+  static Sprite emoji(std::string_view character);
+  /// A picture from outside the resources; empty when the bytes are not a PNG or JPEG.
+  static Sprite decode(std::string_view bytes);
+
+  explicit operator bool() const { return !key_.empty(); }
+  /// The resource path, for a sprite made from one.
+  const std::string& key() const { return key_; }
+  /// The last part of the key.
+  std::string_view name() const;
+  /// In pixels.
+  Vec2 size() const;
+  bool operator==(const Sprite&) const = default;
+
+ private:
+  std::string key_;
+};
+
+}  // namespace engine

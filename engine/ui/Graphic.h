@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Painter;
+
+/// A component that shows something in its node's rectangle.
+class Graphic : public Component {
+ public:
+  Color color;
+  /// Takes presses within the rectangle, and so keeps them from whatever lies behind.
+  bool hitTarget = false;
+  /// Widens the rectangle for presses.
+  Vec2 hitMargin{0};
+
+  /// `rect` is the node's rectangle; the painter is set to the node's space, alpha and clip.
+  virtual void draw(Painter& painter, const Rect& rect) = 0;
+};
+
+/// Takes presses and shows nothing.
+class HitArea final : public Graphic {
+ public:
+  HitArea() { hitTarget = true; }
+  void draw(Painter&, const Rect&) override {}
+};
+
+}  // namespace engine

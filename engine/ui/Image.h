@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/draw/Sprite.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+/// A picture tinted by `color` or, without a sprite, a smooth-edged rounded rectangle of that colour.
+class Image : public Graphic {
+ public:
+  /// A radius that makes a disc or a pill.
+  static constexpr float round = 1e6f;
+
+  enum class Fit {
+    Contain,  ///< All of the picture, in its own shape.
+    Cover,    ///< All of the rectangle, cropping the picture.
+    Stretch,
+    Sliced  ///< Stretched, but for a frame `border` picture pixels wide.
+  };
+  enum class Fill { Horizontal, Vertical, Radial };
+  /// Multiplies `color`; from the top to the bottom, or from the left to the right.
+  struct Gradient {
+    Color from;
+    Color to;
+    bool horizontal = false;
+  };
+  /// Lies inside the edge, and has its own alpha.
+  struct Stroke {
+    float width = 0;
+    Color color;
+  };
+  /// Of the rounded rectangle; fades with the alpha of `color`.
+  struct Shadow {
+    float blur = 0;
+    Vec2 offset{0};
+    Color color = Color::black(0);
+  };
+
+  Sprite sprite;
+  Fit fit = Fit::Contain;
+  float border = 0;
+  /// Of the corners, at most half the shorter side. Rounds a sprite too.
+  float radius = 0;
+  /// The thickness of a darker slab that shows below the shape, as under a tile or a button.
+  float lip = 0;
+  std::optional<Gradient> gradient;
+  Stroke stroke;
+  Shadow shadow;
+  /// The share that shows: from the left, from the bottom, or clockwise from the top. The stroke is cut too.
+  float fillAmount = 1;
+  Fill fill = Fill::Horizontal;
+  /// Adds light instead of covering.
+  bool additive = false;
+
+  /// Gives the node the sprite's size in pixels.
+  void setNativeSize();
+  void draw(Painter& painter, const Rect& rect) override;
+};
+
+}  // namespace engine

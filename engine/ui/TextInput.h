@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Input.h"
+#include "engine/core/Node.h"
+#include "engine/core/Signal.h"
+
+namespace engine {
+
+class Text;
+
+/// One line that the player types. A tap begins the editing; Enter or a press elsewhere ends it.
+class TextInput final : public Component, public PressHandler {
+ public:
+  std::string text;
+  /// In characters; 0 sets no limit.
+  int characterLimit = 0;
+  Signal<const std::string&> onValueChanged;
+  Signal<const std::string&> onEndEdit;
+  Text* label = nullptr;
+  Node* caret = nullptr;        ///< A child of the label's node.
+  Node* placeholder = nullptr;  ///< Shown while there is no text.
+
+  bool focused() const { return focused_; }
+  void focus() { focused_ = true; }
+  void onTap(const PointerEvent&) override { focus(); }
+
+ protected:
+  void onDisable() override { focused_ = false; }
+  void update() override;
+  void layout() override;
+
+ private:
+  void edit();
+
+  bool focused_ = false;
+};
+
+}  // namespace engine
