@@ -48,7 +48,10 @@ FONT_FILES = (
     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
 )
 
+SOUND_FONT = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3"
+
 STEPS = (
     COMMITTED,
     Step("fonts", "copies:copy_fonts", inputs=("tools/content/copies.py", *FONT_FILES)),
+    Step("sound", "sound.render:build", ("tools/content/sound/*.py", SOUND_FONT), ignored=("checks.py",)),
 )

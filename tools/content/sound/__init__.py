@@ -1,0 +1,1 @@
+"""The game's sound effects and music, composed as code and rendered by the build."""
