@@ -9,6 +9,7 @@ from pathlib import Path
 
 # Each module has `check(resources: Path) -> Iterable[str]`, which yields one line per fault.
 AREAS: list[str] = [
+    "sound.checks",
 ]
 
 SHOWN_PER_AREA = 40

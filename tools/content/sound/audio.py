@@ -36,7 +36,10 @@ def resized(signal: Signal, count: int) -> Signal:
 
 def mix(signals: Sequence[Signal]) -> Signal:
     count = max(signal.shape[-1] for signal in signals)
-    return sum(resized(signal, count) for signal in signals)
+    result = resized(signals[0], count)
+    for signal in signals[1:]:
+        result[..., : signal.shape[-1]] += signal
+    return result
 
 
 def faded(signal: Signal, rise: float, fall: float) -> Signal:
@@ -49,7 +52,7 @@ def faded(signal: Signal, rise: float, fall: float) -> Signal:
 
 def looped(signal: Signal, count: int) -> Signal:
     """Folds what rings on past `count` samples onto the beginning, as it would sound on a second pass."""
-    return resized(signal, count) + resized(signal[..., count:], count)
+    return mix([signal[..., :count], signal[..., count:]])
 
 
 def panned(signal: Signal, position: float) -> Signal:
@@ -82,18 +85,23 @@ def in_room(signal: Signal, decay: float, wet: float) -> Signal:
     """
     envelope = gain(-60 * clock(decay) / decay)
     room = faded(np.array([noise(decay, band(250, 4000), side) * envelope for side in (1, 2)]), 0.04, 0)
-    room *= gain(wet) / np.linalg.norm(room[0])
+    room *= gain(wet) / np.sqrt((room[0] ** 2).sum())
     room[:, 0] = 1
-    count = signal.shape[-1] + room.shape[-1]
-    size = _fast_size(count)
-    softening = band(45, 8000)(np.fft.rfftfreq(size, 1 / RATE))
-    return np.fft.irfft(np.fft.rfft(signal, size) * np.fft.rfft(room, size) * softening, size)[:, :count]
+    lead = samples(0.1)  # The filter spreads the direct sound a little in both directions.
+    softened = filtered(np.pad(room, ((0, 0), (lead, 0))), band(45, 8000))
+    return _convolved(signal, softened)[:, lead:]
 
 
-def _fast_size(count: int) -> int:
-    """A length of at least `count` with only small prime factors; others transform many times slower."""
-    step = 1 << max(count.bit_length() - 4, 0)
-    return -(-count // step) * step
+def _convolved(signal: Signal, impulse: Signal) -> Signal:
+    """Works in blocks, since one transform of a whole piece is several times slower."""
+    tail = impulse.shape[-1]
+    size = 2 << tail.bit_length()
+    spectrum = np.fft.rfft(impulse, size)
+    result = np.zeros((2, signal.shape[-1] + size))
+    for start in range(0, signal.shape[-1], size - tail):
+        block = signal[..., start : start + size - tail]
+        result[:, start : start + size] += np.fft.irfft(np.fft.rfft(block, size) * spectrum)
+    return result[:, : signal.shape[-1] + tail]
 
 
 def _k_weighting(f: np.ndarray) -> np.ndarray:
@@ -101,24 +109,24 @@ def _k_weighting(f: np.ndarray) -> np.ndarray:
     return f**2 / (f**2 + 38**2) * np.sqrt((1 + 2.5 * (f / 1680) ** 4) / (1 + (f / 1680) ** 4))
 
 
-def _power_curve(signal: Signal, window: float) -> np.ndarray:
-    """The weighted power of all channels in a window that slides over the signal."""
-    width = samples(window)
-    count = max(signal.shape[-1], width)
-    weighted = filtered(resized(np.atleast_2d(signal), _fast_size(count)), _k_weighting)
-    energy = np.concatenate(([0], np.cumsum((weighted[:, :count] ** 2).sum(axis=0))))
-    return (energy[width:] - energy[:-width]) / width
+def _loudness(power: float) -> float:
+    return decibels(np.sqrt(power)) - 0.7
 
 
 def peak_loudness(signal: Signal) -> float:
     """The loudness in LUFS of the loudest fifth of a second, which is how a short sound is judged."""
-    return decibels(np.sqrt(_power_curve(signal, 0.2).max())) - 0.7
+    width = samples(0.2)
+    padded = resized(np.atleast_2d(signal), 1 << (signal.shape[-1] + width).bit_length())
+    energy = np.cumsum((filtered(padded, _k_weighting) ** 2).sum(axis=0))
+    return _loudness((energy - np.pad(energy[:-width], (width, 0))).max() / width)
 
 
 def mean_loudness(signal: Signal) -> float:
     """The loudness in LUFS of a long signal, leaving out its rests."""
-    power = _power_curve(signal, 0.4)
-    return decibels(np.sqrt(power[power > power.mean() / 10].mean())) - 0.7
+    width = samples(0.4)
+    blocks = (signal[..., start : start + width] for start in range(0, signal.shape[-1] - width, width))
+    power = np.array([(filtered(block, _k_weighting) ** 2).sum() / width for block in blocks])
+    return _loudness(power[power > power.mean() / 10].mean())
 
 
 def levelled(signal: Signal, loudness: float, measure: Callable[[Signal], float]) -> Signal:

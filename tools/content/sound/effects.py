@@ -16,7 +16,7 @@ from sound.synthesis import blip, buzz, clink, flutter, glide, puff, whoosh
 TICK, QUIET, NORMAL, FESTIVE = -35, -26, -22, -20
 
 CELESTA, GLOCKENSPIEL, HARP = Instrument.CELESTA, Instrument.GLOCKENSPIEL, Instrument.HARP
-MARIMBA, PIZZICATO, STRINGS = Instrument.MARIMBA, Instrument.PIZZICATO, Instrument.STRINGS
+MARIMBA, GUITAR, STRINGS = Instrument.MARIMBA, Instrument.GUITAR, Instrument.STRINGS
 VIBRAPHONE = Instrument.VIBRAPHONE
 
 LETTER_SCALE = ("C5", "D5", "E5", "F5", "G5", "A5", "B5", "C6")
@@ -86,15 +86,15 @@ WORDS = {
         1.3,
         FESTIVE,
         play(CELESTA, "G5:.08 A5 C6 E6:.16 C6+G6:.4"),
-        play(PIZZICATO, "C4+G4:.4 C4+E4+C5", -5),
+        play(GUITAR, "C4+G4:.4 C4+E4+C5", -5),
     ),
 }
 
 BOOSTERS = {
     "hint": effect(1.0, NORMAL, play(CELESTA, "D6:.05 A5 E6 A6:.3"), add(whoosh(1500, 4500, 0.4, 0.2), -14)),
-    "hint_arrow_tap": effect(0.4, QUIET, play(PIZZICATO, "G4:.08 D5"), add(whoosh(600, 1800, 0.18), -8)),
+    "hint_arrow_tap": effect(0.4, QUIET, play(GUITAR, "G4:.08 D5"), add(whoosh(600, 1800, 0.18), -8)),
     "hint_hammer_arrow_tap": effect(
-        0.4, QUIET, play(PIZZICATO, "D5:.08 G4"), add(whoosh(1800, 600, 0.18), -8)
+        0.4, QUIET, play(GUITAR, "D5:.08 G4"), add(whoosh(1800, 600, 0.18), -8)
     ),
     "hint_arrow_hit": effect(
         0.5, NORMAL, add(blip("G4", "G3", 0.2)), add(puff(400, 2200, 0.08), -4), play(MARIMBA, "G4+D5:.1", -2)
@@ -178,10 +178,10 @@ REWARDS = {
         play(HARP, "r:.08 C3+G3+E4:.8", -4),
     ),
     "daily_gift_check": effect(
-        0.9, NORMAL, add(blip("C5", "C4", 0.12), -4), play(VIBRAPHONE, "E5:.1 G5+C6:.3")
+        0.9, NORMAL, add(blip("C5", "C4", 0.12), -4), play(VIBRAPHONE, "G5:.1 C6:.3")
     ),
     "video_rewarded": effect(
-        1.4, NORMAL, play(VIBRAPHONE, "C5:.1 G5 E5 C6:.4"), *coins("E6 G6 C7 G6", 0.07, -6, at=0.3)
+        1.4, NORMAL, play(CELESTA, "C5:.1 G5 E5 C6:.4"), *coins("E6 G6 C7 G6", 0.07, -6, at=0.3)
     ),
     "purchase_complete": effect(
         2.0,

@@ -72,8 +72,8 @@ def _game() -> Piece:
             (breath, Instrument.HARP),
         ),
         backing=(
-            Backing(Instrument.ELECTRIC_PIANO, "0 1 2 3 4 . 3 .", -2),
-            Backing(Instrument.WARM_PAD, "123", -9),
+            Backing(Instrument.ELECTRIC_PIANO, "0 1 2 3 4 . 3 .", -3),
+            Backing(Instrument.STRINGS, "123", -13),
         ),
     )
 
@@ -117,14 +117,18 @@ def _second_garden() -> Piece:
         "E5:1 G5 A5 E5:3 | D5:1 E5 G5 B4:3 | C5:1 E5 G5 A5:2 G5:1 | E5:6 |"
         "D5:1 F5 A5 F5:3 | C5:1 E5 G5 E5:3 | D5:2 C5:1 D5:2 G5:1 | D5:6",
     )
-    clarinet, vibraphone = Instrument.CLARINET, Instrument.VIBRAPHONE
     return Piece(
         tempo=144,
         beats_per_bar=6,
-        form=((outward, clarinet), (homeward, clarinet), (ripples, vibraphone), (homeward, vibraphone)),
+        form=(
+            (outward, Instrument.VIBRAPHONE),
+            (homeward, Instrument.CLARINET),
+            (ripples, Instrument.PIANO),
+            (homeward, Instrument.VIBRAPHONE),
+        ),
         backing=(
             Backing(Instrument.GUITAR, "1 2 3 4 3 2", -4),
-            Backing(Instrument.WARM_PAD, "234", -11),
+            Backing(Instrument.STRINGS, "234", -13),
             Backing(Instrument.BASS, "0", -8),
         ),
     )

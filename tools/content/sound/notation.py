@@ -22,12 +22,10 @@ class Instrument(IntEnum):
     MARIMBA = 12
     GUITAR = 24
     BASS = 32
-    PIZZICATO = 45
     HARP = 46
     STRINGS = 49
     CLARINET = 71
     FLUTE = 73
-    WARM_PAD = 89
 
 
 @dataclass(frozen=True)

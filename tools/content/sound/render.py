@@ -19,6 +19,7 @@ RAIN = "white_noise_rain"
 RAIN_SECONDS = 12
 LOOP_LOUDNESS = -26  # LUFS: under the effects when both volumes are full.
 STAGE = (-0.3, 0.3, 0)  # Where the backing instruments sit; the tune is in the middle.
+UPBEAT = 0.1  # Seconds before the first beat at which a piece starts: encoding blurs an attack at the seam.
 WORKERS = 3  # The other steps of the build run at the same time.
 
 
@@ -61,6 +62,7 @@ def _mix_piece(piece: Piece) -> Signal:
         for part, recording, position in zip(parts, perform(parts), positions)
     ])
     loop = audio.looped(audio.in_room(dry, decay=2.4, wet=-8), audio.samples(piece.seconds()))
+    loop = np.roll(loop, audio.samples(UPBEAT), axis=1)
     return audio.levelled(loop, LOOP_LOUDNESS, audio.mean_loudness)
 
 
@@ -71,7 +73,9 @@ def _mix_effect(effect: Effect, recordings: dict[Part, Signal]) -> Signal:
         for signal, layer in zip(signals, effect.layers)
     ])
     onset = np.argmax(np.abs(dry) > np.abs(dry).max() / 300)
-    wet = audio.resized(audio.in_room(dry[onset:], decay=1.1, wet=-14), audio.samples(effect.seconds))
+    # One side of the room for both ears, or each note of a scale would lean a different way.
+    room = audio.in_room(dry[onset:], decay=1.1, wet=-15)[0]
+    wet = audio.panned(audio.resized(room, audio.samples(effect.seconds)), 0)
     return audio.levelled(audio.faded(wet, 0.001, effect.seconds * 0.4), effect.loudness, audio.peak_loudness)
 
 
