@@ -10,6 +10,8 @@ from pathlib import Path
 # Each module has `check(resources: Path) -> Iterable[str]`, which yields one line per fault.
 AREAS: list[str] = [
     "sound.checks",
+    "quotes.checks",
+    "ranks.checks",
 ]
 
 SHOWN_PER_AREA = 40

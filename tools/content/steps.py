@@ -54,4 +54,16 @@ STEPS = (
     COMMITTED,
     Step("fonts", "copies:copy_fonts", inputs=("tools/content/copies.py", *FONT_FILES)),
     Step("sound", "sound.render:build", ("tools/content/sound/*.py", SOUND_FONT), ignored=("checks.py",)),
+    Step(
+        "quotes",
+        "quotes.levels:build",
+        inputs=(
+            "tools/content/quotes/*.*",
+            "tools/content/words/wordlists.py",
+            "tools/content/words/lists/blocked.txt",
+            "/usr/share/dict/scowl/*-words.[123]?",
+            "/usr/share/games/fortunes/*.u8",
+        ),
+        ignored=("checks.py",),
+    ),
 )

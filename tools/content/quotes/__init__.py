@@ -1,0 +1,1 @@
+"""The quote levels: chosen quotations with some of their words blanked out."""

@@ -1,0 +1,1 @@
+"""The invented players: the packaged rank list and the names of race opponents."""
