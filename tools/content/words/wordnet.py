@@ -1,0 +1,137 @@
+"""Reads the WordNet database: the senses of a lemma, and the lemmas of an inflected form."""
+
+import re
+from collections import defaultdict
+from dataclasses import dataclass
+from functools import cache
+from pathlib import Path
+
+FOLDER = Path("/usr/share/wordnet")
+PARTS_OF_SPEECH = ("noun", "verb", "adj", "adv")
+
+_KEY_PARTS = {"1": "noun", "2": "verb", "3": "adj", "4": "adv", "5": "adj"}
+_VOWELS = "AEIOU"
+
+
+@dataclass(frozen=True)
+class Sense:
+    part: str
+    gloss: str
+    uses: int  # how often the sense was met in WordNet's tagged texts
+    rank: int  # its place among the lemma's senses of this part of speech
+    offensive: bool
+
+
+@dataclass(frozen=True)
+class Stem:
+    lemma: str
+    part: str
+
+
+def _lines(name: str) -> list[str]:
+    return [line for line in (FOLDER / name).read_text().splitlines() if not line.startswith(" ")]
+
+
+@cache
+def _synsets(part: str) -> dict[str, str]:
+    return {line[:8]: line for line in _lines(f"data.{part}")}
+
+
+@cache
+def _index(part: str) -> dict[str, list[str]]:
+    rows = (line.split() for line in _lines(f"index.{part}"))
+    return {row[0].upper(): row[-int(row[2]) :] for row in rows if row[0].isalpha()}
+
+
+@cache
+def _uses() -> dict[tuple[str, str, int], int]:
+    uses = {}
+    for key, number, count in map(str.split, _lines("cntlist.rev")):
+        lemma, position = key.split("%")
+        uses[lemma.upper(), _KEY_PARTS[position[0]], int(number) - 1] = int(count)
+    return uses
+
+
+@cache
+def _irregular(part: str) -> dict[str, list[str]]:
+    forms = defaultdict(list)
+    for form, *lemmas in (line.upper().split() for line in _lines(f"{part}.exc")):
+        forms[form] += lemmas
+    return dict(forms)
+
+
+@cache
+def _offensive_marks() -> tuple[str, ...]:
+    """The pointers that mark a synset as an obscenity, a disparagement or an ethnic slur."""
+    index = {row[0]: row for row in map(str.split, _lines("index.noun")) if row[0] in _OFFENSIVE_DOMAINS}
+    return tuple(f";u {offset}" for row in index.values() for offset in row[-int(row[2]) :])
+
+
+_OFFENSIVE_DOMAINS = ("obscenity", "disparagement", "ethnic_slur")
+
+
+@cache
+def senses(lemma: str, part: str) -> tuple[Sense, ...]:
+    """The lemma's senses as a common word. Capitalised ones are left out: WAS is no state, WHO no agency."""
+    found = []
+    for rank, offset in enumerate(_index(part).get(lemma, ())):
+        head, gloss = _synsets(part)[offset].split(" | ", 1)
+        fields = head.split()
+        members = [re.sub(r"\(.*", "", member) for member in fields[4 : 4 + 2 * int(fields[3], 16) : 2]]
+        if lemma.lower() in members:
+            offensive = any(mark in head for mark in _offensive_marks())
+            found.append(Sense(part, gloss.strip(), _uses().get((lemma, part, rank), 0), rank, offensive))
+    return tuple(found)
+
+
+def _before_suffix(word: str, suffix: str) -> list[str]:
+    """What -ED, -ING, -ER or -EST may have been added to, likeliest first: HOPED is HOPE, never HOP."""
+    if not word.endswith(suffix):
+        return []
+    root = word.removesuffix(suffix)
+    would_double = re.fullmatch(f"[^{_VOWELS}]*[{_VOWELS}][^{_VOWELS}WXY]", root)
+    roots = [root + "E"] if would_double else [root + "E", root]
+    if root.endswith("I"):
+        roots.append(root[:-1] + "Y")
+    if len(root) > 3 and root[-1] == root[-2]:
+        roots.append(root[:-1])
+    return roots
+
+
+def _before_s(word: str) -> list[str]:
+    if not word.endswith("S") or word.endswith("SS"):
+        return []
+    roots = [word[:-1]]
+    if re.search("(S|X|Z|CH|SH|O)ES$", word):
+        roots.append(word[:-2])
+    if word.endswith("IES"):
+        roots.append(word[:-3] + "Y")
+    return roots
+
+
+def _regular_roots(word: str, part: str) -> list[str]:
+    if part == "noun":
+        return [word[:-3] + "MAN"] if word.endswith("MEN") else _before_s(word)
+    if part == "verb":
+        return _before_s(word) + _before_suffix(word, "ED") + _before_suffix(word, "ING")
+    return _before_suffix(word, "ER") + _before_suffix(word, "EST") if part == "adj" else []
+
+
+def use_count(lemma: str, part: str) -> int:
+    return sum(sense.uses for sense in senses(lemma, part))
+
+
+@cache
+def stems(word: str) -> tuple[Stem, ...]:
+    """The lemmas that the word is an inflection of: at most one, the most used, per part of speech."""
+    found = []
+    for part in PARTS_OF_SPEECH:
+        roots = _irregular(part).get(word) or [root for root in _regular_roots(word, part) if len(root) > 1]
+        lemmas = [root for root in roots if root != word and senses(root, part)]
+        if lemmas:
+            found.append(Stem(max(lemmas, key=lambda lemma: use_count(lemma, part)), part))
+    return tuple(found)
+
+
+def is_lemma(word: str) -> bool:
+    return any(senses(word, part) for part in PARTS_OF_SPEECH)
