@@ -9,6 +9,8 @@ from pathlib import Path
 
 # Each module has `check(resources: Path) -> Iterable[str]`, which yields one line per fault.
 AREAS: list[str] = [
+    "levels.checks",
+    "words.checks",
     "sound.checks",
     "quotes.checks",
     "ranks.checks",

@@ -50,8 +50,21 @@ FONT_FILES = (
 
 SOUND_FONT = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3"
 
+DICTIONARY = Step(
+    "dictionary",
+    "words.database:build",
+    inputs=(
+        "tools/content/words/*.*",
+        "tools/content/words/lists/blocked.txt",
+        "/usr/share/dict/scowl/*-words.[1-7]?",
+        "/usr/share/wordnet/*",
+    ),
+    ignored=("checks.py", "choose.py", "forms.py"),
+)
+
 STEPS = (
     COMMITTED,
+    DICTIONARY,
     Step("fonts", "copies:copy_fonts", inputs=("tools/content/copies.py", *FONT_FILES)),
     Step("sound", "sound.render:build", ("tools/content/sound/*.py", SOUND_FONT), ignored=("checks.py",)),
     Step(

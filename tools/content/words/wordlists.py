@@ -15,11 +15,21 @@ _AMERICAN = ("english", "american")
 _ALL_SPELLINGS = (*_AMERICAN, "british", "variant_1", "variant_2")
 
 
+def _in_order(name: str) -> list[str]:
+    lines = (LISTS / f"{name}.txt").read_text().upper().splitlines()
+    return [word for line in lines if not line.startswith("#") for word in line.split()]
+
+
 @cache
 def read_list(name: str) -> frozenset[str]:
     """The words of one of our own lists; a line that starts with # is a comment."""
-    lines = (LISTS / f"{name}.txt").read_text().upper().splitlines()
-    return frozenset(word for line in lines if not line.startswith("#") for word in line.split())
+    return frozenset(_in_order(name))
+
+
+@cache
+def answer_ranks() -> dict[str, int]:
+    """The words that a board may require, each with its place by frequency: 0 is the commonest."""
+    return {word: rank for rank, word in enumerate(_in_order("answers"))}
 
 
 def blocked_words() -> frozenset[str]:
@@ -43,6 +53,13 @@ def scowl_words(size: int, spellings: tuple[str, ...] = _AMERICAN) -> frozenset[
     return frozenset(word.upper() for word in words if _PLAYABLE.fullmatch(word)) - blocked_words()
 
 
+@cache
 def dictionary_words() -> frozenset[str]:
     """Every word that the game accepts. British spellings count: nobody likes a good word refused."""
     return scowl_words(DICTIONARY_SIZE, _ALL_SPELLINGS)
+
+
+@cache
+def easy_words() -> frozenset[str]:
+    """The answers fit for a beginner."""
+    return scowl_words(EASY_SIZE).intersection(answer_ranks())

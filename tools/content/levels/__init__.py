@@ -1,0 +1,1 @@
+"""The classic catalogue: its chapters, themes, crossword pages and gift boxes."""

@@ -1,0 +1,27 @@
+"""Builds database.db, in which the game looks up extra words and definitions."""
+
+import sqlite3
+from contextlib import closing
+from pathlib import Path
+
+from words.definitions import define
+from words.wordlists import dictionary_words
+
+DATABASE = "database.db"
+UNDEFINED = "A real word, but too rare for this dictionary to explain."
+
+_SCHEMA = """
+CREATE TABLE Word (
+    key TEXT PRIMARY KEY NOT NULL, valueType TEXT, valueInt TEXT, valueString TEXT, valueFloat TEXT,
+    valueLong TEXT
+) WITHOUT ROWID
+"""
+
+
+def build(out: Path) -> None:
+    rows = [(word, define(word) or UNDEFINED) for word in sorted(dictionary_words())]
+    with closing(sqlite3.connect(out / DATABASE)) as database:
+        with database:
+            database.execute(_SCHEMA)
+            database.executemany("INSERT INTO Word VALUES (?, '', '', ?, '', '')", rows)
+        database.execute("VACUUM")
