@@ -57,7 +57,8 @@ def run(step: Step, digest: str, out: Path) -> str:
     shutil.rmtree(staging, ignore_errors=True)
     staging.mkdir(parents=True)
     module, function = step.entry.split(":")
-    getattr(importlib.import_module(module), function)(staging)
+    folders = (staging, out) if step.incremental else (staging,)
+    getattr(importlib.import_module(module), function)(*folders)
 
     stamp = Stamp(step, out)
     for name in stamp.outputs:

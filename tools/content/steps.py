@@ -15,12 +15,15 @@ class Step:
 
     `inputs` are glob patterns for everything the result depends on, the step's own code included: relative
     to the repository, or absolute for files of system packages. Files matching `ignored` do not count.
+
+    An `incremental` step gets the output folder as a second argument, to take unchanged files from.
     """
 
     name: str
     entry: str
     inputs: tuple[str, ...]
     ignored: tuple[str, ...] = ()
+    incremental: bool = False
 
     def files(self) -> list[Path]:
         """The input files, in a stable order. A missing system file means a missing package, so it raises."""
@@ -62,6 +65,8 @@ DICTIONARY = Step(
     ignored=("checks.py", "choose.py", "forms.py"),
 )
 
+PICTURE_TOOLS = tuple(f"tools/content/pictures/{name}.py" for name in ("colour", "render", "svg"))
+
 STEPS = (
     COMMITTED,
     DICTIONARY,
@@ -78,5 +83,16 @@ STEPS = (
             "/usr/share/games/fortunes/*.u8",
         ),
         ignored=("checks.py",),
+    ),
+    Step(
+        "art",
+        "pictures.art:build",
+        inputs=(
+            *PICTURE_TOOLS,
+            "tools/content/pictures/art.py",
+            "tools/content/pictures/generators/**/*.py",
+            "resources/art/**/*.svg",
+        ),
+        incremental=True,
     ),
 )
