@@ -12,6 +12,8 @@ from words.wordlists import answer_ranks, easy_words
 # The first levels are chosen by hand: friendly words, each set with something new to notice.
 _OPENING = "CAT NOW TEA STAR PLAY WARM NEST NOTE CARE TEAM SPOT TIME WASH HEART".split()
 _CONSIDERED = 24
+# Words of about this rank are known to all and still have colour; the very commonest are THEY and WHICH.
+_LIVELIEST_RANK = 2000
 
 
 def letters_of(word: str) -> str:
@@ -77,7 +79,8 @@ class WheelPlan:
         return min(considered, key=lambda wheel: self._staleness(wheel, brief.easy))
 
     def _staleness(self, wheel: str, easy: bool) -> float:
-        """A common base word comes round a little sooner than a rare or inflected one."""
+        """A lively base word comes round a little sooner than a rare or inflected one."""
         headword = headwords(wheel, easy)[0]
         inflected = root_of(headword) != headword
-        return self._uses[wheel] + answer_ranks()[headword] / len(answer_ranks()) + 0.8 * inflected
+        dullness = abs(answer_ranks()[headword] - _LIVELIEST_RANK) / len(answer_ranks())
+        return self._uses[wheel] + dullness + 0.8 * inflected

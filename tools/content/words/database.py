@@ -8,7 +8,7 @@ from words.definitions import define
 from words.wordlists import dictionary_words
 
 DATABASE = "database.db"
-UNDEFINED = "A real word, but too rare for this dictionary to explain."
+UNDEFINED = "A real word, though this dictionary has no definition for it."
 
 _SCHEMA = """
 CREATE TABLE Word (

@@ -1,7 +1,7 @@
 """Writes a word's dictionary entry: up to three short senses, one a line, each with its part of speech."""
 
 import re
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 from functools import cache
 from pathlib import Path
 
@@ -9,20 +9,24 @@ from words import wordnet
 from words.wordlists import dictionary_words, is_clean
 
 MOST_SENSES = 3
-LONGEST_SENSE = 120
 
+_TERSE, _LONGEST_SENSE = 28, 112
 _PART_NAMES = {"noun": "noun", "verb": "verb", "adj": "adjective", "adv": "adverb"}
-_SHORT_VERBS = ("BE", "DO", "GO")
+_SHORT_STEMS = ("AD", "AX", "BE", "DO", "GO", "OX", "UP")
 # An inflection borrows its stem's tag counts, which would otherwise bury the word's own senses.
 _STEM_WEIGHT = 0.3
+_WELL_KNOWN = 8
 _UNSUITABLE = re.compile(
-    r"sex|offensive|obscen|vulgar|derogat|disparag|pejorat|\bslurs?\b|prostitut|copulat|erotic|intercourse|"
+    r"sex(?! or age)|offensive (term|name|word)|obscen|vulgar|derogat|disparag|pejorat|\bslurs?\b|"
+    r"prostitut|copulat|erotic|intercourse|(attractive|ugly|unpleasant) (young )?(woman|girl)|"
     r"street names?|slang|marijuana|cannabis|heroin\b|cocaine|narcotic|genital|buttocks|promiscu|seduc|"
-    r"lascivious|defecat|urinat|masturbat|castrat|effeminate|(attractive|ugly|unpleasant) (young )?(woman|girl)|"
+    r"lascivious|defecat|urinat|masturbat|castrat|effeminate|"
     r"woman's breast|mentally (deficient|subnormal)|subnormal|black (person|people|man|woman)|virginity",
     re.IGNORECASE,
 )
-_CLAUSE_START = re.compile(
+_USAGE_REMARK = re.compile(r"(used )?of [\w ]{3,14}|primarily \w+ senses?|extended meanings")
+_DANGLING = re.compile(r"( (a|an|the|and|or|but|is|are|that|which|of|in|to|for|by|usually|especially))+$")
+_PHRASE_START = re.compile(
     r",|:| (?:that|which|who|whose|with|having|used|usually|especially|esp\.|often|typically|such as|as in|"
     r"and (?:used|having|usually|often)|so as|in order|consisting|containing|characterized|including)\b"
 )
@@ -46,16 +50,31 @@ def _line(part: str, text: str) -> str:
     return f"({part}) {text}"
 
 
+def _clauses(gloss: str) -> list[str]:
+    """The gloss without its examples, asides and remarks on usage."""
+    text = re.sub(r"\([^()]*\)", "", gloss.split('"')[0]).replace("`", "'").replace("_", " ")
+    text = " ".join(re.sub(r",? ?e\.g\..*|[()<>]", "", text).split()).replace(" ,", ",")
+    clauses = [clause.strip(" :,.") for clause in re.split(";|--| - ", text)]
+    return [clause for clause in clauses if len(clause) > 2 and not _USAGE_REMARK.fullmatch(clause)]
+
+
+def _cut(text: str) -> str:
+    """Ends a long text before one of its later phrases, or failing that after a whole word."""
+    if len(text) <= _LONGEST_SENSE:
+        return text
+    cuts = [match.start() for match in _PHRASE_START.finditer(text, _TERSE, _LONGEST_SENSE)]
+    if cuts:
+        return _DANGLING.sub("", text[: cuts[-1]]).rstrip(",")
+    return _DANGLING.sub("", text[:_LONGEST_SENSE].rsplit(" ", 1)[0]).rstrip(",") + "..."
+
+
 def shorten(gloss: str) -> str | None:
-    """The gloss without examples and asides, cut between clauses if long; none if no cut makes it short."""
-    text = re.sub(r"\([^()]*\)", "", gloss.split('"')[0]).replace("`", "'")
-    text = re.split(r";|--|,? ?e\.g\.| - ", text)[0]
-    text = " ".join(text.split()).replace(" ,", ",").strip(" :,.")
-    if len(text) > LONGEST_SENSE - 20:
-        cuts = [match.start() for match in _CLAUSE_START.finditer(text, 25, LONGEST_SENSE - 10)]
-        text = text[: cuts[-1]].rstrip(",") if cuts else text
-        text = re.sub(r"( (and|or|but|is|are|that|which|of|in|to|for|by|usually|especially))+$", "", text)
-    return text if 2 < len(text) <= LONGEST_SENSE and not re.search(r"[()<>]", text) else None
+    """The first clause, helped by the second where it says too little alone."""
+    clauses = _clauses(gloss)
+    both = "; ".join(clauses[:2])
+    if not clauses:
+        return None
+    return both if len(clauses[0]) < _TERSE and len(both) <= _LONGEST_SENSE else _cut(clauses[0])
 
 
 def _suitable(sense: wordnet.Sense) -> bool:
@@ -63,9 +82,18 @@ def _suitable(sense: wordnet.Sense) -> bool:
     return not sense.offensive and is_clean(meaning) and not _UNSUITABLE.search(meaning)
 
 
+def _creature_first(senses: tuple[wordnet.Sense, ...]) -> list[wordnet.Sense]:
+    """WordNet puts a beaver's fur and a trout's flesh before the animal; a player would not."""
+    animal = next((sense for sense in senses if sense.animal), None)
+    if animal is None or not re.search(r"\b(flesh|fur|meat)\b", senses[0].gloss):
+        return list(senses)
+    first = replace(animal, uses=senses[0].uses, rank=0)
+    return [first, *(sense for sense in senses if sense != animal)]
+
+
 def _candidates(lemma: str, part: str, prefix: str = "", weight: float = 1.0) -> list[_Candidate]:
     found: list[_Candidate] = []
-    for sense in wordnet.senses(lemma, part):
+    for sense in _creature_first(wordnet.senses(lemma, part)):
         if _suitable(sense) and (text := shorten(sense.gloss)):
             line = _line(_PART_NAMES[part], prefix + text)
             found.append(_Candidate(line, weight * (sense.uses + 1 / (2 + sense.rank)), not found))
@@ -76,10 +104,10 @@ def _borrowed(word: str) -> list[_Candidate]:
     """The leading sense of each word that this one is an inflection of."""
     found = []
     for stem in wordnet.stems(word):
-        if stem.lemma in dictionary_words() or stem.lemma in _SHORT_VERBS:
+        if stem.lemma in dictionary_words() or stem.lemma in _SHORT_STEMS:
             prefix = f"{'plural' if stem.part == 'noun' else 'form'} of {stem.lemma}: "
             found += _candidates(stem.lemma, stem.part, prefix, _STEM_WEIGHT)[:1]
-    return found
+    return [candidate for candidate in found if candidate.weight >= _STEM_WEIGHT] or found[:1]
 
 
 def define(word: str) -> str | None:
@@ -88,6 +116,9 @@ def define(word: str) -> str | None:
         return own_definitions()[word]
     own = [candidate for part in wordnet.PARTS_OF_SPEECH for candidate in _candidates(word, part)]
     by_weight = sorted(own + _borrowed(word), key=lambda candidate: -candidate.weight)
+    if by_weight and by_weight[0].weight >= _WELL_KNOWN:
+        # Beside an everyday sense, one never met in use is a curiosity: SENT as an Estonian coin.
+        by_weight = [candidate for candidate in by_weight if candidate.weight >= 1]
     # Each part of speech gets its say before any gets a second; a later sense must have been met in use.
     leading = [candidate for candidate in by_weight if candidate.leading]
     further = [candidate for candidate in by_weight if not candidate.leading]

@@ -11,15 +11,17 @@ PARTS_OF_SPEECH = ("noun", "verb", "adj", "adv")
 
 _KEY_PARTS = {"1": "noun", "2": "verb", "3": "adj", "4": "adv", "5": "adj"}
 _VOWELS = "AEIOU"
+_ANIMAL_FILE = "05"
+_OFFENSIVE_DOMAINS = ("obscenity", "disparagement", "ethnic_slur")
 
 
 @dataclass(frozen=True)
 class Sense:
-    part: str
     gloss: str
     uses: int  # how often the sense was met in WordNet's tagged texts
     rank: int  # its place among the lemma's senses of this part of speech
     offensive: bool
+    animal: bool
 
 
 @dataclass(frozen=True)
@@ -67,9 +69,6 @@ def _offensive_marks() -> tuple[str, ...]:
     return tuple(f";u {offset}" for row in index.values() for offset in row[-int(row[2]) :])
 
 
-_OFFENSIVE_DOMAINS = ("obscenity", "disparagement", "ethnic_slur")
-
-
 @cache
 def senses(lemma: str, part: str) -> tuple[Sense, ...]:
     """The lemma's senses as a common word. Capitalised ones are left out: WAS is no state, WHO no agency."""
@@ -80,7 +79,8 @@ def senses(lemma: str, part: str) -> tuple[Sense, ...]:
         members = [re.sub(r"\(.*", "", member) for member in fields[4 : 4 + 2 * int(fields[3], 16) : 2]]
         if lemma.lower() in members:
             offensive = any(mark in head for mark in _offensive_marks())
-            found.append(Sense(part, gloss.strip(), _uses().get((lemma, part, rank), 0), rank, offensive))
+            uses = _uses().get((lemma, part, rank), 0)
+            found.append(Sense(gloss.strip(), uses, rank, offensive, animal=fields[1] == _ANIMAL_FILE))
     return tuple(found)
 
 
