@@ -82,7 +82,7 @@ def _fills_cells_4_to_6(special: Entry, entries: tuple[Entry, ...]) -> bool:
 
 
 def _guided_faults(level: Level, index: int) -> Iterator[str]:
-    specials = [entry for entry in level.entries if entry.special]
+    specials = level.specials
     if len(specials) > (index >= FIRST_SPECIAL):
         yield "too many special words"
     if index == FIRST_SPECIAL and not (specials and _fills_cells_4_to_6(specials[0], level.entries)):

@@ -58,7 +58,7 @@ def _pacing_faults(levels: list[Placed]) -> Iterator[str]:
     for size, debut in WHEEL_DEBUTS.items():
         if len(levels[debut].level.wheel) != size:
             yield f"{levels[debut].place}: should bring in wheels of {size} letters"
-    special = [index for index, (_, level) in enumerate(levels) if any(each.special for each in level.entries)]
+    special = [index for index, (_, level) in enumerate(levels) if level.specials]
     for before, after in pairwise([*special, len(levels)]):
         if after - before > 5:
             yield f"{levels[before].place}: no special word follows for {after - before} levels"

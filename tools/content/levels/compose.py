@@ -29,7 +29,8 @@ def _appeal(word: str) -> float:
 
 
 def _grow(wheel: str, brief: Brief, random: Random) -> Board:
-    words = sorted(offered(wheel, brief.easy, brief.shortest), key=lambda w: random.uniform(-3, -1) * _appeal(w))
+    candidates = offered(wheel, brief.easy, brief.shortest)
+    words = sorted(candidates, key=lambda word: random.uniform(1, 3) * _appeal(word), reverse=True)
     headword = next(word for word in words if word in headwords(wheel, brief.easy))
     board = Board(Entry(headword, 0, 0, across=random.random() < 0.6), LARGEST_SIDE, _MOST_ROWS)
     roots, plurals_left = {root_of(headword)}, plural_allowance(brief.answer_count)
@@ -94,8 +95,10 @@ def compose(brief: Brief, wheel: str, attempt: int = 0) -> Level | None:
         return None
     board = max(complete, key=_merit)
     entries = board.entries_from_corner()
-    if brief.special:
-        entries = _with_first_special(entries) if brief.index == FIRST_SPECIAL else _with_special(entries, random)
+    if brief.index == FIRST_SPECIAL:
+        entries = _with_first_special(entries)
+    elif brief.special:
+        entries = _with_special(entries, random)
     if entries is None:
         return None
     return Level(_scrambled(wheel, {entry.word for entry in entries}, random), *board.size, tuple(entries))

@@ -12,7 +12,8 @@ FIVE_ANSWERS_FROM = 70
 # The index at which each wheel size first appears.
 WHEEL_DEBUTS = {3: 0, 4: 4, 5: 14, 6: 49, 7: 199}
 
-_MEAN_WHEEL = ((4, 4), (13, 4), (14, 4.4), (40, 4.9), (49, 5.2), (190, 5.9), (199, 6), (1500, 6.4), (9000, 6.6))
+# Curves, as pairs of a level index and the value there.
+_MEAN_WHEEL = ((14, 4.4), (40, 4.9), (49, 5.2), (190, 5.9), (199, 6), (1500, 6.4), (9000, 6.6))
 _MEAN_ANSWERS = ((1, 2), (4, 3), (14, 4), (50, 5.5), (200, 8), (1000, 10), (5000, 11.5), (17000, 12.5))
 _LONG_WORD_SHARE = ((149, 0), (150, 0.1), (1000, 0.25), (9000, 0.35))
 _MOST_ANSWERS = {3: 3, 4: 5, 5: 8, 6: 13, 7: 17}

@@ -42,6 +42,10 @@ class Level:
     def answers(self) -> frozenset[str]:
         return frozenset(entry.word for entry in self.entries)
 
+    @property
+    def specials(self) -> list[Entry]:
+        return [entry for entry in self.entries if entry.special]
+
     def letters(self) -> dict[Cell, str]:
         return {cell: letter for entry in self.entries for cell, letter in zip(entry.cells(), entry.word)}
 
@@ -51,7 +55,8 @@ class Level:
 
     @staticmethod
     def from_stored(stored: dict) -> "Level":
-        return Level(stored["b"], int(stored["c"]), int(stored["d"]), tuple(map(Entry.from_text, stored["e"])))
+        entries = tuple(map(Entry.from_text, stored["e"]))
+        return Level(stored["b"], int(stored["c"]), int(stored["d"]), entries)
 
 
 TUTORIAL = Level("HWO", 3, 3, (Entry("WHO", 0, 0, across=True), Entry("HOW", 1, 0, across=False)))

@@ -75,8 +75,8 @@ def chapter_table_faults(chapters: list[Row]) -> Iterator[str]:
     sizes = [sum(int(section[1]) for section in sections_of(chapter)) for chapter in chapters]
     if len(chapters) != CHAPTER_COUNT or sum(sizes) < _FEWEST_LEVELS:
         yield f"holds {len(chapters)} chapters with {sum(sizes)} levels"
-    if sum(sizes[:OPEN_CHAPTERS]) != OPEN_LEVELS:
-        yield f"the first {OPEN_CHAPTERS} chapters hold {sum(sizes[:OPEN_CHAPTERS])} levels, not {OPEN_LEVELS}"
+    if (open_levels := sum(sizes[:OPEN_CHAPTERS])) != OPEN_LEVELS:
+        yield f"the first {OPEN_CHAPTERS} chapters hold {open_levels} levels, not {OPEN_LEVELS}"
     if len({chapter[1] for chapter in chapters}) < len(chapters):
         yield "two chapters share a title"
     for before, section in pairwise(section for chapter in chapters for section in sections_of(chapter)):

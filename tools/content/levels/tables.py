@@ -63,10 +63,14 @@ def _side_by_side(sections: list[Row], absent: Row) -> Row:
     return [cell for section in sections + [absent] * (MOST_SECTIONS - len(sections)) for cell in section]
 
 
+def _listing(section: Section) -> Row:
+    return [section.title, section.size, section.landscape.name, section.landscape.name]
+
+
 def chapter_table(chapters: list[Chapter]) -> list[Row]:
     rows = [_header(["chapter", "title", "colors"], ["title", "levels", "thumbnail", "picture"])]
     for number, chapter, gradient in zip(count(1), chapters, cycle(_GRADIENTS)):
-        cells = [[each.title, each.size, each.landscape.name, each.landscape.name] for each in chapter.sections]
+        cells = list(map(_listing, chapter.sections))
         rows.append([number, chapter.title, "-".join(gradient), *_side_by_side(cells, ["", 0, "", ""])])
     return rows
 

@@ -33,7 +33,8 @@ def _anagrams(easy: bool) -> dict[str, list[str]]:
 @cache
 def offered(wheel: str, easy: bool, shortest: int) -> list[str]:
     """The answers that the wheel can spell, commonest first."""
-    subsets = {"".join(each) for size in range(shortest, len(wheel) + 1) for each in combinations(wheel, size)}
+    sizes = range(shortest, len(wheel) + 1)
+    subsets = {"".join(each) for size in sizes for each in combinations(wheel, size)}
     words = [word for subset in subsets for word in _anagrams(easy).get(subset, ())]
     return sorted(words, key=answer_ranks().__getitem__)
 

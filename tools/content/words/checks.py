@@ -55,8 +55,9 @@ def _faults(database: sqlite3.Connection) -> Iterator[str]:
 
 
 def check(resources: Path) -> Iterator[str]:
+    read_only = f"{(resources / DATABASE).resolve().as_uri()}?mode=ro"
     try:
-        with closing(sqlite3.connect(f"{(resources / DATABASE).resolve().as_uri()}?mode=ro", uri=True)) as database:
+        with closing(sqlite3.connect(read_only, uri=True)) as database:
             yield from (f"{DATABASE}: {fault}" for fault in _faults(database))
     except sqlite3.Error as error:
         yield f"{DATABASE}: {error}"

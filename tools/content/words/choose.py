@@ -17,7 +17,7 @@ from words.wordlists import EASY_SIZE, LISTS, dictionary_words, read_list, scowl
 
 ANSWER_SIZE = 35
 _KEYBOARD_MODEL = Path("/usr/share/onboard/models/en_US.lm")
-_HEADER = "# The words that a board may require, commonest first. Written by choose.py: edit the other lists.\n"
+_HEADER = "# The words that a board may require, commonest first. Made by choose.py: do not edit.\n"
 
 
 @cache

@@ -8,8 +8,10 @@ from words.wordlists import answer_ranks
 
 @cache
 def root_of(word: str) -> str:
-    """The answer word that this one is made from by a suffix, or itself. ATE is a find of its own beside EAT."""
-    lemmas = [stem.lemma for stem in wordnet.stems(word)] if word.endswith(("S", "ED", "ING", "ER", "EST")) else []
+    """The answer word that this one is made from by a suffix, or itself. ATE counts apart from EAT."""
+    if not word.endswith(("S", "ED", "ING", "ER", "EST")):
+        return word
+    lemmas = [stem.lemma for stem in wordnet.stems(word)]
     return next((lemma for lemma in lemmas if lemma in answer_ranks() and lemma[:2] == word[:2]), word)
 
 
