@@ -61,7 +61,10 @@ class Audio {
     float fade = 1;
     float fadePerSecond = 0;
     bool started = false;
+    bool stopped = false;
     std::optional<int> channel;
+
+    float volume() const { return options.volume * fade; }
   };
 
   bool isKnown(std::string_view name) const;
