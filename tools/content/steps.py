@@ -95,4 +95,13 @@ STEPS = (
         ),
         incremental=True,
     ),
+    Step(
+        "landscapes",
+        "pictures.landscapes.build:build",
+        inputs=(
+            *PICTURE_TOOLS,
+            "tools/content/pictures/catalogue.py",
+            "tools/content/pictures/landscapes/**/*.py",
+        ),
+    ),
 )
