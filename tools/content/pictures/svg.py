@@ -106,7 +106,7 @@ class Svg:
 
     def glow(self, x: float, y: float, rx: float, ry: float, colour: str, opacity: float = 1) -> None:
         """A soft patch of light; far cheaper to render than a blur."""
-        falloff = ((0, 1), (0.2, 0.78), (0.45, 0.36), (0.7, 0.11), (1, 0))
+        falloff = [(step / 8, (1 - (step / 8) ** 1.6) ** 3) for step in range(9)]
         fill = self.radial(*((offset, colour, strength) for offset, strength in falloff))
         self.ellipse(x, y, rx, ry, fill, fill_opacity=opacity)
 

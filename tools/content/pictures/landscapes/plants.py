@@ -1,14 +1,17 @@
 """Trees and smaller plants. Each stands on (x, y) and is drawn 100 units tall, then scaled to `height`."""
 
+import itertools
 import math
 from collections.abc import Callable, Sequence
 
-from pictures.colour import darken, mix
+from pictures.colour import darken, luminance, mix
 from pictures.landscapes.scene import FULL_WIDTH, HEIGHT, WIDTH, Scene, Skyline, Span
-from pictures.svg import curve
+from pictures.svg import Point, curve
 
 Plant = Callable[[Scene, float, float, float, str], None]
+GOLDEN_ANGLE = math.pi * (3 - math.sqrt(5))
 LEAF = "M0 0Q40 -22 100 0Q40 18 0 0Z"
+TULIP = "M-8 -12L-4 -7L0 -13L4 -7L8 -12C12 9 -12 9 -8 -12Z"
 
 
 def row(
@@ -32,7 +35,7 @@ def frame(s: Scene, plant: Plant, y: float, height: float, colour: str) -> None:
 def pine(s: Scene, x: float, y: float, height: float, colour: str) -> None:
     tiers = 6 if height < 130 else 11
 
-    def side(sign: int) -> list[tuple[float, float]]:
+    def side(sign: int) -> list[Point]:
         points = []
         for tier in range(1, tiers + 1):
             reach, level = sign * 23 * tier / tiers * s.between(0.82, 1.15), -100 + 90 * tier / tiers
@@ -55,29 +58,35 @@ def snowy_fir(s: Scene, x: float, y: float, height: float, colour: str) -> None:
 
 
 def foliage(s: Scene, x: float, y: float, radius: float, colour: str) -> None:
-    """A mass of leaves in three shades, brightest towards the light."""
+    """A mass of leaves: clumps that brighten towards the light, with more detail the nearer it is."""
     towards = -1 if s.light_x < x else 1
-    shades = (darken(colour, 0.14), colour, mix(colour, s.light, 0.17))
-    for layer, shade in enumerate(shades):
-        spread = radius * (1 - 0.25 * layer)
-        middle_x, middle_y = x + towards * layer * radius * 0.11, y - layer * radius * 0.15
-        s.ellipse(middle_x, middle_y, spread * 0.8, spread * 0.66, shade)
-        for lobe in range(13):
-            angle, out = math.tau * (lobe + s.between(0, 0.6)) / 13, spread * s.between(0.68, 0.82)
-            size = spread * s.between(0.18, 0.3)
-            s.circle(middle_x + math.cos(angle) * out, middle_y + math.sin(angle) * out * 0.8, size, shade)
+    sheen = 0.05 + 0.4 * luminance(colour)
+    clumps = int(min(14 + radius * 1.5, 260))
+    s.ellipse(x, y, radius * 0.85, radius * 0.68, darken(colour, 0.1))
+    spots = []
+    for clump in range(clumps):
+        angle, out = clump * GOLDEN_ANGLE, math.sqrt((clump + 0.5) / clumps) * s.between(0.8, 0.95)
+        across, down = math.cos(angle) * out, math.sin(angle) * out
+        spots.append((0.5 * towards * across - down + s.between(-0.25, 0.25), across, down))
+    for lit, across, down in sorted(spots):
+        shade = colour if abs(lit) < 0.3 else mix(colour, s.light, sheen) if lit > 0 else darken(colour, 0.1)
+        size = radius * s.between(1.1, 1.7) / math.sqrt(clumps)
+        s.ellipse(x + across * radius, y + down * radius * 0.8, size * 1.15, size * 0.9, shade)
 
 
 def tree(s: Scene, x: float, y: float, height: float, colour: str) -> None:
     wood = darken(mix(colour, "#5A3420", 0.5), 0.35)
     with s.placed(x, y, height / 100):
+        s.ellipse(0, 2, 26, 3, wood, fill_opacity=0.16)
         s.path("M-5 2Q-2 -14 -3 -26L-15 -44L-12 -46L0 -33L11 -48L14 -46L3 -25Q2 -12 5 2Z", wood)
-    for out, up, radius in ((0, 0.74, 0.27), (-0.19, 0.53, 0.21), (0.19, 0.55, 0.22)):
+    for out, up, radius in ((0, 0.7, 0.3), (-0.2, 0.47, 0.23), (0.2, 0.49, 0.23)):
         foliage(s, x + out * height, y - up * height, radius * height, colour)
 
 
 def bush(s: Scene, x: float, y: float, height: float, colour: str) -> None:
-    foliage(s, x, y - height * 0.35, height * 0.7, colour)
+    """Its underside is cut off in a shallow curve, so that it sits on the ground rather than rolls on it."""
+    with s.group(clip_path=s.clip(f"M{x - height:.0f} 0V{y:.0f}q{height:.0f} {height / 3:.0f} {2 * height:.0f} 0V0Z")):
+        foliage(s, x, y - height * 0.12, height * 0.85, colour)
 
 
 def cypress(s: Scene, x: float, y: float, height: float, colour: str) -> None:
@@ -134,8 +143,8 @@ def trunk(s: Scene, x: float, y: float, width: float, colour: str) -> None:
         s.path(f"M-120 20Q-52 -10 -50 -200L-30 {top:.0f}H30L50 -200Q52 -10 120 20Z", colour)
         s.path(f"M-120 20Q-52 -10 -50 -200L-30 {top:.0f}H-20L-32 -200Q-36 -10 -90 20Z", s.light, fill_opacity=0.1)
         for side in (-1, 1):
-            with s.placed(0, top * s.between(0.55, 0.85), flip=side < 0):
-                s.path("M0 60Q210 -110 290 -520Q170 -150 0 -20Z", colour)
+            fork = top * s.between(0.6, 0.85)
+            s.path(f"M0 {fork:.0f}q{side * 210} -170 {side * 290} -580q{side * -120} 370 {side * -290} 500Z", colour)
 
 
 def birch(s: Scene, x: float, y: float, width: float, colour: str) -> None:
@@ -213,8 +222,8 @@ def grass(s: Scene, x: float, y: float, height: float, colour: str) -> None:
     blades = ""
     for blade in range(-3, 4):
         lean, up = blade * 13 + s.between(-9, 9), s.between(55, 100)
-        blades += f"M{blade * 5 - 3} 0Q{blade * 5} {-up * 0.6:.0f} {lean:.0f} {-up:.0f}"
-        blades += f"Q{blade * 5 + 4} {-up * 0.5:.0f} {blade * 5 + 4} 0Z"
+        blades += f"M{blade * 2 - 3} 0Q{blade * 5} {-up * 0.6:.0f} {lean:.0f} {-up:.0f}"
+        blades += f"Q{blade * 5 + 4} {-up * 0.5:.0f} {blade * 2 + 3} 0Z"
     with s.placed(x, y, height / 100):
         s.path(blades, colour)
 
@@ -236,19 +245,22 @@ def lavender(s: Scene, x: float, y: float, height: float, colour: str) -> None:
 
 
 def tulip_rows(s: Scene, y: float, colours: Sequence[str]) -> None:
-    """Beds of one colour each, which run from the viewer to a point on the horizon `y`."""
+    """Beds of one colour each, which run from the viewer towards a point beyond the horizon `y`."""
     s.rect(0, y, WIDTH, HEIGHT - y, s.linear(s.tone(0.45), s.tone(1)))
-    for step in range(2, 35):
-        near = (step / 34) ** 2
-        size, bed_width = 3 + 21 * near, 60 + 400 * near
-        for bed in range(-13, 14):
-            for place in range(7):
-                x = WIDTH / 2 + (bed + (place - 3) * 0.11 + s.between(-0.03, 0.03)) * bed_width
-                if -30 < x < WIDTH + 30:
-                    colour = darken(colours[bed % len(colours)], s.between(0, 0.14) + 0.2 * near)
-                    level = y + (HEIGHT - y) * near + s.between(-size, size) * 0.7
-                    with s.placed(x, level + 4, size / 10, s.between(-12, 12)):
-                        s.path("M-8 -12L-4 -7L0 -13L4 -7L8 -12C12 9 -12 9 -8 -12Z", mix(s.haze, colour, 0.6 + 0.4 * near**0.3))
+    for bed in range(-13, 14):
+        colour = colours[bed % len(colours)]
+        corners = [_in_field(y, bed + side, near) for side, near in ((-0.38, 0), (0.38, 0), (0.38, 1), (-0.38, 1))]
+        s.polygon(corners, s.linear((0, mix(colour, s.haze, 0.3), 1), (0.8, darken(colour, 0.3), 0.2)))
+        for step, place in itertools.product(range(8, 40), range(-3, 4)):
+            near = ((step + s.between(-0.4, 0.4)) / 38) ** 2
+            x, level = _in_field(y, bed + place * 0.11 + s.between(-0.03, 0.03), near)
+            if -30 < x < WIDTH + 30:
+                with s.placed(x, level, 0.35 + 2.3 * near, s.between(-12, 12)):
+                    s.path(TULIP, darken(mix(colour, s.haze, s.between(0, 0.3)), 0.2 * near))
+
+
+def _in_field(horizon: float, bed: float, nearness: float) -> Point:
+    return WIDTH / 2 + bed * (60 + 400 * nearness), horizon + (HEIGHT - horizon) * nearness
 
 
 def water_lily(s: Scene, x: float, y: float, size: float, in_bloom: bool) -> None:

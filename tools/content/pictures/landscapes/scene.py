@@ -33,14 +33,17 @@ class Scene(Svg):
         self.horizon = horizon
         self.light_x = WIDTH * 0.3
         self._land = land.split()
-        self.rect(0, 0, WIDTH, HEIGHT, self.vertical(0, horizon, *self.sky))
+        stops = (self.sky_at(horizon * step / 24) for step in range(25))
+        self.rect(0, 0, WIDTH, HEIGHT, self.vertical(0, horizon, *stops))
 
     def tone(self, depth: float) -> str:
         """The colour of land, from 0 at the horizon to 1 at the viewer's feet; below 0 it fades into haze."""
         return _ramp(self._land, depth) if depth >= 0 else mix(self._land[0], self.haze, min(-depth * 2, 1))
 
     def sky_at(self, y: float) -> str:
-        return _ramp(self.sky, y / self.horizon)
+        """The pale colours are kept close to the horizon, so that white tiles stand out higher up."""
+        share = max(y, 0) / self.horizon
+        return _ramp(self.sky, 0.68 * share + 0.32 * share**4)
 
     def between(self, low: float, high: float) -> float:
         return self.random.uniform(low, high)

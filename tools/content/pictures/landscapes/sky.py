@@ -9,7 +9,7 @@ from pictures.landscapes.scene import FULL_WIDTH, WIDTH, Scene, Span
 def sun(s: Scene, x: float, y: float, radius: float) -> None:
     """Also tells the scene which side the light comes from."""
     s.light_x = x
-    s.glow(x, y, 950, 720, mix(s.light, s.haze, 0.5), 0.6)
+    s.glow(x, y, 900, 560, mix(s.light, s.haze, 0.5), 0.5)
     for ring in (2.3, 1.55):
         s.circle(x, y, radius * ring, s.light, fill_opacity=0.09)
     s.glow(x, y, radius * 2.8, radius * 2.8, s.light, 0.7)
@@ -46,7 +46,7 @@ def shooting_star(s: Scene, x: float, y: float) -> None:
 def milky_way(s: Scene) -> None:
     with s.placed(760, 800, turn=-58):
         for x, colour in ((-560, "#FF9CC8"), (-200, "#C08CFF"), (200, "#7C9CFF"), (600, "#5C6CE0")):
-            s.glow(x, s.between(-30, 30), 620, 270, colour, 0.4)
+            s.glow(x, s.between(-30, 30), 700, 400, colour, 0.34)
         for _ in range(22):
             s.glow(s.between(-800, 500), s.random.gauss(0, 45), 170, 55, "#FFE4F0", 0.11)
         for _ in range(1300):

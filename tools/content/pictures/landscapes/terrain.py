@@ -85,16 +85,16 @@ def mountains(s: Scene, tops: Span, base: float, depth: float, snow: float = 0, 
 
 def volcano(s: Scene, x: float, top: float, base: float, depth: float) -> None:
     with s.placed(x, top, (base - top) / 600):
-        cone = "M-950 600Q-330 430 -80 8L-40 0L0 12L44 2L80 10Q330 430 950 600Z"
+        cone = "M-950 600Q-330 430 -80 8L-40 0L0 12L44 2L80 10Q330 430 950 600V800H-950Z"
         s.path(cone, s.linear(s.tone(depth), s.tone(depth - 0.3)))
         with s.group(clip_path=s.clip(cone)):
             _snow_cap(s, 0, 0, 400, 215)
-            s.path("M20 0Q70 330 330 600H950V0Z", s.linear((0, s.sky[1], 0.4), (1, s.sky[1], 0.05)))
+            s.path("M20 0Q70 330 330 800H950V0Z", s.linear((0, s.sky[1], 0.4), (1, s.sky[1], 0.05)))
 
 
 def dune(s: Scene, x: float, y: float, depth: float, size: float = 1) -> None:
     """A dune whose crest winds down from its summit at (x, y), between sunlit and shaded sand."""
-    lit, shade = s.tone(depth), darken(mix(s.tone(depth + 0.3), s.sky[1], 0.12), 0.08)
+    lit, shade = s.tone(depth), darken(s.tone(depth + 0.36), 0.06)
     with s.placed(x, y, size, flip=s.light_x > WIDTH / 2):
         lee = "C200 30 420 250 1900 330V1400"
         body = f"M-1900 330C-600 300 -300 10 0 0{lee}H-1900Z"

@@ -32,7 +32,7 @@ def palm_sunset() -> Scene:
     water.sea(s, 1500, "#F79A72", "#A8468A", "#4A2A74", "#2E1D5A")
     water.glitter(s, (1505, 2000))
     water.beach(s, 2110, 70, "#9A4C8C", ("#5C2B58", s.tone(1)))
-    for x, y, height in ((190, 2260, 760), (70, 2300, 1240), (1370, 2330, 960)):
+    for x, y, height in ((150, 2260, 620), (-10, 2300, 1150), (1440, 2330, 820)):
         plants.palm(s, x, y, height, s.tone(1))
     plants.frame(s, plants.grass, 2400, 300, s.tone(1))
     return s
@@ -69,14 +69,14 @@ def turquoise_lagoon() -> Scene:
     plants.row(s, plants.bush, lambda x: 1414, 26, 30, "#2E9E68", "#4DB86A", across=(130, 1000))
     props.sailboat(s, 420, 1640, 0.75)
     water.beach(s, 2010, -110, "#8CF0DC", ("#F9E2AE", "#D9A86C"))
-    for x, y, height in ((1230, 2100, 620), (1390, 2200, 1050)):
+    for x, y, height in ((1230, 2100, 620), (1420, 2200, 1050)):
         plants.palm(s, x, y, height, "#15804F")
     plants.frame(s, plants.grass, 2420, 380, "#1C7A50")
     return s
 
 
 def dawn_sails() -> Scene:
-    s = Scene("#2B5A8E #5C97B8 #D5C4BC #FFE0A0", "#B9A9B0 #7388A4 #3C5678 #1B2C4A", "#FFF5D0", 1480)
+    s = Scene("#22559A #4C94CC #E4B8C0 #FFDC9C", "#C4A4BC #7388A4 #3C5678 #1B2C4A", "#FFF5D0", 1480)
     sky.sun(s, 440, 1330, 105)
     sky.wisps(s, 7, (450, 1300))
     sky.cloud(s, 1150, 1330, 700, 0.65)

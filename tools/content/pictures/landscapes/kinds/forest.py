@@ -29,8 +29,9 @@ def autumn_woods() -> Scene:
     leaves = ("#F2A72E", "#E4702A", "#CC4630", "#EFC23E")
     plants.row(s, plants.tree, terrain.hill(s, 1640, 20, 0.3), 18, 190, *leaves)
     terrain.trail(s, 740, 1670, 620, s.linear("#F7D89C", "#B9783E"))
-    for x, y, height in ((430, 1820, 300), (1040, 1850, 340), (170, 2060, 680), (1300, 2140, 780)):
-        plants.tree(s, x, y, height, leaves[x % 4 - height % 3])
+    stand = ((430, 1820, 300), (1040, 1850, 340), (170, 2060, 680), (1300, 2140, 780))
+    for (x, y, height), colour in zip(stand, leaves):
+        plants.tree(s, x, y, height, colour)
     plants.frame(s, plants.bush, 2440, 300, "#8E3424")
     sky.flakes(s, 70, "#F7B23B", (1100, 2400))
     return s

@@ -41,14 +41,15 @@ def violet_dusk() -> Scene:
 
 
 def balloon_valley() -> Scene:
-    s = Scene("#2A5AA0 #5C98CC #C4D0D4 #FFE0AC", "#C4BCB4 #9CB870 #4F9058 #1C4C40")
+    s = Scene("#2A52A4 #5C8CDC #D8B8DC #FFDCA8", "#C4BCB4 #9CB870 #4F9058 #1C4C40")
     sky.sun(s, 620, 1320, 90)
     sky.wisps(s, 6, (450, 1250), 0.35)
     terrain.ridge(s, 1440, 50, -0.05, dip=70)
     sky.mist(s, 1540)
     for y, depth, size, tilt in ((1580, 0.2, 34, 30), (1720, 0.38, 60, -50), (1920, 0.56, 100, 60)):
         plants.row(s, plants.tree, terrain.hill(s, y, 30, depth, tilt), 12, size, s.tone(depth + 0.22))
-    plants.row(s, plants.bush, terrain.hill(s, 2230, 25, 0.85, dip=110), 14, 140, s.tone(0.85), s.tone(0.95))
+    plants.row(s, plants.grass, terrain.hill(s, 2200, 25, 0.85, dip=110), 40, 110, s.tone(0.86))
+    plants.flowers(s, 60, (2200, 2390), "#FFE9B0", "#FFB36B")
     props.balloon(s, 790, 1180, 0.35, "#8A5CE0", "#FFE8F0")
     props.balloon(s, 330, 1260, 0.85, "#18A8A8", "#FFF4D8")
     props.balloon(s, 1090, 1440, 1.6, "#EE4C54", "#FFD05C")

@@ -50,14 +50,14 @@ def starry_camp() -> Scene:
 def moonlit_sea() -> Scene:
     s = Scene("#071634 #0F3060 #1A5C88 #4C9CB0", "#2E6C90 #1A466C #102C4C #06142A", "#FFF6D4", 1500)
     sky.stars(s, 240)
-    sky.moon(s, 600, 1160, 130)
+    sky.moon(s, 760, 1160, 130)
     sky.cloud(s, 1130, 1420, 720, 0.3)
     sky.cloud(s, 170, 1470, 620, 0.3)
     water.sea(s, 1500, "#2C7C9C", "#124068", "#071A3A")
     water.glitter(s, (1505, 2250))
-    props.sailboat(s, 1010, 1690, 1.5, "#C4DCE4")
+    props.sailboat(s, 1100, 1690, 1.5, "#C4DCE4")
     terrain.hill(s, 2330, 15, 1, tilt=170)
-    for x, height in ((60, 1000), (180, 640)):
+    for x, height in ((10, 960), (170, 560)):
         plants.palm(s, x, 2250, height, s.tone(1))
     return s
 

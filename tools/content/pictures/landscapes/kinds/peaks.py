@@ -54,7 +54,7 @@ def jade_pillars() -> Scene:
         sky.mist(s, 1750 + depth * 600, 0.75 - depth * 0.5)
         sky.mist(s, 1900 + depth * 600, 0.75 - depth * 0.5)
     props.pagoda(s, 1010, 1545, 0.9, s.tone(0.9))
-    plants.row(s, plants.bush, terrain.hill(s, 2270, 30, 0.95, dip=130), 16, 170, s.tone(0.85), s.tone(0.95))
+    plants.row(s, plants.bush, terrain.hill(s, 2330, 30, 0.95, dip=130), 16, 170, s.tone(0.85), s.tone(0.95))
     sky.birds(s, 520, 1120, 5, "#FFFFFF")
     return s
 
@@ -88,7 +88,7 @@ def blossom_peak() -> Scene:
     slope = terrain.hill(s, 1930, 30, 0.58, tilt=-70)
     props.pagoda(s, 1130, slope(1130), 1.6, s.tone(0.95))
     plants.row(s, plants.tree, slope, 13, 190, *blossom)
-    plants.row(s, plants.bush, terrain.hill(s, 2260, 30, 0.95, dip=90), 12, 190, "#C9649F", "#A9508F")
+    plants.row(s, plants.bush, terrain.hill(s, 2400, 20, 0.95, dip=200), 12, 210, "#C9649F", "#A9508F")
     plants.blossom_bough(s, -20, 1500, -16, 1.1)
     sky.flakes(s, 60, "#FFD3E2", (900, 2400))
     return s
