@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Texts in the key-value store, each with a check value that exposes edits made outside the game.
+namespace Storage {
+
+/// `defaultValue` when the text is missing or fails its check. A text that fails is set aside.
+std::string ReadConfig(std::string_view type, std::string_view defaultValue);
+/// Text and check value reach the disk together, with the store's next write.
+void WriteConfig(std::string_view type, std::string_view value);
+/// Copies the stored text to "key_<type>_refused", where the next write cannot replace it.
+void setAside(std::string_view type);
+void SaveConfig();
+/// Deletes the key `type` itself, without the prefix that the others add.
+void RemoveConfig(std::string_view type);
+/// Deletes every key of the store, whoever wrote it.
+void RemoveAllConfig();
+std::string md5(std::string_view input);
+
+}  // namespace Storage

@@ -1,0 +1,57 @@
+#pragma once
+
+/// The sound effects, reached as `GameMusic::BTN_CLICK`.
+struct SoundNames {
+  static constexpr const char* NEW_GAME_START = "newgamestart";
+  static constexpr const char* GIFT_CANT_CLICK = "gift_cantClick";
+  static constexpr const char* BTN_CLICK = "btn_click";
+  static constexpr const char* BTN_STAR = "btn_star";
+  static constexpr const char* WORD_INVALID = "word_invalid";
+  static constexpr const char* WORD_VALID = "word_valid";
+  static constexpr const char* BILL_WELL_PLAYED = "bill_well_played";
+  static constexpr const char* BILL_WORD_ALREADY = "bill_word_already";
+  static constexpr const char* BILL_WELL_SUN_IN = "bill_well_sun_in";
+  static constexpr const char* BILL_WELL_SUN_IN_BIG = "bill_well_sun_in_big";
+  static constexpr const char* BILL_LEVEL_NUMBER_INCREMENT = "bill_level_number_increment";
+  static constexpr const char* GAME_WIN = "game_win";
+  static constexpr const char* GIFT_OPEN = "gift_open";
+  static constexpr const char* DAILY_GIFT_CHECK = "daily_gift_check";
+  static constexpr const char* VIDEO_REWARDED = "video_rewarded";
+  static constexpr const char* HINT = "hint";
+  static constexpr const char* HINT_ROCKET_LAUNCH = "hint_rocket_launch";
+  static constexpr const char* HINT_THUNDER = "hint_thunder";
+  static constexpr const char* BILL_WIN_PROGRESS_BAR = "bill_win_progress_bar";
+  static constexpr const char* UI_COIN = "ui_coin";
+  static constexpr const char* UI_COIN_SINGLE = "ui_coin_single";
+  static constexpr const char* GIFT_BOX_OPEN = "gift_box_open";
+  static constexpr const char* LETTER_FALL = "letter_fall";
+  static constexpr const char* TITLE_IN = "title_in";
+  static constexpr const char* TITLE_OUT = "title_out";
+  static constexpr const char* WORD_REPEAT = "word_repeat";
+  static constexpr const char* WORD_EXTRA = "word_extra";
+  static constexpr const char* WORD_PiggyCoin = "piggycoin";
+  static constexpr const char* QUOTE_COIN = "quote_coin";
+  static constexpr const char* POP_UP = "pop_up";
+  static constexpr const char* HINT_ARROW_HIT = "hint_arrow_hit";
+  static constexpr const char* HINT_ARROW_TAP = "hint_arrow_tap";
+  static constexpr const char* HINT_FLASHLIGHT_ELECTRIC = "hint_flashlight_electric";
+  static constexpr const char* HINT_FLASHLIGHT_EXPLODE = "hint_flashlight_explode";
+  static constexpr const char* BEE_IN = "bee_in";
+  static constexpr const char* PURCHASE_COMPLETE = "purchase_complete";
+  static constexpr const char* noise_rain = "white_noise_rain";
+  static constexpr const char* attaboy = "attaboy";
+  static constexpr const char* collectPupa = "collectPupa";
+  static constexpr const char* butter_merge = "butterfly_merge";
+  static constexpr const char* butter_hatch = "butter_hatch";
+  static constexpr const char* butterfly_catch = "butterfly_catch";
+  static constexpr const char* LETTER_SELECT_01 = "letter_select_01";
+  static constexpr const char* LETTER_SELECT_02 = "letter_select_02";
+  static constexpr const char* LETTER_SELECT_03 = "letter_select_03";
+  static constexpr const char* LETTER_SELECT_04 = "letter_select_04";
+  static constexpr const char* LETTER_SELECT_05 = "letter_select_05";
+  static constexpr const char* LETTER_SELECT_06 = "letter_select_06";
+  static constexpr const char* LETTER_SELECT_07 = "letter_select_07";
+  static constexpr const char* LETTER_SELECT_08 = "letter_select_08";
+  static constexpr const char* HINT_HAMMER_ARROW_TAP = "hint_hammer_arrow_tap";
+  static constexpr const char* HINT_HAMMER_AROW_TAP = "hint_hammer_arrow_tap";
+};
