@@ -1,0 +1,201 @@
+#include "engine/device/Store.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/device/Failure.h"
+#include "engine/device/Files.h"
+#include "engine/device/Log.h"
+#include "tests/support/LoggedErrors.h"
+#include "tests/support/TempDir.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class StoreTest : public testing::Test {
+ protected:
+  /// What the file holds at this moment, whatever the store remembers.
+  std::string onDisk(const std::string& key) const {
+    SQLite::Database database(file.native());
+    SQLite::Statement row(database, "SELECT value FROM kv WHERE key = ?");
+    row.bind(1, key);
+    return row.executeStep() ? row.getColumn(0).getString() : "(none)";
+  }
+
+  static void runOneSecond(Store& store) {
+    for (int frame = 0; frame < 60; ++frame) store.tick(1.F / 60);
+  }
+
+  TempDir folder;
+  const std::filesystem::path file = folder / "store.db";
+};
+
+/// While it lives, no file of this process can take another byte.
+class FullDisk {
+ public:
+  FullDisk() : earlierHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &earlierLimit_);
+    const rlimit nothing{0, earlierLimit_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &nothing);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &earlierLimit_);
+    std::signal(SIGXFSZ, earlierHandler_);
+  }
+
+ private:
+  sighandler_t earlierHandler_;
+  rlimit earlierLimit_{};
+};
+
+TEST_F(StoreTest, ValuesComeBackExactlyAfterARestart) {
+  const std::string awkward("it's\0\xFF\n", 7);
+  {
+    Store store(folder.path());
+    store.setString("gone", "soon");
+    store.flush();
+    store.erase("gone");
+    store.setString("awkward", awkward);
+    store.setString("empty", "");
+    store.setInt("int", -2'000'000'000);
+    store.setFloat("float", 1.F / 3);
+  }
+  const Store store(folder.path());
+  EXPECT_THAT(store.keys(), ElementsAre("awkward", "empty", "float", "int"));
+  EXPECT_EQ(store.getString("awkward"), awkward);
+  EXPECT_EQ(store.getString("empty", "fallback"), "");
+  EXPECT_EQ(store.getInt("int"), -2'000'000'000);
+  EXPECT_EQ(store.getFloat("float"), 1.F / 3);
+  EXPECT_EQ(store.getInt("awkward", 7), 7);
+}
+
+TEST_F(StoreTest, ChangesReachTheFileWithinASecondEvenIfTheyNeverStop) {
+  Store store(folder.path());
+  store.setInt("level", 2);
+  store.tick(1.F / 60);
+  EXPECT_EQ(onDisk("level"), "(none)");
+  for (int frame = 1; frame < 60; ++frame) {
+    store.setInt("frame", frame);
+    store.tick(1.F / 60);
+  }
+  EXPECT_EQ(onDisk("level"), "2");
+}
+
+TEST_F(StoreTest, SealingKeepsEarlierChangesAndIgnoresLaterOnes) {
+  {
+    Store store(folder.path());
+    store.setInt("old", 1);
+    store.flush();
+    store.clear();
+    store.setInt("restored", 2);
+    store.seal();
+    store.setInt("restored", 3);
+    store.clear();
+  }
+  EXPECT_EQ(onDisk("old"), "(none)");
+  EXPECT_EQ(onDisk("restored"), "2");
+}
+
+TEST_F(StoreTest, AFailedWriteIsLoggedOnceAndTriedAgain) {
+  Store store(folder.path());
+  store.setInt("coins", 100);
+  store.flush();
+
+  expectLoggedError("Cannot write the store");
+  const log::Capture log;
+  store.setInt("coins", 250);
+  bool flushed = true;
+  {
+    const FullDisk full;
+    flushed = store.flush();
+    runOneSecond(store);
+  }
+  EXPECT_FALSE(flushed);
+  EXPECT_EQ(log.errors().size(), 1U);
+  EXPECT_EQ(onDisk("coins"), "100");
+
+  runOneSecond(store);
+  EXPECT_EQ(onDisk("coins"), "250");
+}
+
+TEST_F(StoreTest, UnreadableFilesAreMovedAsideUntouched) {
+  Store(folder.path()).setString("record", std::string(50'000, 'x'));
+  const std::string sound = *readFile(file);
+  const std::vector<std::string> ruins{"This is no database, though it is long enough to hold a header.",
+                                       sound.substr(0, sound.size() / 2),
+                                       std::string(sound).replace(4096, 4096, 4096, '\xAA')};
+  for (const std::string& ruin : ruins) {
+    writeFileAtomically(file, ruin);
+    Store store(folder.path());
+    EXPECT_THAT(store.keys(), ElementsAre());
+    store.setInt("level", 1);
+    EXPECT_TRUE(store.flush());
+  }
+  for (std::size_t i = 0; i < ruins.size(); ++i) {
+    EXPECT_TRUE(readFile(folder / fmt::format("store.db.unreadable-{}", i + 1)) == ruins[i]) << i;
+  }
+}
+
+TEST_F(StoreTest, AFullDiskAtTheStartDoesNotCostAGoodFile) {
+  Store(folder.path()).setInt("level", 40);
+  {
+    const FullDisk full;
+    EXPECT_THROW(Store{folder.path()}, FatalError);
+  }
+  EXPECT_EQ(Store(folder.path()).getInt("level"), 40);
+}
+
+TEST_F(StoreTest, ASecondCopyIsTurnedAway) {
+  const Store first(folder.path());
+  EXPECT_THAT([&] { Store{folder.path()}; }, ThrowsMessage<FatalError>(HasSubstr("already running")));
+}
+
+std::string recordOf(int turn) { return std::string(30'000, static_cast<char>('a' + turn % 26)); }
+
+/// Alternates between the two ways of writing, and tells `progress` once the first turn is on the disk.
+[[noreturn]] void writeForever(const std::filesystem::path& folder, int progress) {
+  Store store(folder);
+  const int first = store.getInt("turn") + 1;
+  for (int turn = first;; ++turn) {
+    store.setString("record", recordOf(turn));
+    store.setInt("turn", turn);
+    if (turn % 2 == 0) store.flush();
+    else store.tick(1);
+    if (turn == first) close(progress);
+  }
+}
+
+TEST_F(StoreTest, AKillAtAnyInstantLeavesAWholeWrite) {
+  int lastTurn = 0;
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    std::array<int, 2> progress{};
+    ASSERT_EQ(pipe(progress.data()), 0);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) writeForever(folder.path(), progress[1]);
+    close(progress[1]);
+    char nothing = 0;
+    EXPECT_EQ(read(progress[0], &nothing, 1), 0);
+    close(progress[0]);
+    std::this_thread::sleep_for(std::chrono::microseconds(attempt * 370));
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+
+    const Store store(folder.path());
+    const int turn = store.getInt("turn");
+    ASSERT_GT(turn, std::exchange(lastTurn, turn));
+    ASSERT_TRUE(store.getString("record") == recordOf(turn));
+  }
+}
+
+}  // namespace
+}  // namespace engine
