@@ -14,6 +14,7 @@ AREAS: list[str] = [
     "sound.checks",
     "quotes.checks",
     "ranks.checks",
+    "pictures.checks",
 ]
 
 SHOWN_PER_AREA = 40

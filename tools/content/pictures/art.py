@@ -8,8 +8,7 @@ import shutil
 from collections.abc import Iterator
 from pathlib import Path
 
-from pictures import generators
-from pictures.render import in_parallel, to_png
+from pictures import generators, render
 from steps import ROOT
 
 SOURCES = ROOT / "resources" / "art"
@@ -29,7 +28,8 @@ def drawings() -> dict[str, str]:
 def build(out: Path, previous: Path) -> None:
     """Renders the drawings that changed since the last build and copies the others from it."""
     sources = drawings()
-    digests = {path: hashlib.sha1(svg.encode()).hexdigest() for path, svg in sources.items()}
+    renderer = Path(render.__file__).read_bytes()
+    digests = {path: hashlib.sha1(renderer + svg.encode()).hexdigest() for path, svg in sources.items()}
     known = _read_digests(previous)
 
     def make(path: str) -> None:
@@ -38,9 +38,10 @@ def build(out: Path, previous: Path) -> None:
         if known.get(path) == digests[path] and last.exists():
             shutil.copyfile(last, target)
         else:
-            target.write_bytes(to_png(path, sources[path]))
+            picture = render.rasterise(path, sources[path])
+            render.without_fringe(picture).save(target, compress_level=3)
 
-    in_parallel(make, sources)
+    render.in_parallel(make, sources)
     (out / DIGESTS).parent.mkdir(exist_ok=True)
     (out / DIGESTS).write_text(json.dumps(digests, indent=0))
 

@@ -1,17 +1,21 @@
 """Arithmetic on colours written as "#RRGGBB"."""
 
+from collections.abc import Iterable
+
 WHITE = "#FFFFFF"
-BLACK = "#000000"
 
 
 def channels(colour: str) -> tuple[int, ...]:
     return tuple(bytes.fromhex(colour[1:]))
 
 
+def from_channels(values: Iterable[float]) -> str:
+    return "#" + bytes(round(value) for value in values).hex().upper()
+
+
 def mix(start: str, end: str, amount: float) -> str:
     """The colour `amount` (0 to 1) of the way from `start` to `end`."""
-    blended = (round(a + (b - a) * amount) for a, b in zip(channels(start), channels(end)))
-    return "#" + bytes(blended).hex().upper()
+    return from_channels(a + (b - a) * amount for a, b in zip(channels(start), channels(end)))
 
 
 def lighten(colour: str, amount: float) -> str:

@@ -106,9 +106,11 @@ class Svg:
 
     def glow(self, x: float, y: float, rx: float, ry: float, colour: str, opacity: float = 1) -> None:
         """A soft patch of light; far cheaper to render than a blur."""
-        falloff = [(step / 8, (1 - (step / 8) ** 1.6) ** 3) for step in range(9)]
-        fill = self.radial(*((offset, colour, strength) for offset, strength in falloff))
-        self.ellipse(x, y, rx, ry, fill, fill_opacity=opacity)
+        falloff = _stops([(step / 8, colour, (1 - (step / 8) ** 1.6) ** 3) for step in range(9)])
+        # Not sized by the shape's box, which the renderer overestimates inside a turned group.
+        fill = self.define("radialGradient", falloff, gradientUnits="userSpaceOnUse", cx=0, cy=0, r=100)
+        stretch = f"matrix({rx / 100:.3f} 0 0 {ry / 100:.3f} {x:.1f} {y:.1f})"
+        self.circle(0, 0, 100, fill, fill_opacity=opacity, transform=stretch)
 
     @contextmanager
     def group(self, **attributes: Value) -> Iterator[None]:
@@ -117,7 +119,9 @@ class Svg:
         self._body.append("</g>")
 
     @contextmanager
-    def placed(self, x: float, y: float, scale: float = 1, turn: float = 0, flip: bool = False) -> Iterator[None]:
+    def placed(
+        self, x: float, y: float, scale: float = 1, turn: float = 0, flip: bool = False
+    ) -> Iterator[None]:
         """Draws around the origin what is to stand at (x, y), turned clockwise by `turn` degrees."""
         across = -scale if flip else scale
         transform = f"translate({x:.1f} {y:.1f}) rotate({turn:.1f}) scale({across:.3f} {scale:.3f})"

@@ -1,19 +1,18 @@
 """The build step that paints every landscape of the catalogue and its thumbnail."""
 
 import importlib
-import io
 from pathlib import Path
 
 from PIL import Image
 
 from pictures.catalogue import BACKGROUND_FOLDER, LANDSCAPES, THUMBNAIL_FOLDER, THUMBNAIL_SIZE, Landscape
-from pictures.render import in_parallel, to_png
+from pictures.render import in_parallel, rasterise
 
 
 def paint(landscape: Landscape) -> Image.Image:
     compositions = importlib.import_module(f"pictures.landscapes.kinds.{landscape.kind}")
     scene = getattr(compositions, landscape.subject.replace(" ", "_"))()
-    return Image.open(io.BytesIO(to_png(landscape.subject, str(scene)))).convert("RGB")
+    return rasterise(landscape.subject, str(scene)).convert("RGB")
 
 
 def build(out: Path) -> None:

@@ -53,8 +53,12 @@ def snowy_fir(s: Scene, x: float, y: float, height: float, colour: str) -> None:
         s.rect(-2.5, -14, 5, 14, darken(colour, 0.3))
         for tier in range(5):
             with s.placed(0, -48 - tier * 13.5, 1 - tier * 0.17, turn=s.between(-3, 3)):
-                s.path("M0 0Q-12 24 -30 37L-18 36L-14 41L-5 38L1 42L8 38L16 41L20 36L30 37Q12 24 0 0Z", colour)
-                s.path("M0 -1Q-11 20 -25 31Q-18 35 -12 29Q-6 37 2 30Q9 35 13 28Q19 34 24 30Q11 20 0 -1Z", snow)
+                s.path(
+                    "M0 0Q-12 24 -30 37L-18 36L-14 41L-5 38L1 42L8 38L16 41L20 36L30 37Q12 24 0 0Z", colour
+                )
+                s.path(
+                    "M0 -1Q-11 20 -25 31Q-18 35 -12 29Q-6 37 2 30Q9 35 13 28Q19 34 24 30Q11 20 0 -1Z", snow
+                )
 
 
 def foliage(s: Scene, x: float, y: float, radius: float, colour: str) -> None:
@@ -85,7 +89,8 @@ def tree(s: Scene, x: float, y: float, height: float, colour: str) -> None:
 
 def bush(s: Scene, x: float, y: float, height: float, colour: str) -> None:
     """Its underside is cut off in a shallow curve, so that it sits on the ground rather than rolls on it."""
-    with s.group(clip_path=s.clip(f"M{x - height:.0f} 0V{y:.0f}q{height:.0f} {height / 3:.0f} {2 * height:.0f} 0V0Z")):
+    above_ground = f"M{x - height:.0f} 0V{y:.0f}q{height:.0f} {height / 3:.0f} {2 * height:.0f} 0V0Z"
+    with s.group(clip_path=s.clip(above_ground)):
         foliage(s, x, y - height * 0.12, height * 0.85, colour)
 
 
@@ -102,7 +107,9 @@ def palm(s: Scene, x: float, y: float, height: float, colour: str) -> None:
         s.path("M-3.5 2Q-2 -50 19 -86L21.5 -85Q3 -48 3.5 2Z", darken(mix(colour, s.tone(0.9), 0.75), 0.1))
         for flip in (False, True):
             for turn in (48, 16, -14, -46):
-                with s.placed(20, -86, s.between(0.36, 0.44), (turn + s.between(-7, 7)) * (-1 if flip else 1), flip):
+                with s.placed(
+                    20, -86, s.between(0.36, 0.44), (turn + s.between(-7, 7)) * (-1 if flip else 1), flip
+                ):
                     _frond(s, mix(colour, s.light, s.between(0, 0.07)))
         for out in (18, 22):
             s.circle(out, -83, 2.3, darken(colour, 0.4))
@@ -141,17 +148,24 @@ def trunk(s: Scene, x: float, y: float, width: float, colour: str) -> None:
     with s.placed(x, y, width / 100, turn=s.between(-1.5, 1.5), flip=s.light_x > x):
         top = -(y + 60) * 100 / width
         s.path(f"M-120 20Q-52 -10 -50 -200L-30 {top:.0f}H30L50 -200Q52 -10 120 20Z", colour)
-        s.path(f"M-120 20Q-52 -10 -50 -200L-30 {top:.0f}H-20L-32 -200Q-36 -10 -90 20Z", s.light, fill_opacity=0.1)
+        s.path(
+            f"M-120 20Q-52 -10 -50 -200L-30 {top:.0f}H-20L-32 -200Q-36 -10 -90 20Z", s.light, fill_opacity=0.1
+        )
         for side in (-1, 1):
             fork = top * s.between(0.6, 0.85)
-            s.path(f"M0 {fork:.0f}q{side * 210} -170 {side * 290} -580q{side * -120} 370 {side * -290} 500Z", colour)
+            s.path(
+                f"M0 {fork:.0f}q{side * 210} -170 {side * 290} -580q{side * -120} 370 {side * -290} 500Z",
+                colour,
+            )
 
 
 def birch(s: Scene, x: float, y: float, width: float, colour: str) -> None:
     with s.placed(x, y, turn=s.between(-3, 3)):
         bark = s.vertical(-y, -y * 0.35, mix(colour, s.sky[0], 0.8), colour)
         s.polygon([(-width / 2, 0), (-width / 3, -y - 40), (width / 3, -y - 40), (width / 2, 0)], bark)
-        s.polygon([(width / 6, 0), (width / 8, -y), (width / 3, -y), (width / 2, 0)], s.tone(0.8), opacity=0.2)
+        s.polygon(
+            [(width / 6, 0), (width / 8, -y), (width / 3, -y), (width / 2, 0)], s.tone(0.8), opacity=0.2
+        )
         for level in range(40, int(y), 85):
             side = s.random.choice((-1, 1))
             edge = side * width * (1 / 2 - level / y / 6)
@@ -187,7 +201,9 @@ def canopy(s: Scene, y: float, *colours: str) -> None:
             s.circle(x, level - 20, 125, darken(colour, 0.14))
             for _ in range(46):
                 angle, out = s.between(-10, 190), s.between(30, 125)
-                with s.placed(x, level - 20, turn=angle), s.placed(out, 0, s.between(0.4, 0.7), s.between(-45, 45)):
+                with s.placed(x, level - 20, turn=angle), s.placed(
+                    out, 0, s.between(0.4, 0.7), s.between(-45, 45)
+                ):
                     s.path("M0 0Q40 -44 100 0Q40 44 0 0Z", darken(colour, s.between(0, 0.14)))
 
 
@@ -207,7 +223,9 @@ def _bloom(s: Scene, x: float, y: float, radius: float, colour: str) -> None:
     start = s.between(0, math.tau)
     for petal in range(5):
         angle = start + math.tau * petal / 5
-        s.circle(x + math.cos(angle) * radius * 0.58, y + math.sin(angle) * radius * 0.58, radius * 0.44, colour)
+        s.circle(
+            x + math.cos(angle) * radius * 0.58, y + math.sin(angle) * radius * 0.58, radius * 0.44, colour
+        )
     s.circle(x, y, radius * 0.27, "#F9B233")
 
 
@@ -249,7 +267,9 @@ def tulip_rows(s: Scene, y: float, colours: Sequence[str]) -> None:
     s.rect(0, y, WIDTH, HEIGHT - y, s.linear(s.tone(0.45), s.tone(1)))
     for bed in range(-13, 14):
         colour = colours[bed % len(colours)]
-        corners = [_in_field(y, bed + side, near) for side, near in ((-0.38, 0), (0.38, 0), (0.38, 1), (-0.38, 1))]
+        corners = [
+            _in_field(y, bed + side, near) for side, near in ((-0.38, 0), (0.38, 0), (0.38, 1), (-0.38, 1))
+        ]
         s.polygon(corners, s.linear((0, mix(colour, s.haze, 0.3), 1), (0.8, darken(colour, 0.3), 0.2)))
         for step, place in itertools.product(range(8, 40), range(-3, 4)):
             near = ((step + s.between(-0.4, 0.4)) / 38) ** 2

@@ -60,7 +60,9 @@ def jetty(s: Scene, x: float, y: float) -> None:
         s.line(f"M{x - half:.0f} {level:.0f}h{2 * half:.0f}", s.tone(1), 2 + 4 * near, stroke_opacity=0.6)
         for side in (-1, 1) if step % 6 == 0 else ():
             post = 14 + 34 * near
-            s.rect(x + side * half - post / 2, level - post * 2.6, post, post * 4.4, s.tone(0.95), rx=post / 4)
+            s.rect(
+                x + side * half - post / 2, level - post * 2.6, post, post * 4.4, s.tone(0.95), rx=post / 4
+            )
     s.line(f"M{x + 70} {y}v-190q0 -26 -34 -20v14", s.tone(0.95), 7)
     lantern(s, x + 36, y - 176, 0.55)
 
@@ -68,12 +70,21 @@ def jetty(s: Scene, x: float, y: float) -> None:
 def cabin(s: Scene, x: float, y: float, size: float, wall: str, roof: str) -> None:
     with s.placed(x, y, size):
         for puff in range(6):
-            s.glow(62 + puff**1.6 * 6, -176 - puff * 26, 20 + puff * 8, 22 + puff * 5, s.light, 0.4 - puff * 0.05)
+            s.glow(
+                62 + puff**1.6 * 6,
+                -176 - puff * 26,
+                20 + puff * 8,
+                22 + puff * 5,
+                s.light,
+                0.4 - puff * 0.05,
+            )
         s.glow(10, 10, 190, 40, LAMPLIGHT, 0.45)
         s.rect(48, -162, 24, 50, darken(wall, 0.35))
         s.rect(0, -72, 120, 74, darken(wall, 0.25))
         s.path("M-100 2V-72L-42 -132L16 -72V2Z", wall)
-        s.line("".join(f"M-99 {-level}H119" for level in range(12, 70, 14)), darken(wall, 0.5), 1.5, opacity=0.4)
+        s.line(
+            "".join(f"M-99 {-level}H119" for level in range(12, 70, 14)), darken(wall, 0.5), 1.5, opacity=0.4
+        )
         s.path("M-44 -140H78L136 -66H18Z", roof, stroke=roof, stroke_width=8, stroke_linejoin="round")
         s.line("M-110 -66L-44 -138", roof, 13)
         s.rect(-58, -52, 32, 54, darken(wall, 0.55), rx=3)
@@ -121,23 +132,28 @@ def windmill(s: Scene, x: float, y: float, size: float) -> None:
 
 def balloon(s: Scene, x: float, y: float, size: float, cloth: str, stripe: str) -> None:
     def gore(half: float) -> str:
-        out, foot = half * 1.28, half / 4
-        return f"M{-foot} 0C{-out / 2} -50 {-half} -80 {-half} -130A{half} 100 0 0 1 {half} -130" + (
-            f"C{half} -80 {out / 2} -50 {foot} 0Z"
-        )
+        waist, foot = half * 0.64, half / 4
+        left = f"M{-foot} 0C{-waist} -50 {-half} -80 {-half} -130"
+        return f"{left}A{half} 100 0 0 1 {half} -130C{half} -80 {waist} -50 {foot} 0Z"
 
     with s.placed(x, y, size):
         s.line("M-22 0L-13 34M22 0L13 34", "#5A3A2A", 2.5)
         s.rect(-17, 30, 34, 26, "#8A5632", rx=6)
         for half, colour in ((100, cloth), (78, stripe), (50, cloth), (18, stripe)):
             s.path(gore(half), colour)
-        s.path(gore(100), s.radial((0, s.light, 0.3), (0.5, cloth, 0), (1, s.sky[0], 0.5), centre=(0.3, 0.3), radius=0.8))
+        s.path(
+            gore(100),
+            s.radial((0, s.light, 0.3), (0.5, cloth, 0), (1, s.sky[0], 0.5), centre=(0.3, 0.3), radius=0.8),
+        )
 
 
 def lantern(s: Scene, x: float, y: float, size: float) -> None:
     with s.placed(x, y, size, turn=s.between(-8, 8)):
         s.glow(0, 0, 130, 140, "#FF9D45", 0.5)
-        s.path("M-21 36L-32 -24Q-32 -44 0 -44T32 -24L21 36Q0 44 -21 36Z", s.linear("#F07A35", "#FFC864", "#FFF3B8"))
+        s.path(
+            "M-21 36L-32 -24Q-32 -44 0 -44T32 -24L21 36Q0 44 -21 36Z",
+            s.linear("#F07A35", "#FFC864", "#FFF3B8"),
+        )
         s.ellipse(0, 36, 19, 5, "#FFFCE6")
 
 
@@ -160,7 +176,9 @@ def deer(s: Scene, x: float, y: float, size: float, colour: str) -> None:
         "Q66 -104 48 -78L44 -40L46 0H39L35 -40L30 -70L22 -38L20 0H13L14 -40L14 -70Q-14 -66 -34 -76L-44 -42"
         "L-38 0H-45L-54 -44L-54 -62L-68 -40L-68 0H-75L-77 -44Q-66 -66 -74 -96L-84 -104Q-76 -116 -62 -112Z"
     )
-    antlers = "M56 -176Q34 -204 36 -238M42 -200L20 -212M37 -220L50 -236M60 -176Q78 -202 72 -234M72 -198L92 -212"
+    antlers = (
+        "M56 -176Q34 -204 36 -238M42 -200L20 -212M37 -220L50 -236M60 -176Q78 -202 72 -234M72 -198L92 -212"
+    )
     with s.placed(x, y, size, flip=x > s.width / 2):
         s.path(body, colour)
         s.line(antlers, colour, 4)
@@ -168,18 +186,25 @@ def deer(s: Scene, x: float, y: float, size: float, colour: str) -> None:
 
 def caravan(s: Scene, x: float, y: float, size: float, colour: str) -> None:
     camel = (
-        "M-44 -56Q-42 -74 -28 -78Q-12 -106 8 -80Q20 -68 32 -68Q42 -72 42 -94Q48 -104 58 -98L70 -92Q70 -85 54 -86"
-        "Q54 -52 22 -48Q-8 -40 -44 -56Z"
+        "M-44 -56Q-42 -74 -28 -78Q-12 -106 8 -80Q20 -68 32 -68Q42 -72 42 -94Q48 -104 58 -98L70 -92"
+        "Q70 -85 54 -86Q54 -52 22 -48Q-8 -40 -44 -56Z"
     )
     with s.placed(x, y, size):
         for place in range(3):
             with s.placed(place * 140, 0, 0.85 + place * 0.07):
                 s.path(camel, colour)
-                s.line("M-38 -58L-46 -28L-48 4M-30 -54L-30 -28L-20 4M12 -52L8 -26L2 4M18 -54L26 -28L28 4", colour, 6)
+                s.line(
+                    "M-38 -58L-46 -28L-48 4M-30 -54L-30 -28L-20 4M12 -52L8 -26L2 4M18 -54L26 -28L28 4",
+                    colour,
+                    6,
+                )
 
 
 def giraffe(s: Scene, x: float, y: float, size: float, colour: str) -> None:
-    body = "M-52 -112Q-20 -130 8 -146L56 -258L66 -262L96 -244Q96 -236 70 -240L40 -130Q38 -96 10 -94Q-60 -80 -52 -112Z"
+    body = (
+        "M-52 -112Q-20 -130 8 -146L56 -258L66 -262L96 -244Q96 -236 70 -240"
+        "L40 -130Q38 -96 10 -94Q-60 -80 -52 -112Z"
+    )
     limbs = "M-46 -104L-52 -52L-54 2M-34 -100L-34 -52L-26 2M14 -104L12 2M28 -110L32 -52L38 2"
     with s.placed(x, y, size, flip=x > s.width / 2):
         s.path(body, colour)

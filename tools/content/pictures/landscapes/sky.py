@@ -46,9 +46,9 @@ def shooting_star(s: Scene, x: float, y: float) -> None:
 def milky_way(s: Scene) -> None:
     with s.placed(760, 800, turn=-58):
         for x, colour in ((-560, "#FF9CC8"), (-200, "#C08CFF"), (200, "#7C9CFF"), (600, "#5C6CE0")):
-            s.glow(x, s.between(-30, 30), 700, 400, colour, 0.34)
+            s.glow(x, s.between(-30, 30), 800, 460, colour, 0.45)
         for _ in range(22):
-            s.glow(s.between(-800, 500), s.random.gauss(0, 45), 170, 55, "#FFE4F0", 0.11)
+            s.glow(s.between(-800, 500), s.random.gauss(0, 45), 260, 80, "#FFE4F0", 0.13)
         for _ in range(1300):
             x, y = s.between(-950, 950), s.random.gauss(0, 105)
             s.circle(x, y, s.between(0.8, 2.2), WHITE, fill_opacity=s.between(0.2, 0.8))
@@ -131,7 +131,9 @@ def flakes(s: Scene, count: int, colour: str = WHITE, heights: Span = (300, 2400
     for _ in range(count):
         size = 2.5 + 6 * s.random.random() ** 3
         with s.placed(s.between(*FULL_WIDTH), s.between(*heights), turn=s.between(0, 180)):
-            s.ellipse(0, 0, size * (1 if colour == WHITE else 2), size, colour, fill_opacity=s.between(0.4, 0.9))
+            s.ellipse(
+                0, 0, size * (1 if colour == WHITE else 2), size, colour, fill_opacity=s.between(0.4, 0.9)
+            )
 
 
 def fireflies(s: Scene, count: int, heights: Span, colour: str = "#EFFF8A") -> None:

@@ -49,7 +49,7 @@ def mountain(s: Scene, x: float, top: float, base: float, half: float, depth: fl
         return s.roughen([(x + side * half * out, top + height * down) for out, down in steps], 0.1)
 
     near, far = flank(-away), flank(away)
-    outline = polyline([*reversed(near), *far]) + "Z"
+    outline = polyline([(near[-1][0], HEIGHT), *reversed(near), *far, (far[-1][0], HEIGHT)]) + "Z"
     zigzag = ((0, 0), (-0.04, 0.2), (0.09, 0.4), (-0.03, 0.62), (0.2, 1))
     spine = s.roughen([(x + away * half * out, top + height * down) for out, down in zigzag], 0.16, 2)
     colour, foot = s.tone(depth), s.tone(depth - 0.2)
@@ -72,7 +72,12 @@ def _snow_cap(s: Scene, x: float, top: float, half: float, reach: float) -> None
 
 def _gully(s: Scene, start: Point, length: float, away: int, shade: str) -> None:
     x, y = start
-    corners = [start, (x - away * length * 0.1, y + length), (x + away * length * 0.2, y + length * 0.4), start]
+    corners = [
+        start,
+        (x - away * length * 0.1, y + length),
+        (x + away * length * 0.2, y + length * 0.4),
+        start,
+    ]
     s.polygon(s.roughen(corners, 0.16, 2), shade, fill_opacity=0.6)
 
 
@@ -154,7 +159,9 @@ def pyramid(s: Scene, x: float, top: float, base: float, depth: float) -> None:
 
 def iceberg(s: Scene, x: float, y: float, width: float) -> None:
     """Stands on the waterline `y`."""
-    tops = [(out + s.between(-7, 7), -up * s.between(0.8, 1.2)) for out, up in ((-70, 42), (-22, 96), (22, 66))]
+    tops = [
+        (out + s.between(-7, 7), -up * s.between(0.8, 1.2)) for out, up in ((-70, 42), (-22, 96), (22, 66))
+    ]
     crest = [(-100, 0), *tops, (48, -70), (76, -24), (100, 0)]
     feet = [(-62, 4), (-50, 5), (0, 6), (8, 6), (60, 4), (66, 4)]
     with s.placed(x, y, width / 200, flip=s.random.random() < 0.5):

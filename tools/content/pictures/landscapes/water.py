@@ -8,7 +8,13 @@ from pictures.landscapes.terrain import ground
 def lake(s: Scene, y: float, deep: str) -> None:
     """Still water from `y` down, which reflects all that has been painted."""
     s.mirror(y)
-    s.rect(0, y, WIDTH, HEIGHT - y, s.linear((0, mix(deep, s.haze, 0.5), 0.28), (0.45, deep, 0.4), (1, deep, 0.92)))
+    s.rect(
+        0,
+        y,
+        WIDTH,
+        HEIGHT - y,
+        s.linear((0, mix(deep, s.haze, 0.5), 0.28), (0.45, deep, 0.4), (1, deep, 0.92)),
+    )
     s.glow(WIDTH / 2, y + 2, WIDTH, 7, s.light, 0.7)
     ripples(s, 70, (y + 10, HEIGHT), s.light, 0.2)
 
@@ -35,7 +41,15 @@ def glitter(s: Scene, heights: Span) -> None:
     s.glow(s.light_x, heights[0] + 170, 260, 200, s.light, 0.3)
     for x, y, nearness in s.scatter(110, heights, (-1, 1)):
         half = s.between(20, 75) * (1 + nearness)
-        _sliver(s, s.light_x + x * (60 + 150 * nearness), y, half, 4 + 6 * nearness, s.light, 0.8 - 0.65 * nearness)
+        _sliver(
+            s,
+            s.light_x + x * (60 + 150 * nearness),
+            y,
+            half,
+            4 + 6 * nearness,
+            s.light,
+            0.8 - 0.65 * nearness,
+        )
 
 
 def foam(s: Scene, x: float, y: float, half: float) -> None:
@@ -65,6 +79,11 @@ def waterfall(s: Scene, x: float, top: float, base: float, half: float) -> None:
     s.polygon(sheet, s.linear("#8FDCEB", "#D5F6FA", WHITE))
     for out, y, _ in s.scatter(46, (top, base - 200), (-half * 0.95, half * 0.95)):
         colour = s.random.choice((WHITE, WHITE, "#6CC3DE"))
-        s.line(f"M{x + out:.0f} {y + 5:.0f}l{out * 0.07:.0f} {s.between(70, 200):.0f}", colour, 5, stroke_opacity=0.6)
+        s.line(
+            f"M{x + out:.0f} {y + 5:.0f}l{out * 0.07:.0f} {s.between(70, 200):.0f}",
+            colour,
+            5,
+            stroke_opacity=0.6,
+        )
     for out in (-1.3, 0, 1.3):
         s.glow(x + half * out, base - 20, half * 2.6, 130, WHITE, 0.8)

@@ -12,14 +12,19 @@ def lighthouse_point() -> Scene:
     sky.cloud(s, 1250, 1180, 520, 0.7)
     water.sea(s, 1450, "#4FB4DC", "#1B8CC4", "#0C4F8C")
     props.sailboat(s, 400, 1560, 0.7)
-    terrain.crag(s, [(690, 1850), (790, 1690), (830, 1490), (1100, 1450), (1500, 1430), (1500, 1900)], 0.45, True)
-    s.path("M812 1512Q830 1440 1060 1420T1460 1390V1500Q1300 1540 1140 1505T812 1512Z", s.linear("#8ED05E", "#3F9C4E"))
+    terrain.crag(
+        s, [(690, 1850), (790, 1690), (830, 1490), (1100, 1450), (1500, 1430), (1500, 1900)], 0.45, True
+    )
+    s.path(
+        "M812 1512Q830 1440 1060 1420T1460 1390V1500Q1300 1540 1140 1505T812 1512Z",
+        s.linear("#8ED05E", "#3F9C4E"),
+    )
     props.lighthouse(s, 1020, 1450, 1.2)
     plants.row(s, plants.bush, lambda x: 1440, 5, 70, "#3F9C4E", across=(1220, 1450))
     for x, y, size in ((690, 1875, 120), (930, 1905, 150), (1250, 1930, 210), (500, 1830, 55)):
         terrain.boulder(s, x, y, size, s.tone(0.65))
         water.foam(s, x, y + 4, size * 1.3)
-    plants.row(s, plants.grass, terrain.hill(s, 2310, 20, 1, tilt=130), 30, 150, s.tone(1))
+    plants.row(s, plants.grass, terrain.hill(s, 2270, 20, 1, tilt=90), 70, 150, s.tone(1))
     sky.birds(s, 520, 1090, 4, "#FFFFFF")
     return s
 
@@ -48,7 +53,15 @@ def sea_stacks() -> Scene:
     for x, top, base, half, depth in (*stacks, (220, 1230, 1850, 120, 0.72)):
         s.glow(x, base + 20, half * 2, half, s.tone(0.8), 0.45)
         terrain.pillar(s, x, top, base, half, depth)
-        plants.row(s, plants.pine, lambda _, y=top: y + 14, 5, half * 0.8, s.tone(depth + 0.1), across=(x - half / 2, x + half / 2))
+        plants.row(
+            s,
+            plants.pine,
+            lambda _, y=top: y + 14,
+            5,
+            half * 0.8,
+            s.tone(depth + 0.1),
+            across=(x - half / 2, x + half / 2),
+        )
         water.foam(s, x, base, half * 1.7)
     water.beach(s, 2200, -60, "#5C6FA4", ("#3C3A66", s.tone(1)))
     for x, y, size in ((1230, 2290, 190), (1040, 2320, 90), (200, 2360, 140)):
@@ -84,7 +97,11 @@ def dawn_sails() -> Scene:
     terrain.ridge(s, 1560, 25, 0.25, tilt=-170)
     water.lake(s, 1480, "#1D4F7C")
     water.glitter(s, (1485, 2100))
-    for x, y, size, sail in ((690, 1520, 0.5, "#FFF8EE"), (250, 1640, 1, "#FFB59A"), (1030, 1760, 2.5, "#FFF8EE")):
+    for x, y, size, sail in (
+        (690, 1520, 0.5, "#FFF8EE"),
+        (250, 1640, 1, "#FFB59A"),
+        (1030, 1760, 2.5, "#FFF8EE"),
+    ):
         props.sailboat(s, x, y, size, sail)
         water.foam(s, x, y + 6 * size, 90 * size)
     sky.birds(s, 560, 1110, 5, s.tone(0.6))
@@ -101,7 +118,13 @@ def twilight_beacon() -> Scene:
     terrain.crag(s, [(-60, 1560), (250, 1520), (520, 1540), (600, 1700), (760, 1860), (-60, 1920)], 0.72)
     props.lighthouse(s, 370, 1545, 1.3, lit=True)
     props.sailboat(s, 1090, 1620, 0.5, "#E8BCC8")
-    for x, y, size in ((720, 1885, 130), (430, 1915, 170), (110, 1950, 200), (1180, 2200, 210), (1380, 2290, 260)):
+    for x, y, size in (
+        (720, 1885, 130),
+        (430, 1915, 170),
+        (110, 1950, 200),
+        (1180, 2200, 210),
+        (1380, 2290, 260),
+    ):
         terrain.boulder(s, x, y, size, s.tone(0.88))
         water.foam(s, x, y + 6, size * 1.1)
     return s

@@ -8,9 +8,9 @@ def misty_pines() -> Scene:
     s = Scene("#1B4F66 #3F8490 #94C2B4 #F0F0D2", "#A3C6B8 #5A988E #2A6264 #0C2C36", horizon=1350)
     sky.sun(s, 1000, 1020, 90)
     sky.wisps(s, 5, (420, 1000), 0.28)
-    terrain.ridge(s, 1220, 70, -0.2)
+    terrain.ridge(s, 1220, 70, 0.1)
     for layer, size in enumerate((50, 80, 125, 190, 280)):
-        depth, y = layer * 0.2, 1340 + layer * 150 + layer**2 * 12
+        depth, y = 0.14 + layer * 0.17, 1340 + layer * 150 + layer**2 * 12
         slope = terrain.ridge(s, y, 30, depth, tilt=90 if layer % 2 else -90)
         plants.row(s, plants.pine, slope, 6500 // size, size, s.tone(depth))
         sky.mist(s, y + 130, 0.42 - depth * 0.35)
@@ -114,7 +114,13 @@ def firefly_hollow() -> Scene:
         plants.trunk(s, x, 2230, 170, s.tone(0.92))
     plants.canopy(s, 330, s.tone(0.72), s.tone(0.92))
     plants.row(s, plants.grass, terrain.hill(s, 2310, 20, 1, dip=140), 24, 160, s.tone(1))
-    for x, y, height in ((270, 2210, 150), (370, 2250, 90), (1170, 2220, 180), (1060, 2260, 100), (1010, 1930, 55)):
+    for x, y, height in (
+        (270, 2210, 150),
+        (370, 2250, 90),
+        (1170, 2220, 180),
+        (1060, 2260, 100),
+        (1010, 1930, 55),
+    ):
         plants.mushroom(s, x, y, height, "#4FD8F0" if x < 720 else "#D98CFF")
     sky.fireflies(s, 64, (1150, 2250))
     return s

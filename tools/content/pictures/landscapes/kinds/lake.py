@@ -38,13 +38,15 @@ def misty_island() -> Scene:
     s = Scene("#2A5578 #5A8CA8 #AEC8CC #F8E8D8", "#AFC4CC #7098AC #3A647C #16324A", "#FFF6E6", 1500)
     sky.sun(s, 980, 1090, 105)
     sky.wisps(s, 5, (480, 1100), 0.3)
-    for y, rise, depth in ((1260, 80, -0.15), (1400, 60, 0.08), (1520, 30, 0.25)):
+    for y, rise, depth in ((1260, 80, 0.14), (1400, 60, 0.26), (1520, 30, 0.38)):
         terrain.ridge(s, y, rise, depth, dip=60)
         sky.mist(s, y + 110)
     props.tower(s, 520, 1540, 1.05, "#E4E0DA", "#B8504E")
     s.path("M200 1640Q300 1520 500 1515T820 1640Z", s.tone(0.68))
     for across in ((260, 450), (600, 770)):
-        plants.row(s, plants.pine, lambda x: 1530 + ((x - 510) / 32) ** 2, 7, 190, s.tone(0.68), across=across)
+        plants.row(
+            s, plants.pine, lambda x: 1530 + ((x - 510) / 32) ** 2, 7, 190, s.tone(0.68), across=across
+        )
     plants.row(s, plants.bush, lambda x: 1625, 12, 60, s.tone(0.6), s.tone(0.7), across=(250, 780))
     water.lake(s, 1636, "#2A5C7C")
     sky.mist(s, 1660, 0.28)
@@ -59,14 +61,16 @@ def maple_shore() -> Scene:
     sky.cloud(s, 330, 1090, 560, 0.75)
     sky.wisps(s, 3, (420, 850), 0.26)
     terrain.mountains(s, (1100, 1240), 1560, 0.14, snow=0.16, count=3)
-    plants.row(s, plants.bush, terrain.hill(s, 1500, 15, 0.55, dip=110), 50, 60, "#D9905C", "#C9705C", "#DDB064")
+    plants.row(
+        s, plants.bush, terrain.hill(s, 1500, 15, 0.55, dip=110), 50, 60, "#D9905C", "#C9705C", "#DDB064"
+    )
     plants.row(s, plants.pine, lambda x: 1590, 16, 210, "#2C5A50")
     plants.row(s, plants.tree, lambda x: 1596, 20, 170, "#E0522E", "#F08C2A", "#C8302E", "#F2B632")
     s.rect(0, 1604, s.width, 20, s.tone(0.75))
     props.cabin(s, 930, 1612, 0.8, "#F3E2C8", "#5C3A40")
     water.lake(s, 1620, "#173F6A")
     props.rowing_boat(s, 350, 1850, 0.95, "#5C2024")
-    plants.frame(s, plants.bush, 2440, 340, "#96282A")
+    plants.frame(s, plants.reed, 2420, 520, s.tone(1))
     sky.flakes(s, 36, "#EE6A30", (1300, 2400))
     return s
 
@@ -96,10 +100,16 @@ def lily_pond() -> Scene:
     plants.row(s, plants.bush, terrain.hill(s, 1380, 25, 0), 26, 110, s.tone(0), s.tone(0.08))
     sky.mist(s, 1440, 0.4)
     s.line("M470 1500Q720 1330 970 1500", "#B8403C", 26)
-    s.line("M470 1440Q720 1270 970 1440M520 1466v-54M620 1428v-58M720 1414v-60M820 1428v-58M920 1466v-54", "#D6524A", 10)
+    s.line(
+        "M470 1440Q720 1270 970 1440M520 1466v-54M620 1428v-58M720 1414v-60M820 1428v-58M920 1466v-54",
+        "#D6524A",
+        10,
+    )
     for across in ((-30, 400), (1040, 1470)):
         plants.row(s, plants.tree, lambda x: 1470, 4, 340, s.tone(0.42), "#EFA8C0", across=across)
-        plants.row(s, plants.bush, lambda x: 1500, 8, 90, s.tone(0.5), across=(across[0] - 60, across[1] + 60))
+        plants.row(
+            s, plants.bush, lambda x: 1500, 8, 90, s.tone(0.5), across=(across[0] - 60, across[1] + 60)
+        )
     water.lake(s, 1510, "#0F5A5C")
     for index, (x, y, nearness) in enumerate(s.scatter(30, (1680, 2350))):
         plants.water_lily(s, x, y, 50 + 110 * nearness, in_bloom=index % 3 == 0)

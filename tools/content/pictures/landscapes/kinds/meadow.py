@@ -33,8 +33,14 @@ def violet_dusk() -> Scene:
         plants.row(s, plants.pine, terrain.ridge(s, y, 35, depth, tilt), 4600 // size, size, s.tone(depth))
     terrain.hill(s, 2150, 20, 0.92, dip=90)
     plants.frame(s, plants.pine, 2230, 700, s.tone(1))
-    for x, y, nearness in s.scatter(150, (2230, 2460)):
-        plants.lavender(s, x, y, 70 + 110 * nearness, s.random.choice(("#5B3F9E", "#47338A", "#7350B4")))
+    for x, y, nearness in s.scatter(260, (2250, 2460)):
+        plants.lavender(
+            s,
+            x,
+            y + s.between(-40, 40),
+            70 + 110 * nearness,
+            s.random.choice(("#5B3F9E", "#47338A", "#7350B4")),
+        )
     sky.fireflies(s, 16, (1850, 2300), "#FFD9A0")
     sky.birds(s, 330, 1060, 4, s.tone(0.5))
     return s

@@ -9,7 +9,7 @@ def full_moon() -> Scene:
     sky.stars(s, 260)
     sky.moon(s, 900, 1090, 190)
     sky.wisps(s, 4, (950, 1330), 0.3)
-    terrain.ridge(s, 1430, 70, 0)
+    terrain.ridge(s, 1430, 70, 0.15)
     for y, depth, size, tilt in ((1600, 0.28, 70, -70), (1820, 0.52, 130, -60)):
         plants.row(s, plants.pine, terrain.ridge(s, y, 35, depth, tilt), 5000 // size, size, s.tone(depth))
         sky.mist(s, y + 140, 0.2)
@@ -82,8 +82,8 @@ def crescent_dunes() -> Scene:
 def sky_lanterns() -> Scene:
     s = Scene("#140F38 #32195C #70286C #D8606C", "#8C4078 #582A68 #321A4C #140C28", "#FFD9A8", 1600)
     sky.stars(s, 130, 1000)
-    terrain.ridge(s, 1470, 70, 0)
-    shore = terrain.ridge(s, 1630, 20, 0.45, dip=130)
+    terrain.ridge(s, 1470, 70, 0.22)
+    shore = terrain.ridge(s, 1630, 20, 0.52, dip=130)
     props.pagoda(s, 1090, shore(1090) + 20, 1.15, s.tone(0.85))
     plants.row(s, plants.bush, lambda x: 1675, 30, 55, s.tone(0.62))
     for x, y, nearness in s.scatter(48, (1500, 560)):

@@ -23,7 +23,7 @@ def winter_cabin() -> Scene:
     s = Scene("#121C4E #283C84 #5468B0 #B4A4D0", "#A4AEDE #8290CE #5664AC #2A326E", "#EEF0FF")
     sky.stars(s, 120, 1000)
     sky.moon(s, 330, 1000, 72)
-    terrain.ridge(s, 1380, 70, 0.35)
+    terrain.ridge(s, 1380, 70, 0.62)
     plants.row(s, plants.pine, terrain.hill(s, 1560, 25, 0.3), 44, 170, "#46549A", "#3C488C")
     terrain.hill(s, 1700, 10, 0.12)
     for x, height in ((600, 300), (1130, 440), (1270, 330)):
@@ -43,7 +43,13 @@ def icebergs() -> Scene:
     terrain.mountains(s, (1370, 1440), 1530, 0.3, snow=0.6, count=7)
     water.sea(s, 1500, "#7CC0D8", "#2480B0", "#0C3568")
     water.glitter(s, (1505, 1900))
-    for x, y, width in ((640, 1540, 150), (180, 1620, 340), (1010, 1700, 900), (260, 2040, 380), (1250, 2230, 300)):
+    for x, y, width in (
+        (640, 1540, 150),
+        (180, 1620, 340),
+        (1010, 1700, 900),
+        (260, 2040, 380),
+        (1250, 2230, 300),
+    ):
         terrain.iceberg(s, x, y, width)
         water.foam(s, x, y + width * 0.02, width * 0.5)
     sky.birds(s, 520, 1060, 4, "#FFFFFF")
@@ -75,7 +81,10 @@ def snow_village() -> Scene:
     plants.row(s, plants.pine, terrain.hill(s, 1590, 20, 0.25), 54, 100, "#356488")
     props.tower(s, 720, 1680, 1.25, "#D9C4B0", "#35507C")
     walls = ("#B8504A", "#D9A05C", "#5C7C9C", "#8E5E4C")
-    for y, size, depth, places in ((1680, 0.7, 0.15, (290, 520, 920, 1150)), (1850, 1.05, 0.32, (230, 620, 1170))):
+    for y, size, depth, places in (
+        (1680, 0.7, 0.15, (290, 520, 920, 1150)),
+        (1850, 1.05, 0.32, (230, 620, 1170)),
+    ):
         plants.row(s, plants.snowy_fir, terrain.hill(s, y - 30, 10, depth), 7, 190 * size, "#1C4460")
         for x in places:
             props.cabin(s, x, y + s.between(0, 25), size, s.random.choice(walls), "#EAF6FC")
