@@ -37,6 +37,8 @@ class Component : public Tracked {
   /// Whenever the component becomes live, or ceases to be.
   virtual void onEnable() {}
   virtual void onDisable() {}
+  /// Whenever the node goes inactive, whether or not the component is enabled.
+  virtual void onDeactivate() {}
   /// Once, after `awake` and before the first per-frame hook.
   virtual void start() {}
   virtual void update() {}

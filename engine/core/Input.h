@@ -80,6 +80,7 @@ class Input {
     Callback action;
   };
 
+  void take(const InputEvent& event);
   void press(Vec2 position);
   void move(Vec2 position);
   void release(Vec2 position);

@@ -102,6 +102,7 @@ class World final : public Device, public Tracked {
   void forEachLive(const std::function<void(Component&)>& visit);
   void dropDeadComponents();
   void freeDestroyedNodes();
+  static void announceDestruction(Node& node);
 
   Vec2 screenSize_;
   std::unique_ptr<Fonts> fonts_;

@@ -75,13 +75,13 @@ class Animator final : public Component {
   float normalizedTime() const;
 
  protected:
-  void onEnable() override;
-  void onDisable() override;
+  void onDeactivate() override;
   void animate() override;
 
  private:
   const State* find(std::string_view name) const;
   const State* targetOf(std::string_view trigger) const;
+  bool running() const { return live() && speed > 0; }
   void takeTriggers();
   void enter(const State& next);
   void cutShort();
@@ -96,7 +96,6 @@ class Animator final : public Component {
   std::size_t nextEvent_ = 0;
   int laps_ = 0;
   bool ended_ = false;
-  bool needsReset_ = true;
   std::uint64_t entries_ = 0;  ///< Tells whether an event has moved the animator on.
 };
 

@@ -58,6 +58,7 @@ class ListView final : public Component {
   void extendOver(float top, float bottom);
   void sizeContent();
   float shownBottom() const;
+  float estimatedTop(int index) const;
 
   RowSource source_;
   std::map<std::string, Template<>> templates_;
@@ -68,6 +69,7 @@ class ListView final : public Component {
   int firstIndex_ = 0;
   float firstTop_ = 0;  ///< Of the first shown row, below the content's top.
   float typicalHeight_ = 0;
+  bool arranging_ = false;
 };
 
 }  // namespace engine

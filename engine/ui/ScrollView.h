@@ -38,7 +38,8 @@ class ScrollView final : public Component, public DragHandler {
   void coast(float duration);
 
   Vec2 grabbedAt_{0};
-  Vec2 contentAtGrab_{0};
+  Vec2 stretch_{0};  ///< What the elastic has swallowed of this drag.
+  Vec2 draggedThisFrame_{0};
   Vec2 lastPosition_{0};
   bool dragging_ = false;
 };
