@@ -36,9 +36,14 @@ Animator::State& Animator::state(const std::string& name, Clip clip) {
   const auto existing = std::ranges::find(states_, name, &State::name_);
   State& added = existing != states_.end() ? *existing : states_.emplace_back();
   added.name_ = name;
-  added.clip = std::move(clip);
-  std::ranges::stable_sort(added.clip.tracks_, {}, &Clip::Track::begin);
+  added.clip_ = std::move(clip);
+  std::ranges::stable_sort(added.clip_.tracks_, {}, &Clip::Track::begin);
   return added;
+}
+
+Animator::State& Animator::edit(std::string_view name) {
+  const auto existing = std::ranges::find(states_, name, &State::name_);
+  return existing != states_.end() ? *existing : state(std::string{name});
 }
 
 const Animator::State* Animator::find(std::string_view name) const {
@@ -48,15 +53,15 @@ const Animator::State* Animator::find(std::string_view name) const {
 
 float Animator::lengthOf(std::string_view name) const {
   const State* found = find(name);
-  return found ? found->clip.length() : 0;
+  return found ? found->clip_.length() : 0;
 }
 
 std::string_view Animator::currentState() const { return current_ ? current_->name_ : std::string_view{}; }
 
 float Animator::normalizedTime() const {
   if (ended_) return 1;
-  if (!current_ || current_->clip.length() == 0) return 0;
-  return static_cast<float>(laps_) + std::min(time_ / current_->clip.length(), 0.9999f);
+  if (!current_ || current_->clip_.length() == 0) return 0;
+  return static_cast<float>(laps_) + std::min(time_ / current_->clip_.length(), 0.9999f);
 }
 
 void Animator::play(std::string_view name) {
@@ -127,14 +132,14 @@ void Animator::enter(const State& next) {
   laps_ = 0;
   ended_ = false;
   // Backwards, so that of two tracks on one property the earlier gives the first pose.
-  for (const Clip::Track& track : std::views::reverse(next.clip.tracks_)) track.sample(0);
-  for (const Clip::Event& event : next.clip.events_)
+  for (const Clip::Track& track : std::views::reverse(next.clip_.tracks_)) track.sample(0);
+  for (const Clip::Event& event : next.clip_.events_)
     if (event.visual && event.time <= 0) event.callback();
 }
 
 void Animator::cutShort() {
   if (!current_ || std::exchange(ended_, true)) return;
-  const Clip& clip = current_->clip;
+  const Clip& clip = current_->clip_;
   pose(clip.length());
   for (const Clip::Event& event : clip.events_ | std::views::drop(nextEvent_))
     if (event.visual) event.callback();
@@ -143,7 +148,7 @@ void Animator::cutShort() {
 void Animator::advance(float duration) {
   while (current_ && !ended_) {
     const State& playing = *current_;
-    const float length = playing.clip.length();
+    const float length = playing.clip_.length();
     const float beyond = time_ + duration - length;
     if (!runTo(std::min(time_ + duration, length)) || beyond < 0) return;
 
@@ -165,7 +170,7 @@ void Animator::advance(float duration) {
 /// False when an event held the animator, moved it on or switched it off.
 bool Animator::runTo(float time) {
   const std::uint64_t entry = entries_;
-  const auto& events = current_->clip.events_;
+  const auto& events = current_->clip_.events_;
   while (nextEvent_ < events.size() && events[nextEvent_].time <= time) {
     const Clip::Event& event = events[nextEvent_++];
     pose(event.time);
@@ -177,7 +182,7 @@ bool Animator::runTo(float time) {
 }
 
 void Animator::pose(float time) {
-  for (const Clip::Track& track : current_->clip.tracks_)
+  for (const Clip::Track& track : current_->clip_.tracks_)
     if (time > time_ && time >= track.begin && time_ < track.end) track.sample(time);
   time_ = std::max(time_, time);
 }

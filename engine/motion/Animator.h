@@ -33,8 +33,6 @@ class Animator final : public Component {
     /// Plays whenever the node becomes active.
     State& initial();
 
-    Clip clip;
-
    private:
     friend class Animator;
     struct Entrance {
@@ -43,6 +41,7 @@ class Animator final : public Component {
       bool waitsForEnd;
     };
 
+    Clip clip_;
     std::string name_;
     std::string next_;
     std::vector<Entrance> entrances_;
@@ -59,6 +58,8 @@ class Animator final : public Component {
   State& state(const std::string& name, Clip clip = {});
   /// A state that the trigger of the same name leads to from anywhere.
   State& triggered(const std::string& name, Clip clip = {}) { return state(name, std::move(clip)).on(name); }
+  /// A state that was added before, to give it further ways in or out.
+  State& edit(std::string_view name);
   bool hasState(std::string_view name) const { return find(name) != nullptr; }
   /// The length of that state's clip.
   float lengthOf(std::string_view name) const;

@@ -1,0 +1,14 @@
+#include "app/Game.h"
+
+#include "scene/Scene.h"
+
+namespace app {
+
+std::unique_ptr<engine::World> makeWorld(const Options& options, engine::Vec2 screenPixels) {
+  auto made = std::make_unique<engine::World>(options.device, screenPixels);
+  buildScene(made->root());
+  made->begin();
+  return made;
+}
+
+}  // namespace app

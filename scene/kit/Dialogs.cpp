@@ -1,0 +1,38 @@
+#include "scene/kit/Dialogs.h"
+
+#include "scene/kit/Motion.h"
+
+namespace kit {
+
+Animator& screenFrame(Node& parent, std::string name) {
+  Node& node = hidden(sheet(parent, std::move(name)));
+  auto& animator = node.add<Animator>();
+  animator.state("Open", fadeIn(node, 0.25f));
+  animator.state("Close", fadeOut(node, 0.2f));
+  return animator;
+}
+
+DialogFrame dialogFrame(Node& parent, const DialogStyle& style) {
+  Animator& animator = screenFrame(parent, style.name);
+  Node& dim = backdrop(animator.node()).node();
+  Node& slab = panel(animator.node(), {.at = style.at, .size = style.size}).node();
+  Text* title = nullptr;
+  if (!style.title.empty())
+    title = &ribbon(slab, style.title, {.size = {std::min(style.size.x - 340, 700.f), 0}, .anchor = anchor::top}, style.color);
+
+  // A second tap must not reach the buttons of a dialog that is on its way out.
+  const auto takeInput = [&slab](bool takes) { return [&slab, takes] { slab.takesInput = takes; }; };
+  animator.state("Open", Clip{}
+                             .event(0, takeInput(true))
+                             .alpha(dim, {{0, 0.01f}, {0.2f, 1}})
+                             .add(fadeIn(slab, 0.14f))
+                             .scale(slab, {{0, 0.8f}, {0.32f, 1, Ease::OutBack}}));
+  animator.state("Close", Clip{}
+                              .event(0, takeInput(false))
+                              .alpha(dim, {{0, 1}, {0.18f, 0.01f}})
+                              .add(fadeOut(slab, 0.16f))
+                              .scale(slab, {{0, 1}, {0.18f, 0.86f, Ease::InQuad}}));
+  return {animator, slab, title};
+}
+
+}  // namespace kit
