@@ -38,6 +38,11 @@ class Store {
   bool flush();
   /// Ignores all later changes, so that nothing overwrites restored data before a restart.
   void seal() { sealed_ = true; }
+  /// Seals the store and forgets what has not been written yet, as a crash would.
+  void abandon() {
+    seal();
+    changed_.clear();
+  }
 
   /// A frame has ended: writes the changes if they have waited long enough.
   void tick(float realSeconds);

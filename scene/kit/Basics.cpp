@@ -8,15 +8,18 @@ constexpr Vec2 iconSize{120, 120};
 bool isLight(Color color) { return 0.3f * color.r + 0.6f * color.g + 0.1f * color.b > 0.75f; }
 
 Image& tinted(Node& parent, std::string_view folder, std::string_view name, Color color, const Place& place) {
-  Image& image = picture(parent, Sprite{fmt::format("art/{}/{}", folder, name)}, place.orElse(name, iconSize));
+  Image& image =
+      picture(parent, Sprite{fmt::format("art/{}/{}", folder, name)}, place.orElse(name, iconSize));
   image.color = color;
   return image;
 }
 
 Node& lineUp(Node& parent, const Place& place, int columns, float spacing) {
   Node& line = group(parent, place);
-  line.add<LayoutGroup>(LayoutGroup::Options{
-      .columns = columns, .spacing = Vec2{spacing}, .fitWidth = place.size.x == 0, .fitHeight = place.size.y == 0});
+  line.add<LayoutGroup>(LayoutGroup::Options{.columns = columns,
+                                             .spacing = Vec2{spacing},
+                                             .fitWidth = place.size.x == 0,
+                                             .fitHeight = place.size.y == 0});
   return line;
 }
 

@@ -32,9 +32,13 @@ Button& button(Node& parent, std::string text, const Place& place, const ButtonS
   lozenge(*added.face, style.color, {.name = "body", .size = completed.size});
 
   const float iconRoom = style.icon.empty() ? 0 : height * 0.66f;
-  if (iconRoom > 0) icon(*added.face, style.icon, {.at = {height * 0.62f, 0}, .size = Vec2{iconRoom}, .anchor = anchor::left});
+  if (iconRoom > 0)
+    icon(*added.face, style.icon,
+         {.at = {height * 0.62f, 0}, .size = Vec2{iconRoom}, .anchor = anchor::left});
   heading(*added.face, std::move(text),
-          {.name = "caption", .at = {iconRoom / 2, 0}, .size = {completed.size.x - height * 0.6f - iconRoom, height}},
+          {.name = "caption",
+           .at = {iconRoom / 2, 0},
+           .size = {completed.size.x - height * 0.6f - iconRoom, height}},
           {.size = height * 0.47f, .color = palette::white, .spacing = 1});
   return added;
 }
@@ -44,7 +48,8 @@ Text& captionOf(const Button& button) { return *button.face->find("caption")->ge
 Button& link(Node& parent, std::string text, const Place& place, Color color) {
   const Place completed = place.orElse(engine::toLower(text), {440, 100});
   Button& added = pressable(parent, completed);
-  label(*added.face, std::move(text), {.name = "caption", .size = completed.size}, {.size = 46, .color = color});
+  label(*added.face, std::move(text), {.name = "caption", .size = completed.size},
+        {.size = 46, .color = color});
   return added;
 }
 
@@ -77,7 +82,9 @@ Slider& slider(Node& parent, const Place& place, Color color) {
   Node& node = group(parent, place.orElse("slider", {520, smallestTapTarget}));
   node.add<engine::HitArea>().hitMargin = {40, 0};
   const auto strip = [&node](std::string name, Color stripColor) -> Node& {
-    Node& added = shape(node, stripColor, {.name = std::move(name), .size = {0, thickness}, .anchor = anchor::left}).node();
+    Node& added =
+        shape(node, stripColor, {.name = std::move(name), .size = {0, thickness}, .anchor = anchor::left})
+            .node();
     added.anchorMax.x = 1;
     return added;
   };
@@ -98,7 +105,9 @@ TextInput& textField(Node& parent, std::string placeholder, const Place& place) 
   box.stroke = {5, palette::groove};
   box.hitTarget = true;
   auto& field = box.node().add<TextInput>();
-  field.placeholder = &label(box.node(), std::move(placeholder), {.name = "placeholder", .size = inside}, {.color = palette::slate}).node();
+  field.placeholder = &label(box.node(), std::move(placeholder), {.name = "placeholder", .size = inside},
+                             {.color = palette::slate})
+                           .node();
   field.label = &label(box.node(), "", {.name = "typed", .size = inside}, {.size = 60});
   field.caret = &shape(field.label->node(), palette::violet, {.name = "caret", .size = {6, 70}}).node();
   return field;

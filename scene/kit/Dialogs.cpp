@@ -18,7 +18,8 @@ DialogFrame dialogFrame(Node& parent, const DialogStyle& style) {
   Node& slab = panel(animator.node(), {.at = style.at, .size = style.size}).node();
   Text* title = nullptr;
   if (!style.title.empty())
-    title = &ribbon(slab, style.title, {.size = {std::min(style.size.x - 340, 700.f), 0}, .anchor = anchor::top}, style.color);
+    title = &ribbon(slab, style.title,
+                    {.size = {std::min(style.size.x - 340, 700.f), 0}, .anchor = anchor::top}, style.color);
 
   // A second tap must not reach the buttons of a dialog that is on its way out.
   const auto takeInput = [&slab](bool takes) { return [&slab, takes] { slab.takesInput = takes; }; };

@@ -41,7 +41,9 @@ Clip bob(Node& node, float height, float duration) {
 }
 
 Clip wiggle(Node& node, float duration) {
-  return Clip{}.rotate(node, {{0, 0}, {0.1f, 10}, {0.25f, -10}, {0.4f, 7}, {0.55f, -4}, {0.7f, 0}}).lasting(duration);
+  return Clip{}
+      .rotate(node, {{0, 0}, {0.1f, 10}, {0.25f, -10}, {0.4f, 7}, {0.55f, -4}, {0.7f, 0}})
+      .lasting(duration);
 }
 
 void repeat(Node& node, Clip clip) { automatic(node, std::move(clip)).loop(); }
@@ -59,22 +61,41 @@ Node& halo(Node& parent, const Place& place, Color color) {
 
 Particles& twinkles(Node& parent, const Place& place, Color color) {
   return emitter(parent, place, "twinkles",
-                 {.sprite = Sprite{"art/fx/sparkle"}, .colors = {color, color.lighter(0.6f)}, .rate = 6, .prewarm = true,
-                  .life = {0.7f, 1.3f}, .size = {36, 70}, .speed = {5, 25}});
+                 {.sprite = Sprite{"art/fx/sparkle"},
+                  .colors = {color, color.lighter(0.6f)},
+                  .rate = 6,
+                  .prewarm = true,
+                  .life = {0.7f, 1.3f},
+                  .size = {36, 70},
+                  .speed = {5, 25}});
 }
 
 Particles& sparkBurst(Node& parent, const Place& place, Color color) {
   return emitter(parent, place, "sparks",
-                 {.sprite = Sprite{"art/fx/sparkle"}, .colors = {color, palette::white}, .burst = 18,
-                  .life = {0.4f, 0.8f}, .size = {36, 76}, .speed = {300, 800}, .drag = 4});
+                 {.sprite = Sprite{"art/fx/sparkle"},
+                  .colors = {color, palette::white},
+                  .burst = 18,
+                  .life = {0.4f, 0.8f},
+                  .size = {36, 76},
+                  .speed = {300, 800},
+                  .drag = 4});
 }
 
 Particles& confetti(Node& parent, const Place& place) {
   return emitter(parent, place, "confetti",
                  {.sprite = Sprite{"art/fx/confetti"},
-                  .colors = {palette::gold, palette::pink, palette::green, palette::blue, palette::orange, palette::white},
-                  .burst = 90, .life = {1.4f, 2.4f}, .size = {24, 44}, .endScale = 0.8f, .speed = {700, 2200},
-                  .direction = {35, 145}, .spin = {-500, 500}, .gravity = {0, -1500}, .drag = 2, .sway = 20});
+                  .colors = {palette::gold, palette::pink, palette::green, palette::blue, palette::orange,
+                             palette::white},
+                  .burst = 90,
+                  .life = {1.4f, 2.4f},
+                  .size = {24, 44},
+                  .endScale = 0.8f,
+                  .speed = {700, 2200},
+                  .direction = {35, 145},
+                  .spin = {-500, 500},
+                  .gravity = {0, -1500},
+                  .drag = 2,
+                  .sway = 20});
 }
 
 }  // namespace kit

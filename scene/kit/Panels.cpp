@@ -47,9 +47,11 @@ Image& glass(Node& parent, const Place& place) {
 }
 
 Tag badge(Node& parent, std::string text, Color color) {
-  Image& disc = shape(parent, color, {.name = "badge", .at = {-16, -16}, .size = {68, 68}, .anchor = anchor::topRight});
+  Image& disc =
+      shape(parent, color, {.name = "badge", .at = {-16, -16}, .size = {68, 68}, .anchor = anchor::topRight});
   disc.stroke = {5, palette::white};
-  return {disc.node(), label(disc.node(), std::move(text), {.size = {48, 56}}, {.size = 40, .color = palette::white})};
+  return {disc.node(),
+          label(disc.node(), std::move(text), {.size = {48, 56}}, {.size = 40, .color = palette::white})};
 }
 
 Tag priceTag(Node& parent, std::string text, std::string_view iconName) {
@@ -68,10 +70,12 @@ Tag reward(Node& parent, std::string_view iconName, std::string amount, const Pl
   const float side = completed.size.y - textHeight;
   Node& holder = group(parent, completed);
   icon(holder, iconName, {.name = "icon", .size = {side, side}, .anchor = anchor::top, .pivot = anchor::top});
-  return {holder,
-          label(holder, std::move(amount),
-                {.name = "amount", .size = {completed.size.x, textHeight}, .anchor = anchor::bottom, .pivot = anchor::bottom},
-                {.size = textHeight * 0.8f, .color = textColor})};
+  return {holder, label(holder, std::move(amount),
+                        {.name = "amount",
+                         .size = {completed.size.x, textHeight},
+                         .anchor = anchor::bottom,
+                         .pivot = anchor::bottom},
+                        {.size = textHeight * 0.8f, .color = textColor})};
 }
 
 Image& bar(Node& parent, const Place& place, Color color, Color groove) {

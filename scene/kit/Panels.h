@@ -25,7 +25,8 @@ Tag badge(Node& parent, std::string text, Color color = palette::red);
 /// A dark pill below a round button, with a coin unless `iconName` is empty.
 Tag priceTag(Node& parent, std::string text, std::string_view iconName = "coin");
 /// An icon with its amount below it, as rewards are shown.
-Tag reward(Node& parent, std::string_view iconName, std::string amount, const Place& place, Color textColor = palette::ink);
+Tag reward(Node& parent, std::string_view iconName, std::string amount, const Place& place,
+           Color textColor = palette::ink);
 
 /// A groove with a bar in it. Returns the bar: set its `fillAmount`.
 Image& bar(Node& parent, const Place& place, Color color = palette::green, Color groove = palette::groove);

@@ -7,8 +7,11 @@ using namespace engine;
 void WorldTest::restart() {
   if (world_) world_->quit();
   world_.reset();
-  world_ = std::make_unique<World>(
-      DeviceOptions{.dataDir = dataDir.path(), .resourceDir = Resources::locate(), .seed = 1, .virtualTime = true}, screen);
+  world_ = std::make_unique<World>(DeviceOptions{.dataDir = dataDir.path(),
+                                                 .resourceDir = Resources::ofThisProgram(),
+                                                 .seed = 1,
+                                                 .virtualTime = true},
+                                   screen);
   canvas_ = &world_->root().addChild("canvas");
   canvas_->add<Canvas>(Canvas::Options{});
   world_->begin();

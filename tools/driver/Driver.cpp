@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/Game.h"
+#include "engine/device/Files.h"
 #include "engine/host/Offscreen.h"
 
 using engine::InputEvent;
@@ -46,19 +47,20 @@ std::vector<T*> shownBelow(const Node& node) {
 Options optionsFor(const Driver::Setup& setup) {
   const auto servicesDir = setup.servicesDir.empty() ? setup.dataDir / "services" : setup.servicesDir;
   return {.device = {.dataDir = setup.dataDir,
-                     .resourceDir = engine::Resources::locate(),
+                     .resourceDir = engine::Resources::ofThisProgram(),
                      .seed = setup.seed,
                      .clockStart = setup.clock,
                      .virtualTime = true,
                      .developer = setup.developer},
           .servicesDir = servicesDir,
-          .contentUrl = defaultContentUrl(servicesDir),
+          .contentUrl = engine::fileUrl(servicesDir / "content/"),
           .size = setup.size};
 }
 
 }  // namespace
 
-Driver::Driver(const Setup& setup) : options_(optionsFor(setup)), world_(app::makeWorld(options_, setup.size)) {}
+Driver::Driver(const Setup& setup)
+    : options_(optionsFor(setup)), world_(app::makeWorld(options_, setup.size)) {}
 
 Driver::~Driver() {
   if (world_) world_->quit();
@@ -75,11 +77,14 @@ void Driver::step(int count) {
   for (int i = 0; i < count; ++i) frame({});
 }
 
-void Driver::wait(float duration) { step(static_cast<int>(std::ceil(duration / engine::Time::nominalDelta))); }
+void Driver::wait(float duration) {
+  step(static_cast<int>(std::ceil(duration / engine::Time::nominalDelta)));
+}
 
 void Driver::waitUntil(const std::function<bool()>& condition, std::string_view what, int frameLimit) {
   for (int waited = 0; !condition(); ++waited) {
-    if (waited == frameLimit) throw Stalled{fmt::format("Waited {} frames for {}.\n{}", waited, what, describeScreen())};
+    if (waited == frameLimit)
+      throw Stalled{fmt::format("Waited {} frames for {}.\n{}", waited, what, describeScreen())};
     step();
   }
 }
@@ -110,7 +115,8 @@ std::vector<std::string> Driver::texts() const {
 }
 
 bool Driver::showsText(std::string_view fragment) const {
-  return std::ranges::any_of(texts(), [fragment](const auto& text) { return engine::contains(text, fragment); });
+  return std::ranges::any_of(texts(),
+                             [fragment](const auto& text) { return engine::contains(text, fragment); });
 }
 
 std::vector<Node*> Driver::reachableButtons() const {
@@ -123,7 +129,8 @@ std::vector<Node*> Driver::reachableButtons() const {
 std::string Driver::describeScreen() const {
   std::vector<std::string> paths;
   for (const Node* button : reachableButtons()) paths.push_back(button->path());
-  return fmt::format("Texts: {}\nButtons in reach:\n  {}", engine::join(texts(), " | "), engine::join(paths, "\n  "));
+  return fmt::format("Texts: {}\nButtons in reach:\n  {}", engine::join(texts(), " | "),
+                     engine::join(paths, "\n  "));
 }
 
 Vec2 Driver::centreOf(const Node& node) { return node.toScreen(node.rect().centre()); }
@@ -182,7 +189,8 @@ void Driver::swipe(const std::vector<Vec2>& pixels, int framesPerLeg) {
   step();
   for (std::size_t leg = 1; leg < pixels.size(); ++leg)
     for (int i = 1; i <= framesPerLeg; ++i)
-      moveTo(engine::blend(pixels[leg - 1], pixels[leg], static_cast<float>(i) / static_cast<float>(framesPerLeg)));
+      moveTo(engine::blend(pixels[leg - 1], pixels[leg],
+                           static_cast<float>(i) / static_cast<float>(framesPerLeg)));
   release();
 }
 
