@@ -19,6 +19,11 @@ namespace fs = std::filesystem;
 /// A tool that inspects the file may hold it for a moment; a write does not wait for that, but tries again.
 constexpr int openingPatienceMillis = 2000;
 
+/// A commit to the write-ahead log is atomic without waiting for the disk. Only a durable write waits, and it
+/// also folds the log into the file, which a quick write puts off for as long as is reasonable.
+constexpr const char* durableMode = "PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = 500";
+constexpr const char* quickMode = "PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 10000";
+
 bool blamesTheFile(const SQLite::Exception& failure) {
   const int code = failure.getErrorCode();
   return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_CANTOPEN || code == SQLITE_ERROR;
@@ -86,10 +91,9 @@ void StoreFile::moveAside(const char* reason) {
             aside);
 }
 
-// A commit to the write-ahead log is atomic without waiting for the disk; only a durable write pays for that.
 void StoreFile::write(const std::set<std::string>& keys, const Values& values, bool durably) {
   if (!keys.empty()) {
-    database_->exec(durably ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+    database_->exec(durably ? durableMode : quickMode);
     commit(keys, values);
     synced_ = durably;
   } else if (durably && !synced_) {
