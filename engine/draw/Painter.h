@@ -1,8 +1,19 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
+
 #include "engine/core/Math.h"
 
+struct SDL_Renderer;
+
 namespace engine {
+
+class Sprite;
+struct Glyph;
+struct Mesh;
+
+enum class Blend { Cover, Add };
 
 /// Collects a frame's triangles into batches.
 class Painter {
@@ -14,10 +25,41 @@ class Painter {
     Rect clip;  ///< In pixels.
   };
 
+  explicit Painter(SDL_Renderer& renderer);
+  ~Painter();
+
+  /// Clears the output. The screen is the part of it that begins `topLeft` pixels from its upper left corner.
+  void beginFrame(glm::ivec2 topLeft, glm::ivec2 screenPixels);
+  void endFrame();
+
   void setContext(const Context& context) { context_ = context; }
+  float alpha() const { return context_.alpha; }
+  /// Pixels to one unit of the node, along the axis that is stretched more.
+  float scale() const;
+  /// The width of a pixel in the node's units, across an upright and across a level edge.
+  Vec2 pixel() const;
+  /// Whether the node's axes run along the screen's.
+  bool upright() const { return context_.toScreen[0].y == 0 && context_.toScreen[1].x == 0; }
+  /// False when nothing within `bounds` can be seen, also because the node is flattened to a line.
+  bool shows(const Rect& bounds) const;
+
+  /// An empty mesh to build in. It is the same one each time, which saves allocating.
+  Mesh& scratchMesh();
+  void fill(const Mesh& mesh, Blend blend = Blend::Cover);
+  /// `unitsPerTexel` is the size of one of the sprite's pixels in the node's space.
+  void fill(const Mesh& mesh, const Sprite& sprite, float unitsPerTexel, Blend blend = Blend::Cover);
+  /// With the pen on the baseline, `size` units to the em, and grown all round by `outline` units.
+  void drawGlyph(Glyph glyph, Vec2 pen, float size, Color color, float outline = 0);
+
+  /// Of the last frame.
+  int drawCalls() const;
+  std::size_t textureBytes() const;
 
  private:
+  struct Backend;
+
   Context context_;
+  std::unique_ptr<Backend> backend_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -25,10 +26,16 @@ class Sprite {
   std::string_view name() const;
   /// In pixels.
   Vec2 size() const;
-  bool operator==(const Sprite&) const = default;
+  bool operator==(const Sprite& other) const { return key_ == other.key_; }
+
+  /// The character of an emoji; empty for any other sprite.
+  std::string_view emojiCharacter() const;
+  /// The PNG or JPEG file of any other sprite.
+  std::string encoded() const;
 
  private:
   std::string key_;
+  std::shared_ptr<const std::string> foreignBytes_;
 };
 
 }  // namespace engine

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/draw/Sprite.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
+
+struct Mesh;
 
 /// Small sprites born anywhere in the node's rectangle. It begins anew whenever its node becomes active.
 class Particles final : public Graphic {
@@ -46,6 +49,23 @@ class Particles final : public Graphic {
  protected:
   void onEnable() override;
   void update() override;
+
+ private:
+  /// All else about a particle follows from these, and is worked out only when it is drawn.
+  struct Particle {
+    std::uint32_t seed;
+    float age;
+    Vec3 birthplace;  ///< Of the node, in the world.
+  };
+
+  void emit(float age);
+  void addTo(Mesh& mesh, const Particle& particle, const Painter& painter, const Rect& rect) const;
+
+  std::vector<Particle> particles_;
+  float owed_ = 0;  ///< The part of a particle that the stream has yet to bear.
+  bool streaming_ = true;
+  bool burstDue_ = false;
+  bool prewarmDue_ = false;
 };
 
 }  // namespace engine

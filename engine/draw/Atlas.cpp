@@ -1,0 +1,89 @@
+#include "engine/draw/Atlas.h"
+
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/draw/Typeface.h"
+
+namespace engine {
+namespace {
+
+constexpr float sizesPerOctave = 4;
+constexpr float smallestEm = 12;
+constexpr float largestEm = 512;
+constexpr float outlineStepsPerEm = 256;
+
+/// Sizes come in steps, so that a text that grows needs only a few. Small glyphs are drawn from larger
+/// pictures, which keeps them crisp between pixels.
+int sizeStep(float emPixels) {
+  const float oversampling = emPixels < 48 ? 1.65f : emPixels < 110 ? 1.3f : 1;
+  const float wanted = std::clamp(emPixels * oversampling, smallestEm, largestEm);
+  return static_cast<int>(std::ceil(std::log2(wanted) * sizesPerOctave));
+}
+
+}  // namespace
+
+Atlas::Atlas(SDL_Renderer& renderer, Callback beforeReuse)
+    : texture_(sdl::makeTexture(renderer, {side, side})), beforeReuse_(std::move(beforeReuse)) {
+  reset();
+}
+
+void Atlas::reset() {
+  entries_.clear();
+  shelves_.clear();
+  const Bitmap white({4, 4}, Bitmap::Pixel{255});
+  upload(white, *allocate(white.size));
+}
+
+Atlas::Entry Atlas::glyph(Glyph glyph, float emPixels, float outlineEms) {
+  const auto step = static_cast<std::uint64_t>(sizeStep(emPixels));
+  const auto outlineStep = static_cast<std::uint64_t>(std::ceil(std::min(outlineEms, 0.5f) * outlineStepsPerEm));
+  const std::uint64_t key = step << 56U | outlineStep << 40U | std::uint64_t(glyph.face) << 32U | glyph.index;
+  if (const auto known = entries_.find(key); known != entries_.end()) return known->second;
+
+  const float size = std::exp2(static_cast<float>(step) / sizesPerOctave);
+  const float outline = size * static_cast<float>(outlineStep) / outlineStepsPerEm;
+  const Entry entry = add(world().fonts().render(glyph, glyph.face == Face::Emoji ? size / 2 : size, outline));
+  entries_.emplace(key, entry);
+  return entry;
+}
+
+Atlas::Entry Atlas::add(const GlyphPicture& picture) {
+  if (picture.bitmap.empty()) return {};
+  Bitmap bitmap = picture.bitmap.padded();
+  bitmap.bleed();
+  auto place = allocate(bitmap.size);
+  if (!place) {
+    beforeReuse_();
+    reset();
+    place = allocate(bitmap.size);
+    if (!place) return {};
+  }
+  upload(bitmap, *place);
+
+  // The entry ends in the middle of the transparent frame, where filtering has faded it out.
+  const Vec2 halfTexel = picture.box.size() / Vec2{picture.bitmap.size} / 2.f;
+  const Vec2 topLeft = (Vec2{*place} + 0.5f) / float{side};
+  const Vec2 bottomRight = (Vec2{*place + bitmap.size} - 0.5f) / float{side};
+  return {picture.box.grown(halfTexel), {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}};
+}
+
+std::optional<glm::ivec2> Atlas::allocate(glm::ivec2 size) {
+  constexpr int heightStep = 8;
+  const int height = (size.y + heightStep - 1) / heightStep * heightStep;
+  auto shelf = std::ranges::find_if(
+      shelves_, [&](const Shelf& each) { return each.height == height && each.used + size.x <= side; });
+  if (shelf == shelves_.end()) {
+    const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
+    if (top + height > side || size.x > side) return std::nullopt;
+    shelf = shelves_.insert(shelves_.end(), {top, height});
+  }
+  return glm::ivec2{std::exchange(shelf->used, shelf->used + size.x), shelf->top};
+}
+
+void Atlas::upload(const Bitmap& bitmap, glm::ivec2 at) {
+  const SDL_Rect area{at.x, at.y, bitmap.size.x, bitmap.size.y};
+  SDL_UpdateTexture(texture_.get(), &area, bitmap.pixels.data(), bitmap.pitch());
+}
+
+}  // namespace engine

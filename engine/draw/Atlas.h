@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/core/Signal.h"
+#include "engine/draw/Fonts.h"
+#include "engine/draw/Sdl.h"
+
+namespace engine {
+
+/// The one texture that holds the glyphs in use and a white patch for plain shapes, so that both go into
+/// the same batch. When it is full it begins again.
+class Atlas {
+ public:
+  struct Entry {
+    Rect box;  ///< In ems from the pen; empty for a blank.
+    Rect uv;   ///< `min` belongs to the lower left corner of the box.
+  };
+
+  static constexpr int side = 2048;
+  static constexpr std::size_t bytes = sizeof(Bitmap::Pixel) * side * side;
+  static constexpr Vec2 whiteUv{2.f / side, 2.f / side};
+
+  /// `beforeReuse` must draw whatever still refers to earlier entries.
+  Atlas(SDL_Renderer& renderer, Callback beforeReuse);
+
+  SDL_Texture* texture() const { return texture_.get(); }
+  /// The glyph in a size that looks sharp at `emPixels`, grown all round by `outlineEms`.
+  Entry glyph(Glyph glyph, float emPixels, float outlineEms);
+
+ private:
+  struct Shelf {
+    int top = 0;
+    int height = 0;
+    int used = 0;
+  };
+
+  void reset();
+  Entry add(const GlyphPicture& picture);
+  std::optional<glm::ivec2> allocate(glm::ivec2 size);
+  void upload(const Bitmap& bitmap, glm::ivec2 at);
+
+  sdl::Owned<SDL_Texture> texture_;
+  Callback beforeReuse_;
+  std::vector<Shelf> shelves_;
+  std::unordered_map<std::uint64_t, Entry> entries_;
+};
+
+}  // namespace engine

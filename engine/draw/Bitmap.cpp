@@ -1,0 +1,126 @@
+#include "engine/draw/Bitmap.h"
+
+#include <SDL_image.h>
+#include <turbojpeg.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/draw/Sdl.h"
+
+namespace engine {
+namespace {
+
+constexpr int largestSide = 8192;
+
+/// Averages colours by their alpha, so that what cannot be seen does not count.
+class Average {
+ public:
+  void add(Bitmap::Pixel pixel) {
+    colour_ += glm::ivec3{pixel} * int{pixel.a};
+    alpha_ += pixel.a;
+  }
+  int alphaSum() const { return alpha_; }
+  Bitmap::Pixel withAlpha(int alpha) const { return {(colour_ + alpha_ / 2) / std::max(alpha_, 1), alpha}; }
+
+ private:
+  glm::ivec3 colour_{0};
+  int alpha_ = 0;
+};
+
+using JpegDecoder = std::unique_ptr<void, decltype(&tjDestroy)>;
+
+const unsigned char* unsignedData(std::string_view bytes) {
+  return reinterpret_cast<const unsigned char*>(bytes.data());
+}
+
+glm::ivec2 jpegSize(std::string_view bytes) {
+  const JpegDecoder decoder{tjInitDecompress(), tjDestroy};
+  glm::ivec2 size{0};
+  int subsampling = 0;
+  int colourSpace = 0;
+  tjDecompressHeader3(decoder.get(), unsignedData(bytes), bytes.size(), &size.x, &size.y, &subsampling,
+                      &colourSpace);
+  return size;
+}
+
+glm::ivec2 pngSize(std::string_view bytes) {
+  constexpr std::size_t sizeOffset = 16;
+  if (!bytes.starts_with("\x89PNG") || bytes.size() < sizeOffset + sizeof(glm::uvec2)) return {0, 0};
+  glm::uvec2 bigEndian;
+  SDL_memcpy(&bigEndian, bytes.data() + sizeOffset, sizeof bigEndian);
+  return {SDL_SwapBE32(bigEndian.x), SDL_SwapBE32(bigEndian.y)};
+}
+
+Bitmap decodePng(std::string_view bytes) {
+  const sdl::Owned<SDL_Surface> decoded{
+      IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE, "PNG")};
+  if (!decoded) return {};
+  const sdl::Owned<SDL_Surface> rgba{SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0)};
+  if (!rgba) return {};
+  Bitmap bitmap({rgba->w, rgba->h});
+  SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
+                    bitmap.pixels.data(), bitmap.pitch());
+  return bitmap;
+}
+
+}  // namespace
+
+Bitmap Bitmap::halved() const {
+  Bitmap half((size + 1) / 2);
+  for (int y = 0; y < half.size.y; ++y) {
+    for (int x = 0; x < half.size.x; ++x) {
+      Average average;
+      for (const int row : {2 * y, std::min(2 * y + 1, size.y - 1)})
+        for (const int column : {2 * x, std::min(2 * x + 1, size.x - 1)}) average.add(at(column, row));
+      half.at(x, y) = average.withAlpha((average.alphaSum() + 2) / 4);
+    }
+  }
+  return half;
+}
+
+Bitmap Bitmap::padded() const {
+  Bitmap larger(size + 2);
+  for (int y = 0; y < size.y; ++y) std::copy_n(&at(0, y), size.x, &larger.at(1, y + 1));
+  return larger;
+}
+
+void Bitmap::bleed() {
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      if (at(x, y).a != 0) continue;
+      Average average;
+      for (int row = std::max(y - 1, 0); row <= std::min(y + 1, size.y - 1); ++row)
+        for (int column = std::max(x - 1, 0); column <= std::min(x + 1, size.x - 1); ++column)
+          if (at(column, row).a != 0) average.add(at(column, row));
+      if (average.alphaSum() != 0) at(x, y) = average.withAlpha(0);
+    }
+  }
+}
+
+bool isJpeg(std::string_view bytes) { return bytes.starts_with("\xFF\xD8\xFF"); }
+
+std::optional<glm::ivec2> pictureSize(std::string_view bytes) {
+  const glm::ivec2 size = isJpeg(bytes) ? jpegSize(bytes) : pngSize(bytes);
+  if (std::min(size.x, size.y) <= 0 || std::max(size.x, size.y) > largestSide) return std::nullopt;
+  return size;
+}
+
+Bitmap decodePicture(std::string_view bytes) {
+  if (isJpeg(bytes)) return decodeJpeg(bytes, 0);
+  return pictureSize(bytes) ? decodePng(bytes) : Bitmap{};
+}
+
+Bitmap decodeJpeg(std::string_view bytes, int halvings) {
+  const auto size = pictureSize(bytes);
+  if (!size) return {};
+  const int divisor = 1 << halvings;
+  Bitmap bitmap((*size + divisor - 1) / divisor);
+  const JpegDecoder decoder{tjInitDecompress(), tjDestroy};
+  const int status = tjDecompress2(decoder.get(), unsignedData(bytes), bytes.size(), &bitmap.pixels.front().r,
+                                   bitmap.size.x, bitmap.pitch(), bitmap.size.y, TJPF_RGBA, 0);
+  if (status != 0) return {};
+  return bitmap;
+}
+
+}  // namespace engine

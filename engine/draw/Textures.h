@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/draw/Sdl.h"
+#include "engine/draw/Sprite.h"
+
+namespace engine {
+
+/// The sprites' textures, loaded when they are first drawn and dropped when they have lain unused the
+/// longest. SDL has no mipmaps, so each picture is kept in levels, each half the size of the one before.
+class Textures {
+ public:
+  struct Found {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+  };
+
+  explicit Textures(SDL_Renderer& renderer) : renderer_(renderer) {}
+
+  /// The level that suits `scale` screen pixels to one of the picture. It stays until the frame ends.
+  Found find(const Sprite& sprite, float scale);
+  void endFrame() { ++frame_; }
+  std::size_t residentBytes() const { return residentBytes_; }
+
+ private:
+  struct Picture {
+    int firstLevel = 0;
+    std::vector<sdl::Owned<SDL_Texture>> levels;  ///< None when the picture cannot be decoded.
+    bool opaque = false;
+    std::size_t bytes = 0;
+    std::uint64_t lastUsed = 0;
+
+    bool serves(int level) const;
+  };
+
+  Picture load(const Sprite& sprite, int level);
+  void addLevel(Picture& picture, const Bitmap& bitmap);
+  void makeRoom(std::size_t bytes);
+
+  SDL_Renderer& renderer_;
+  /// A photograph is decoded for one level at a time, and so may be here more than once.
+  std::unordered_multimap<std::string, Picture> pictures_;
+  std::size_t residentBytes_ = 0;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "engine/draw/Painter.h"
+#include "engine/draw/Sdl.h"
+
+namespace engine {
+
+/// Keeps SDL's video running on the first of `drivers`, a list with commas, that works.
+class Video {
+ public:
+  /// Throws `FatalError` when none does.
+  explicit Video(const std::string& drivers);
+  Video(const Video&) = delete;
+  Video& operator=(const Video&) = delete;
+  ~Video();
+};
+
+/// An SDL window with the means to draw the world in it: OpenGL where there is any, else software.
+class Display {
+ public:
+  /// Throws `FatalError` when the window cannot be made.
+  Display(const std::string& title, glm::ivec2 size, Uint32 windowFlags, Uint32 rendererFlags);
+
+  SDL_Window* window() const { return window_.get(); }
+  SDL_Renderer* renderer() const { return renderer_.get(); }
+  const Painter& painter() const { return painter_; }
+  /// Draws the current world with its upper left corner at that pixel.
+  void drawWorld(glm::ivec2 topLeft);
+
+ private:
+  sdl::Owned<SDL_Window> window_;
+  sdl::Owned<SDL_Renderer> renderer_;
+  Painter painter_;
+};
+
+}  // namespace engine

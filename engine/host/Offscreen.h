@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+/// Draws the current world with no display. It may outlive a world and draw the next.
+class Offscreen {
+ public:
+  /// `pixels` is the screen size of the worlds that it will draw.
+  explicit Offscreen(glm::ivec2 pixels);
+  ~Offscreen();
+
+  /// Returns when the picture is complete, so it can be timed.
+  void draw();
+  /// Writes what was drawn last, making the folder if need be. Throws `FatalError` when it cannot.
+  void savePng(const std::filesystem::path& file);
+  /// Of what was drawn last, counted from the lower left corner.
+  Color colorAt(glm::ivec2 pixel);
+
+  /// Of the last `draw`.
+  int drawCalls() const;
+  std::size_t textureBytes() const;
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace engine

@@ -1,0 +1,205 @@
+#include "engine/ui/Image.h"
+
+#include <array>
+
+#include "engine/core/Node.h"
+#include "engine/draw/Contour.h"
+#include "engine/draw/Painter.h"
+
+namespace engine {
+namespace {
+
+using Spoke = Contour::Spoke;
+
+constexpr float lipDarkening = 0.25f;
+
+Color over(Color top, Color bottom) {
+  const float alpha = top.a + bottom.a * (1 - top.a);
+  return alpha > 0 ? bottom.towards(top, top.a / alpha).withAlpha(alpha) : top;
+}
+
+/// The size of one of the sprite's pixels in the node's units.
+Vec2 texelSize(const Image& image, const Rect& rect) {
+  const Vec2 stretch = rect.size() / image.sprite.size();
+  switch (image.fit) {
+    case Image::Fit::Contain: return Vec2{std::min(stretch.x, stretch.y)};
+    case Image::Fit::Cover: return Vec2{std::max(stretch.x, stretch.y)};
+    case Image::Fit::Stretch: return stretch;
+    case Image::Fit::Sliced: break;
+  }
+  return Vec2{std::min(1.f, std::min(rect.size().x, rect.size().y) / std::max(2 * image.border, 1.f))};
+}
+
+/// One drawing of an image.
+class Drawing {
+ public:
+  Drawing(const Image& image, Painter& painter, const Rect& rect)
+      : image_(image),
+        painter_(painter),
+        rect_(rect),
+        blend_(image.additive ? Blend::Add : Blend::Cover),
+        lip_(std::max(image.lip, 0.f)),
+        contour_(rect, image.radius, painter.pixel(), image.shadow.blur) {}
+
+  void shadow() const;
+  void shape() const;
+  void picture(Vec2 texel) const;
+
+ private:
+  Color tintAt(Vec2 point) const;
+  Color faceAt(Vec2 point) const { return image_.sprite ? tintAt(point).withAlpha(0) : tintAt(point); }
+  Color rimAt(Vec2 point) const { return stroked() ? over(image_.stroke.color, faceAt(point)) : faceAt(point); }
+  Color lipColor() const;
+  bool stroked() const { return image_.stroke.width > 0 && image_.stroke.color.a > 0; }
+  Vec2 drop(const Spoke& spoke) const { return {0, spoke.lower ? -lip_ : 0}; }
+  void addEdge(Mesh& mesh) const;
+  void addSlices(Mesh& mesh, float texel) const;
+  void cutToFill(Mesh& mesh) const;
+
+  const Image& image_;
+  Painter& painter_;
+  Rect rect_;
+  Blend blend_;
+  float lip_;
+  Contour contour_;
+};
+
+Color Drawing::tintAt(Vec2 point) const {
+  if (!image_.gradient) return image_.color;
+  const auto& [from, to, horizontal] = *image_.gradient;
+  const Vec2 share = glm::clamp((point - rect_.min) / rect_.size(), 0.f, 1.f);
+  return image_.color * blend(from, to, horizontal ? share.x : 1 - share.y);
+}
+
+Color Drawing::lipColor() const { return tintAt({rect_.centre().x, rect_.min.y}).darker(lipDarkening); }
+
+// The shadow begins at the shape's edge, so none of it shows through a translucent shape.
+void Drawing::shadow() const {
+  constexpr int bands = 6;
+  const Vec2 offset = image_.shadow.offset;
+  const float blur = std::max(image_.shadow.blur, contour_.pixel().y / 2);
+  const Color color = image_.shadow.color * Color::white(image_.color.a);
+  const auto vertexAt = [&](const Spoke& spoke, float distance) {
+    const float shift = glm::dot(offset, spoke.normal);
+    const float beyondShape = std::max(shift + distance, 0.f);
+    const Vec2 sideways =
+        (offset - shift * spoke.normal) * std::min(beyondShape / std::max(glm::length(offset), blur), 1.f);
+    return Vertex{contour_.point(spoke, -beyondShape, beyondShape > 0 ? 0 : 0.25f) + drop(spoke) + sideways,
+                  color.withAlpha(color.a * (1 - glm::smoothstep(-blur, blur, beyondShape - shift)))};
+  };
+  Mesh& mesh = painter_.scratchMesh();
+  contour_.begin(mesh, [&](const Spoke& spoke) { return vertexAt(spoke, -Image::round); });
+  if (image_.sprite) contour_.fill(mesh);
+  for (int band = 0; band <= bands; ++band) {
+    const float distance = blend(-blur, blur, static_cast<float>(band) / bands);
+    contour_.extend(mesh, [&](const Spoke& spoke) { return vertexAt(spoke, distance); });
+  }
+  cutToFill(mesh);
+  painter_.fill(mesh, blend_);
+}
+
+void Drawing::shape() const {
+  const bool hasFace = !image_.sprite && image_.color.a > 0;
+  if (!hasFace && !stroked() && lip_ == 0) return;
+  const auto face = [this](Vec2 point) { return Vertex{point, hasFace ? faceAt(point) : rimAt(point).withAlpha(0)}; };
+  const auto rim = [this](Vec2 point) { return Vertex{point, rimAt(point)}; };
+  const float width = stroked() ? std::max(image_.stroke.width, contour_.pixel().y) : 0;
+
+  Mesh& mesh = painter_.scratchMesh();
+  contour_.begin(mesh, [&](const Spoke& spoke) { return face(contour_.point(spoke, width, 0.5f)); });
+  if (hasFace) contour_.fill(mesh);
+  if (stroked()) {
+    contour_.extend(mesh, [&](const Spoke& spoke) { return rim(contour_.point(spoke, width, -0.5f)); });
+    contour_.extend(mesh, [&](const Spoke& spoke) { return rim(contour_.point(spoke, 0, 0.5f)); });
+  }
+  addEdge(mesh);
+  cutToFill(mesh);
+  painter_.fill(mesh, blend_);
+}
+
+/// Leads from the loop half a pixel inside the edge, over the lip, to nothing.
+void Drawing::addEdge(Mesh& mesh) const {
+  const Color slab = lipColor();
+  const auto vertexAt = [&](const Spoke& spoke, float pixels, float fall) {
+    const Vec2 point = contour_.point(spoke, 0, pixels);
+    return spoke.lower && lip_ > 0 ? Vertex{point - Vec2{0, fall}, slab} : Vertex{point, rimAt(point)};
+  };
+  if (lip_ > 0) {
+    contour_.extend(mesh, [&](const Spoke& spoke) {
+      const float onePixelAcross = contour_.pixel().y / std::max(-spoke.normal.y, 0.01f);
+      return vertexAt(spoke, 0.5f, std::min(onePixelAcross, lip_));
+    });
+    contour_.extend(mesh, [&](const Spoke& spoke) { return vertexAt(spoke, 0.5f, lip_); });
+  }
+  contour_.extend(mesh, [&](const Spoke& spoke) {
+    Vertex outermost = vertexAt(spoke, -0.5f, lip_);
+    outermost.color.a = 0;
+    return outermost;
+  });
+}
+
+void Drawing::picture(Vec2 texel) const {
+  Mesh& mesh = painter_.scratchMesh();
+  if (image_.fit == Image::Fit::Sliced) {
+    addSlices(mesh, texel.x);
+  } else {
+    if (image_.radius > 0 || !painter_.upright()) contour_.addSolid(mesh, Color::white());
+    else mesh.addQuad(rect_, Color::white());
+    const Vec2 span = texel * image_.sprite.size() * Vec2{1, -1};
+    for (Vertex& vertex : mesh.vertices) vertex.uv = (vertex.position - rect_.centre()) / span + 0.5f;
+  }
+  for (Vertex& vertex : mesh.vertices) vertex.color = vertex.color * tintAt(vertex.position);
+  cutToFill(mesh);
+  painter_.fill(mesh, image_.sprite, std::max(texel.x, texel.y), blend_);
+}
+
+void Drawing::addSlices(Mesh& mesh, float texel) const {
+  const float frame = image_.border * texel;
+  const Vec2 share = image_.border / image_.sprite.size();
+  const std::array<Vec2, 4> at{rect_.min, rect_.min + frame, rect_.max - frame, rect_.max};
+  const std::array<Vec2, 4> uv{{{0, 1}, {share.x, 1 - share.y}, {1 - share.x, share.y}, {1, 0}}};
+  for (std::size_t y = 0; y < 3; ++y)
+    for (std::size_t x = 0; x < 3; ++x)
+      mesh.addQuad({{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}}, Color::white(),
+                   {{uv[x].x, uv[y].y}, {uv[x + 1].x, uv[y + 1].y}});
+}
+
+void Drawing::cutToFill(Mesh& mesh) const {
+  const float amount = image_.fillAmount;
+  if (amount >= 1) return;
+  const Vec2 pixel = contour_.pixel();
+  const Vec2 end = blend(rect_.min, rect_.max, amount);
+  if (image_.fill == Image::Fill::Horizontal) {
+    mesh = mesh.cut({end, {-1, 0}}, pixel.x);
+  } else if (image_.fill == Image::Fill::Vertical) {
+    mesh = mesh.cut({end, {0, -1}}, pixel.y);
+  } else {
+    const HalfPlane right{rect_.centre(), {1, 0}};
+    const HalfPlane swept{rect_.centre(), polar(180 - 360 * amount)};
+    Mesh shown = mesh.cut(amount > 0.5f ? right.opposite() : right).cut(swept, pixel.x);
+    if (amount > 0.5f) shown.append(mesh.cut(right));
+    mesh = std::move(shown);
+  }
+}
+
+}  // namespace
+
+void Image::setNativeSize() {
+  if (sprite) node().setSize(sprite.size());
+}
+
+void Image::draw(Painter& painter, const Rect& rect) {
+  const float overhang = lip + shadow.blur + glm::length(shadow.offset);
+  if (fillAmount <= 0 || rect.empty() || !painter.shows(rect.grown(Vec2{overhang}))) return;
+  if (sprite && sprite.size().x == 0) return;
+
+  const Vec2 texel = sprite ? texelSize(*this, rect) : Vec2{0};
+  const bool contained = sprite && fit == Fit::Contain;
+  const Drawing drawing(*this, painter,
+                        contained ? rect.grown((texel * sprite.size() - rect.size()) / 2.f) : rect);
+  if (shadow.color.a * color.a > 0) drawing.shadow();
+  if (sprite && color.a > 0) drawing.picture(texel);
+  drawing.shape();
+}
+
+}  // namespace engine
