@@ -37,13 +37,15 @@ void Atlas::reset() {
 
 Atlas::Entry Atlas::glyph(Glyph glyph, float emPixels, float outlineEms) {
   const auto step = static_cast<std::uint64_t>(sizeStep(emPixels));
-  const auto outlineStep = static_cast<std::uint64_t>(std::ceil(std::min(outlineEms, 0.5f) * outlineStepsPerEm));
+  const auto outlineStep =
+      static_cast<std::uint64_t>(std::ceil(std::min(outlineEms, 0.5f) * outlineStepsPerEm));
   const std::uint64_t key = step << 56U | outlineStep << 40U | std::uint64_t(glyph.face) << 32U | glyph.index;
   if (const auto known = entries_.find(key); known != entries_.end()) return known->second;
 
   const float size = std::exp2(static_cast<float>(step) / sizesPerOctave);
   const float outline = size * static_cast<float>(outlineStep) / outlineStepsPerEm;
-  const Entry entry = add(world().fonts().render(glyph, glyph.face == Face::Emoji ? size / 2 : size, outline));
+  const Entry entry =
+      add(world().fonts().render(glyph, glyph.face == Face::Emoji ? size / 2 : size, outline));
   entries_.emplace(key, entry);
   return entry;
 }

@@ -59,8 +59,8 @@ Bitmap decodePng(std::string_view bytes) {
   const sdl::Owned<SDL_Surface> rgba{SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0)};
   if (!rgba) return {};
   Bitmap bitmap({rgba->w, rgba->h});
-  SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
-                    bitmap.pixels.data(), bitmap.pitch());
+  SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch,
+                    SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.pitch());
   return bitmap;
 }
 

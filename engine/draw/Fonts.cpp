@@ -26,7 +26,8 @@ Typeface& Fonts::typeface(Face face) {
 }
 
 Glyph Fonts::glyph(Face preferred, char32_t character) {
-  for (const Face face : {character >= firstPictograph ? Face::Emoji : preferred, Face::Fallback, Face::Emoji})
+  for (const Face face :
+       {character >= firstPictograph ? Face::Emoji : preferred, Face::Fallback, Face::Emoji})
     if (const std::uint32_t index = typeface(face).indexOf(character)) return {face, index};
   return {Face::Fallback, typeface(Face::Fallback).indexOf(replacementMark)};
 }

@@ -52,7 +52,8 @@ void Mesh::joinLoops(int count) {
   const int inner = outer - count;
   for (int i = 0; i < count; ++i) {
     const int next = (i + 1) % count;
-    indices.insert(indices.end(), {inner + i, outer + i, outer + next, inner + i, outer + next, inner + next});
+    indices.insert(indices.end(),
+                   {inner + i, outer + i, outer + next, inner + i, outer + next, inner + next});
   }
 }
 

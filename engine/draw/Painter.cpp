@@ -11,7 +11,9 @@ namespace {
 
 SDL_BlendMode modeOf(Blend blend) { return blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
-Vec2 axisLengths(const Matrix& matrix) { return {glm::length(Vec2{matrix[0]}), glm::length(Vec2{matrix[1]})}; }
+Vec2 axisLengths(const Matrix& matrix) {
+  return {glm::length(Vec2{matrix[0]}), glm::length(Vec2{matrix[1]})};
+}
 
 float areaScale(const Matrix& matrix) {
   return std::abs(matrix[0].x * matrix[1].y - matrix[0].y * matrix[1].x);

@@ -52,7 +52,8 @@ std::vector<Measured> measure(Fonts& fonts, std::string_view text, const Style& 
       if (!isBlank(next.code)) next.glyph = glyph;
       next.advance = fonts.advance(glyph) * next.size;
       next.gap = style.letterSpacing;
-      if (next.glyph && !measured.empty() && measured.back().glyph && measured.back().glyph->face == glyph.face)
+      if (next.glyph && !measured.empty() && measured.back().glyph &&
+          measured.back().glyph->face == glyph.face)
         next.gap += fonts.kerning(glyph.face, measured.back().code, next.code) * next.size;
     }
     measured.push_back(next);
@@ -82,7 +83,8 @@ Row firstRow(std::span<const Measured> rest, float widthLimit, bool& brokeWord) 
 }
 
 Vec2 limitsOf(const Style& style) {
-  return {style.box.x > 0 ? style.box.x * slack : unlimited, style.box.y > 0 ? style.box.y * slack : unlimited};
+  return {style.box.x > 0 ? style.box.x * slack : unlimited,
+          style.box.y > 0 ? style.box.y * slack : unlimited};
 }
 
 /// The rows, in unshrunk units, that the text has when it is shown at `scale`.

@@ -48,7 +48,9 @@ class Drawing {
  private:
   Color tintAt(Vec2 point) const;
   Color faceAt(Vec2 point) const { return image_.sprite ? tintAt(point).withAlpha(0) : tintAt(point); }
-  Color rimAt(Vec2 point) const { return stroked() ? over(image_.stroke.color, faceAt(point)) : faceAt(point); }
+  Color rimAt(Vec2 point) const {
+    return stroked() ? over(image_.stroke.color, faceAt(point)) : faceAt(point);
+  }
   Color lipColor() const;
   bool stroked() const { return image_.stroke.width > 0 && image_.stroke.color.a > 0; }
   Vec2 drop(const Spoke& spoke) const { return {0, spoke.lower ? -lip_ : 0}; }
@@ -101,7 +103,9 @@ void Drawing::shadow() const {
 void Drawing::shape() const {
   const bool hasFace = !image_.sprite && image_.color.a > 0;
   if (!hasFace && !stroked() && lip_ == 0) return;
-  const auto face = [this](Vec2 point) { return Vertex{point, hasFace ? faceAt(point) : rimAt(point).withAlpha(0)}; };
+  const auto face = [&](Vec2 point) {
+    return Vertex{point, hasFace ? faceAt(point) : rimAt(point).withAlpha(0)};
+  };
   const auto rim = [this](Vec2 point) { return Vertex{point, rimAt(point)}; };
   const float width = stroked() ? std::max(image_.stroke.width, contour_.pixel().y) : 0;
 

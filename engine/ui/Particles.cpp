@@ -86,7 +86,8 @@ void Particles::draw(Painter& painter, const Rect& rect) {
 
   const Blend mode = options.additive ? Blend::Add : Blend::Cover;
   const Vec2 texels = options.sprite.size();
-  if (options.sprite) painter.fill(mesh, options.sprite, options.size.max / std::max(texels.x, texels.y), mode);
+  if (options.sprite)
+    painter.fill(mesh, options.sprite, options.size.max / std::max(texels.x, texels.y), mode);
   else painter.fill(mesh, mode);
 }
 

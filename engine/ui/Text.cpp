@@ -91,7 +91,8 @@ void Text::draw(Painter& painter, const Rect& rect) {
   for (const TextLayout::Character& each : layout.characters) {
     if (!each.glyph) continue;
     const std::optional<Color> own = each.glyph->face == Face::Emoji ? Color::white() : each.color;
-    painter.drawGlyph(*each.glyph, rect.min + each.pen, each.size, own ? *own * Color::white(color.a) : color);
+    painter.drawGlyph(*each.glyph, rect.min + each.pen, each.size,
+                      own ? *own * Color::white(color.a) : color);
   }
 }
 

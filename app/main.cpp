@@ -1,0 +1,43 @@
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+#include "app/Game.h"
+#include "app/Options.h"
+#include "engine/device/Failure.h"
+#include "engine/host/Window.h"
+
+namespace {
+
+engine::World::Exit play(const Options& options) {
+  engine::Window window("Lexmarrow", options.size);
+  const auto world = app::makeWorld(options, window.screenPixels());
+  window.setIcon(engine::Sprite("art/app_icon"));
+  window.run(*world);
+  world->quit();
+  return world->exitRequested();
+}
+
+[[noreturn]] void executeAnew(const std::filesystem::path& program, char** arguments) {
+  execv(program.c_str(), arguments);
+  throw engine::FatalError(fmt::format("The game cannot be restarted: {}", std::strerror(errno)));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const auto options = parseOptions(argc, argv, std::cout);
+    if (!options) return EXIT_SUCCESS;
+    // Asked now, because the link goes stale if the program is rebuilt or upgraded while it runs.
+    const auto program = std::filesystem::read_symlink("/proc/self/exe");
+    if (play(*options) == engine::World::Exit::Restart) executeAnew(program, argv);
+    return EXIT_SUCCESS;
+  } catch (const engine::FatalError& error) {
+    std::cerr << "lexmarrow: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}
