@@ -39,7 +39,8 @@ class TouchBase : public Component {
 
  private:
   void send(TouchBaseType type, Vec2 point);
-  void moveTo(Vec2 point);
+  /// False when the pointer is there already.
+  bool moveTo(Vec2 point);
 
   Vec2 last_{0};
 };

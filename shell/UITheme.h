@@ -15,7 +15,7 @@ class UITheme : public VelmoraGame::UIDialog {
   Text* secTitle = nullptr;
   Text* information = nullptr;
   Image* gradientBkg = nullptr;
-  Animator* animator = nullptr;  ///< The card's; the trigger "Open" plays it.
+  Animator* animator = nullptr;  ///< Its trigger "Open" greets a new level of the same section.
 
   static std::string particleTemplate(const std::string& name) { return "ambient/" + name; }
 

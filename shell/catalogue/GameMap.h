@@ -23,6 +23,8 @@ class GameMap : public Component {
     bool operator==(const Place&) const = default;
   };
 
+  static constexpr int sectionLimit = 1358;
+
   std::vector<LevelMap> levelMaps;
   std::vector<GameLevelMap> gameLevelMaps;
 
