@@ -1,5 +1,11 @@
 #include "scene/Scene.h"
 
 #include "scene/Stage.h"
+#include "scene/shell/ShellScene.h"
+#include "shell/UIControl.h"
 
-void buildScene(Node& root) { const Stage stage{root}; }
+void buildScene(Node& root) {
+  const Stage stage{root};
+  auto& control = root.addChild("control").add<UIControl>();
+  buildShell(stage, control);
+}

@@ -15,6 +15,13 @@ class UICoinEff : public Component {
  public:
   static constexpr std::size_t burstCoins = 8;
 
+  struct BurstTiming {
+    float spreadAt;
+    float particlesAt;
+    float flyAt;
+    float extraRate;  ///< Slows the flights.
+  };
+
   Node* RewardContent = nullptr;  ///< Holds the burst's coins and particles.
   Node* ExtraContent = nullptr;   ///< Holds the single coins in flight.
   Node* shopCoin = nullptr;       ///< Where every coin lands.
@@ -50,13 +57,11 @@ class UICoinEff : public Component {
   void start() override;
 
  private:
-  struct BurstTiming;
-
   void burst(Vec3 startPos, const BurstTiming& timing, Callback end);
   void addBurstCoin(Sequence& timeline, std::size_t index, Vec3 target, const BurstTiming& timing);
   Node& takePupa(Vec3 at, Vec3 scale, int type, bool shown);
   Node& takeCoin(Vec3 at, float scale);
-  void flyQuoteCoin(Node& flying, float duration, float delay, Callback arrived);
+  void flyQuoteCoin(Node& coin, float duration, float delay, Callback arrived);
 
   std::array<Vec3, burstCoins> oriPos{};
   float rate = 1;

@@ -36,4 +36,5 @@ class UITheme : public VelmoraGame::UIDialog {
   void showGradient(Color left, Color right);
 
   std::string nextParticale;
+  Handle<Node> ambient;
 };

@@ -5,8 +5,8 @@
 #include "shell/UIControl.h"
 
 int GameMap::chapterOf(int levelIndex) const {
-  const auto found =
-      std::ranges::find_if(levelMaps, [&](const LevelMap& chapter) { return chapter.contains(levelIndex + 1); });
+  const auto found = std::ranges::find_if(
+      levelMaps, [&](const LevelMap& chapter) { return chapter.contains(levelIndex + 1); });
   return found == levelMaps.end() ? -1 : static_cast<int>(found - levelMaps.begin());
 }
 
@@ -49,6 +49,7 @@ void GameMap::returnLevlInfo(int levelIndex) const {
 std::string GameMap::backgroundAfter(Place place) const {
   const auto& backgrounds = gameLevelMaps[place.chapter].BgPathName;
   if (place.section + 1 < std::ssize(backgrounds)) return backgrounds[place.section + 1];
-  if (place.chapter + 1 < std::ssize(gameLevelMaps)) return gameLevelMaps[place.chapter + 1].BgPathName.front();
+  if (place.chapter + 1 < std::ssize(gameLevelMaps))
+    return gameLevelMaps[place.chapter + 1].BgPathName.front();
   return backgrounds[place.section];
 }

@@ -24,6 +24,7 @@ class GameMap : public Component {
   };
 
   static constexpr int sectionLimit = 1358;
+  static constexpr int firstLevelWithCoinCells = 8;
 
   std::vector<LevelMap> levelMaps;
   std::vector<GameLevelMap> gameLevelMaps;

@@ -73,7 +73,8 @@ void GameMap::readGameLevelCSV() {
       gameLevelMaps.push_back(readTheme(row, levelMaps[gameLevelMaps.size()]));
   });
   if (const std::size_t rows = gameLevelMaps.size(); rows < levelMaps.size())
-    throw engine::FatalError(fmt::format("{}, line {}: chapter {} has no theme", themeTable, rows + 2, rows + 1));
+    throw engine::FatalError(
+        fmt::format("{}, line {}: chapter {} has no theme", themeTable, rows + 2, rows + 1));
 }
 
 void UIControl::readBox() {
