@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/device/Json.h"
+#include "foundation/Singleton.h"
+
+namespace Driftwick {
+
+/// One paid purchase.
+struct OrderObject {
+  static constexpr int paid = 2;
+  static constexpr int collected = 3;
+
+  std::string orderId;      ///< The store's receipt.
+  std::string produceName;  ///< The product's id.
+  int status = paid;
+  JSON_FIELDS(orderId, produceName, status)
+};
+
+/// The order log: the game's only memory of purchases, from the payment on. Orders are never removed. A
+/// pointer to one holds until the next is created.
+class DataOrder : public Singleton<DataOrder> {
+ public:
+  static constexpr const char* SaveName = "DataOrderSave";
+  /// Where a log that cannot be read is kept.
+  static constexpr const char* UnreadableName = "DataOrderSave_unreadable";
+
+  /// Loaded from the start, so that nothing can write an empty log over the stored one.
+  DataOrder() { InitData(); }
+
+  void Init() { InitData(); }
+  /// Adds a paid order; null when there is one with that id already. Does not save.
+  const OrderObject* CreateOrder(const std::string& orderId, const std::string& produceName);
+  const OrderObject* GetByOrderId(std::string_view orderId) const;
+  /// The first order of that product which is paid and not collected.
+  const OrderObject* uncollected(std::string_view produceName) const;
+  void SetOrder(std::string_view orderId, int status);
+  /// The product of every collected order.
+  std::vector<std::string> GetUserProducts() const;
+  /// Announces the first order that is still to be collected.
+  void CheckOrders();
+  /// US dollars spent on the products of earlier releases.
+  float calculatePhurchase() const;
+  /// Writes the store out, with whatever else has changed in it. True when that reached the disk.
+  bool Save();
+
+ private:
+  struct DataOrderSave {
+    std::vector<OrderObject> orderList;
+    JSON_FIELDS(orderList)
+  };
+
+  void InitData();
+
+  DataOrderSave datasave;
+};
+
+}  // namespace Driftwick
+
+using Driftwick::DataOrder;
+using Driftwick::OrderObject;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "shell/StackedDialog.h"
+
+/// The ladder of titles that brilliance earns. It opens at the player's own.
+class UIAcademicTitle : public StackedDialog {
+ public:
+  UIAcademicTitle() : StackedDialog("uIAcademicTitle") {}
+
+  ListView* listView = nullptr;
+  Button* btnClose = nullptr;
+  Node* levelContent = nullptr;
+
+  void btnCloseShow();
+
+ protected:
+  void start() override;
+  void BeforeShow() override;
+  void AfterShow() override;
+  void AfterClose() override;
+};
