@@ -4,6 +4,7 @@
 #include <turbojpeg.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "engine/draw/Sdl.h"
@@ -70,9 +71,13 @@ Bitmap Bitmap::halved() const {
   Bitmap half((size + 1) / 2);
   for (int y = 0; y < half.size.y; ++y) {
     for (int x = 0; x < half.size.x; ++x) {
+      const int right = std::min(2 * x + 1, size.x - 1);
+      const int below = std::min(2 * y + 1, size.y - 1);
       Average average;
-      for (const int row : {2 * y, std::min(2 * y + 1, size.y - 1)})
-        for (const int column : {2 * x, std::min(2 * x + 1, size.x - 1)}) average.add(at(column, row));
+      average.add(at(2 * x, 2 * y));
+      average.add(at(right, 2 * y));
+      average.add(at(2 * x, below));
+      average.add(at(right, below));
       half.at(x, y) = average.withAlpha((average.alphaSum() + 2) / 4);
     }
   }
@@ -87,13 +92,16 @@ Bitmap Bitmap::padded() const {
 
 void Bitmap::bleed() {
   for (int y = 0; y < size.y; ++y) {
+    const std::array rows{&at(0, std::max(y - 1, 0)), &at(0, y), &at(0, std::min(y + 1, size.y - 1))};
+    const auto columnShows = [&rows](int x) { return (rows[0][x].a | rows[1][x].a | rows[2][x].a) != 0; };
     for (int x = 0; x < size.x; ++x) {
-      if (at(x, y).a != 0) continue;
+      const int left = std::max(x - 1, 0);
+      const int right = std::min(x + 1, size.x - 1);
+      if (rows[1][x].a != 0 || !(columnShows(left) || columnShows(x) || columnShows(right))) continue;
       Average average;
-      for (int row = std::max(y - 1, 0); row <= std::min(y + 1, size.y - 1); ++row)
-        for (int column = std::max(x - 1, 0); column <= std::min(x + 1, size.x - 1); ++column)
-          if (at(column, row).a != 0) average.add(at(column, row));
-      if (average.alphaSum() != 0) at(x, y) = average.withAlpha(0);
+      for (const Pixel* row : rows)
+        for (int column = left; column <= right; ++column) average.add(row[column]);
+      rows[1][x] = average.withAlpha(0);
     }
   }
 }
