@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/Singleton.h"
+#include "online/boards/LeadBoardData.h"
+#include "services/BoardDatabase.h"
+
+/// Keeps the player's entries on the regional and world boards, loads those boards for `UIRankNew`, and
+/// watches the player's monthly places for a rise. While the database is not open, all requests fail.
+class FirebaseDatabaseManager : public Singleton<FirebaseDatabaseManager> {
+ public:
+  static constexpr int dataListCount = 100;
+  static constexpr int scoreWrites = 4;
+  static constexpr int userInfoWrites = 8;
+
+  std::string myID;
+  std::string regionTableName = "Region";
+  int UPDATE_RESULT_NUM_TAG = 0;           ///< Writes that have succeeded since the screen reset it.
+  int UPDATE_RESULT_NUM_TAG_STANDARD = 0;  ///< How many of them a load waits for.
+
+  void InitializeFirebaseDatabase();
+  bool isOpen() const { return database_ != nullptr; }
+  void SetRegion(std::string region);
+
+  // These two do nothing while the online boards are switched off.
+  void UpdateUserInfo();
+  void UpdateUserScore();
+  void UpdateUserName(const std::string& userName);
+  void UpdateUserPicture(int userPicture);
+  void UpdateScore_Alltime(int brilliance);
+  void UpdateScore_Monthly(int accum);
+  /// Stops waiting for the writes, which reach the database all the same.
+  void StopAllMyRoutines();
+
+  /// Appends the top of a regional or world board to its rows, and tells the screen the player's place.
+  void load(Board board);
+  void LoadData_WaitUpdate(Board board);
+  void StopAllMyDownLoadRoutines();
+
+  /// Checks one monthly board, taking friends, region and world in turn, and prepares a notice of a rise.
+  void RankUpCheck();
+  /// Holds the check back until a pending notice has had its level, as any check would drop or postpone it.
+  void checkRankAfterWin();
+
+  void InitializeMyTotalBoardData();
+  void InitializeMyMonthBoardData();
+  /// True once in each month.
+  bool MonthCheck();
+
+ private:
+  std::string pathOf(Board board) const;
+  Routine DoSetRegion();
+  void writeToAllBoards(std::string_view field, std::string_view label, const BoardDatabase::Value& value);
+  void write(Board board, std::string_view field, std::string_view label, const BoardDatabase::Value& value);
+  Routine awaitWrite(Request<> request, std::string type);
+  Routine awaitWritesThenLoad(Board board);
+  Routine loadRows(Board board);
+
+  bool startCheck(BoardScope scope);
+  void checkAmongFriends();
+  void checkOnBoard(Board board);
+
+  BoardDatabase* database_ = nullptr;
+  std::vector<RoutineHandle> writes_;
+  std::vector<RoutineHandle> loads_;
+};

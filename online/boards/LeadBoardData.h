@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// What a leaderboard shows of one player.
+struct LeadBoardPlayersInfo {
+  std::string name;
+  int picture = 0;
+  int score = 0;
+};
+
+/// One row of an online board.
+struct LeadBoardData {
+  std::string key;  ///< The device id or, among friends, the social account's id.
+  LeadBoardPlayersInfo playersInfo;
+};
+
+/// The six online boards. Their numbers index `UIControl::leadBoardDatas_all`.
+enum class Board { MonthRegion, MonthWorld, MonthFriend, AlltimeRegion, AlltimeWorld, AlltimeFriend };
+/// Whom a board compares. The numbers are those of the player record's `checkTag` and `noticeTag`.
+enum class BoardScope { Friend = 1, Region = 2, World = 3 };
+
+inline constexpr std::size_t boardCount = 6;
+
+constexpr std::size_t numberOf(Board board) { return static_cast<std::size_t>(board); }
+constexpr bool isMonthly(Board board) { return board < Board::AlltimeRegion; }
+constexpr BoardScope scopeOf(Board board) {
+  constexpr BoardScope inOrder[] = {BoardScope::Region, BoardScope::World, BoardScope::Friend};
+  return inOrder[numberOf(board) % std::size(inOrder)];
+}
+
+/// "month" or "alltime", and "region", "world" or "friend", as analytics knows them.
+std::string_view periodName(Board board);
+std::string_view scopeName(Board board);
+/// The rows loaded so far, best first.
+std::vector<LeadBoardData>& rowsOf(Board board);
+/// The player's brilliance in the board's period.
+int ownScore(Board board);
+/// Counts from 1.
+std::optional<int> placeAmong(const std::vector<LeadBoardData>& rows, std::string_view key);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/Singleton.h"
+#include "online/cloud/UserMetaData.h"
+
+/// Backs the player's progress up under their social account, and restores it. It refuses an upload that
+/// would replace better progress, and a download that it cannot read.
+class FirebaseStorageManager : public Singleton<FirebaseStorageManager> {
+ public:
+  using OnDataCheckQualified = Callback;
+  using OnDealError = std::function<void(const std::string& message)>;
+  using OnLoadMetaDataWithId = std::function<void(const std::string& id, const UserMetaData&)>;
+
+  enum class Upload { Idle = -1, Daily = 0, ByPlayer = 1 };
+
+  Upload upLoadState = Upload::Idle;
+  bool resuming = false;
+  bool isLoadingFriendMetaData = false;
+
+  /// The settings' two buttons. They lead to the login when there is no account yet.
+  void requestUpload();
+  void requestRestore();
+
+  /// Uploads on the first start of each day.
+  void CheckUploadDay();
+  void ForceStoreUserData();
+  /// Refreshes only the summary that is attached to the backup, silently.
+  void ForceStoreUserMetaData();
+  /// Replaces the player record with the backup's, and restarts the game.
+  void ResumeUserData();
+  /// Shows the message, unless the daily upload is running.
+  void OUtputError(const std::string& message);
+
+  /// Calls back only with a summary; sets `FacebookSDKManager::isGetFriendMetaDataDone` in any case.
+  void LoadUserBaseDataWithId(const std::string& id, OnLoadMetaDataWithId callback);
+  /// Reads the summaries one by one, after any other such read has ended or been stopped.
+  Routine DoGetFriendMetaData(std::vector<std::string> ids, std::function<void(const FriendSummaries&)> done);
+
+ private:
+  bool readyForTransfer();
+  Routine DoCheckUploadDaily();
+  void DataCheck(const OnDataCheckQualified& qualified, const OnDealError& refused);
+  void CheckUserBaseData(const OnDataCheckQualified& qualified, const OnDealError& refused);
+  void UploadUserData();
+  void finishUpload(bool succeeded);
+  void UploadUserMetaData();
+  void finishRestore(const char* error);
+  Routine DoRestart();
+};
