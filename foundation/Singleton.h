@@ -14,6 +14,8 @@ class SingletonSlot {
   Component& require(const std::type_info& type, Create create);
 
  private:
+  void choose();
+
   std::vector<Handle<Component>> candidates_;
   Handle<Component> _instance;
   bool chosen_ = false;

@@ -7,8 +7,10 @@
 #include "foundation/Engine.h"
 #include "foundation/EventDefine.h"
 
+namespace VelmoraGame {
 /// The names of an enumeration whose values count up from 0. An overload lets `Utils::ToEnum` work for it.
 std::span<const std::string_view> enumNames(DebugType);
+}  // namespace VelmoraGame
 
 /// With its namespace.
 std::string typeName(const std::type_info& type);

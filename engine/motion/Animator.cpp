@@ -69,6 +69,10 @@ void Animator::play(std::string_view name) {
   else log::error("The animator of {} has no state \"{}\"", node().path(), name);
 }
 
+void Animator::seek(float time) {
+  if (current_) pose(std::min(time, current_->clip_.length()));
+}
+
 void Animator::setTrigger(std::string_view trigger) {
   const auto entersBy = [trigger](const State& state) {
     return std::ranges::find(state.entrances_, trigger, &State::Entrance::trigger) != state.entrances_.end();

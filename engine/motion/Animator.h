@@ -66,6 +66,8 @@ class Animator final : public Component {
 
   /// Begins the state now and shows its first pose. Unknown names log an error, as unknown triggers do.
   void play(std::string_view name);
+  /// Jumps ahead to `time` seconds into the current state. Events that are passed fire in the next frame.
+  void seek(float time);
   /// Stays set until a transition takes it. Triggers are taken in the order in which they were set.
   void setTrigger(std::string_view trigger);
   void resetTrigger(std::string_view trigger);

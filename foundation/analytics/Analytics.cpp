@@ -1,0 +1,17 @@
+#include "foundation/Analytics.h"
+
+#include "foundation/GameUser.h"
+#include "services/Analytics.h"
+
+std::string levelId(int index) { return fmt::format("n{:06}", index); }
+std::string gameId() { return levelId(user().levelProcress); }
+std::string quoteGameId() { return levelId(user().quoteLevelProcess); }
+
+void sendAttribution(std::string_view event, const Properties& values) {
+  service<Attribution>().sendEvent(event, values);
+}
+
+void sendMilestone(std::string_view event) {
+  sendAttribution(event);
+  FirebaseEvent::Instance().logDirect(event);
+}

@@ -1,0 +1,56 @@
+#include "foundation/GameUser.h"
+#include "foundation/Saturating.h"
+#include "foundation/Utils.h"
+
+int GameUser::addPiggyMoney() {
+  addSaturating(piggyBankMoney, piggyBankAddGole);
+  piggyBankMoney = std::min(piggyBankMoney, piggyBankMaxValue);
+  Save();
+  return piggyBankMoney;
+}
+
+void GameUser::firstSetPig() {
+  piggyBankMoney = 50;
+  Save();
+}
+
+bool GameUser::CheckBankIsFull() {
+  const bool full = piggyBankMoney >= piggyBankMaxValue;
+  if (full) addPiggyBankProcess();
+  return full;
+}
+
+void GameUser::addPiggyBankProcess() {
+  if (StarPigCountTime == 0 && piggyBankMoney == piggyBankMaxValue) StarPigCountTime = Utils::GetUnixTime();
+  Save();
+}
+
+void GameUser::resetPiggyBank() {
+  StarPigCountTime = piggyBankMoney = 0;
+  Save();
+}
+
+void GameUser::PiggyBanLevelUp() {
+  piggyBankLevel = 2;
+  piggyBankMaxValue = 2000;
+  piggyBankAddGole = testPiggyTime ? 125 : 100;
+  Save();
+}
+
+void GameUser::textPiggyTimeMoney() {
+  piggyBankAddGole = 175;
+  firsgShowPiggyBankIndex = 32;
+  Save();
+}
+
+bool GameUser::isFirstShowPiggyBank(int level) {
+  if (!IntroducePiggyBank || firsgShowPiggyBankIndex != levelProcress || level + 1 != levelProcress)
+    return false;
+  IntroducePiggyBank = false;
+  Save();
+  return true;
+}
+
+bool GameUser::PiggyBankShow(int level) const {
+  return ShowPiggyBank && levelProcress >= firsgShowPiggyBankIndex && level + 1 == levelProcress;
+}

@@ -1,0 +1,16 @@
+#include "foundation/InitScript.h"
+
+#include "foundation/GameUser.h"
+
+namespace {
+
+struct Progress {
+  bool alreadyInited = false;
+};
+
+}  // namespace
+
+void InitScript::InitAll() {
+  if (std::exchange(world().state<Progress>().alreadyInited, true)) return;
+  GameUser::ReadFromLocal();
+}

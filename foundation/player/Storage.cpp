@@ -1,0 +1,51 @@
+#include "foundation/Storage.h"
+
+#include "engine/device/Files.h"
+#include "foundation/Engine.h"
+
+namespace Storage {
+namespace {
+
+/// A build setting. Records written with another key are refused.
+constexpr std::string_view iemi = LEXMARROW_CHECK_KEY;
+
+std::string keyOf(std::string_view type, std::string_view suffix = {}) {
+  return fmt::format("key_{}{}", type, suffix);
+}
+
+std::string checkValueOf(std::string_view text) { return md5(std::string{iemi}.append(text).append(iemi)); }
+
+}  // namespace
+
+std::string ReadConfig(std::string_view type, std::string_view defaultValue) {
+  const std::string value = world().store.getString(keyOf(type), defaultValue);
+  engine::log::debug("ReadConfig {} = {}", type, value);
+  if (checkValueOf(value) == world().store.getString(keyOf(type, "_s"))) return value;
+  setAside(type);
+  return std::string{defaultValue};
+}
+
+void WriteConfig(std::string_view type, std::string_view value) {
+  world().store.setString(keyOf(type), value);
+  world().store.setString(keyOf(type, "_s"), checkValueOf(value));
+}
+
+void setAside(std::string_view type) {
+  const std::string text = world().store.getString(keyOf(type));
+  if (text.empty()) return;
+  engine::log::warn("The stored {} was refused; its text is kept as {}", type, keyOf(type, "_refused"));
+  world().store.setString(keyOf(type, "_refused"), text);
+}
+
+void SaveConfig() { world().store.flush(); }
+
+void RemoveConfig(std::string_view type) { world().store.erase(type); }
+
+void RemoveAllConfig() {
+  engine::log::debug("RemoveAllConfig");
+  world().store.clear();
+}
+
+std::string md5(std::string_view input) { return engine::md5Hex(input); }
+
+}  // namespace Storage

@@ -1,0 +1,67 @@
+#include "services/local/LocalPlatform.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "engine/core/World.h"
+#include "engine/device/Files.h"
+#include "engine/device/Strings.h"
+#include "services/Settings.h"
+#include "services/local/AnalyticsJournal.h"
+
+namespace {
+
+using engine::world;
+
+constexpr std::array openableSchemes{"http://", "https://", "mailto:", "market://"};
+
+bool launch(std::string address) {
+  std::string opener = "xdg-open";
+  const std::array<char*, 3> arguments{opener.data(), address.data(), nullptr};
+  pid_t child = 0;
+  if (posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) {
+    engine::log::warn("This desktop has no xdg-open to open addresses with");
+    return false;
+  }
+  // The opener may stay for as long as the browser does.
+  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+  return true;
+}
+
+}  // namespace
+
+bool LocalPlatform::openAddress(std::string_view address) {
+  if (std::ranges::none_of(openableSchemes,
+                           [&](const char* scheme) { return address.starts_with(scheme); })) {
+    engine::log::warn("Refused to open an address of an unknown kind");
+    return false;
+  }
+  engine::service<AnalyticsJournal>().record({"platform", "address", "open", {{"address", address}}});
+  return world().options.virtualTime || launch(std::string{address});
+}
+
+std::vector<std::string> LocalPlatform::installedPackages() const {
+  std::vector<std::string> packages = settings().installedPackages;
+  packages.push_back(settings().packageId);
+  return packages;
+}
+
+void LocalPlatform::callHelper(std::string_view method, const std::vector<std::string>& arguments) {
+  if (method == "GotoEmail") {
+    composeMail(arguments.at(0));
+  } else if (method == "RestartApp") {
+    world().store.flush();
+    world().requestExit(engine::World::Exit::Restart);
+  } else if (method != "Init") {
+    throw std::invalid_argument(fmt::format("The helper has no method {}", method));
+  }
+}
+
+void LocalPlatform::composeMail(std::string_view body) {
+  openAddress(fmt::format("mailto:{}?subject={}&body={}", engine::percentEncode(settings().supportEmail, "@"),
+                          engine::percentEncode("Lexmarrow feedback"),
+                          engine::percentEncode(engine::replaceAll(body, "\n", "\r\n"))));
+}
