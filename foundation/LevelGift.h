@@ -4,6 +4,7 @@
 
 /// A row of the gift-box table. Only one of its rewards is granted.
 struct LevelGift {
+  int index = 0;
   int level = 0;  ///< The progress at which the box opens.
   int coin = 0;
   int hint = 0;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "foundation/Engine.h"
+#include "foundation/LevelGift.h"
 #include "shell/ScreenStack.h"
-#include "shell/catalogue/LevelGift.h"
 
 class Block;
 class ButterflyActivityBase;
@@ -168,7 +168,7 @@ class UIControl : public Component {
   float mLoadingProgress = 0;  ///< 0 to 100.
   ScreenStack UIStack;
   PopUpSlot showPopUpIndex = PopUpSlot::Free;
-  std::vector<LevelGift> levelGifts;
+  std::vector<LevelGift>& levelGifts = ::levelGifts();
 
   // The theme of the level being played, as `GameMap::returnLevlInfo` publishes it.
   std::string useLevelTitie;
