@@ -16,7 +16,7 @@ inline constexpr Color sand = Color::hex(0xFFE8BD);   ///< Cards that stand out.
 inline constexpr Color lilac = Color::hex(0xEBE5FD);  ///< Plain cards and rows.
 inline constexpr Color groove = Color::hex(0xD5CDF0);
 
-inline constexpr Color green = Color::hex(0x3DBB4E);  ///< The way forward.
+inline constexpr Color green = Color::hex(0x3FC94E);  ///< The way forward.
 inline constexpr Color violet = Color::hex(0x7B5CF0);
 inline constexpr Color blue = Color::hex(0x2F8BF0);
 inline constexpr Color orange = Color::hex(0xF0762B);

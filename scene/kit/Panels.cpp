@@ -3,7 +3,11 @@
 namespace kit {
 namespace {
 
-constexpr Image::Gradient softShading{Color::white(), Color::hex(0xDCDCDC)};
+/// Lit from above. The shade leans towards the colour itself, since a grey one would dull it.
+void paintGlossy(Image& image, Color color) {
+  image.color = color.lighter(0.16f);
+  image.gradient = Image::Gradient{palette::white, color.withAlpha(1).lighter(0.55f)};
+}
 
 }  // namespace
 
@@ -21,8 +25,8 @@ Image& card(Node& parent, const Place& place, Color color) {
 
 Image& lozenge(Node& parent, Color color, const Place& place) {
   const float height = place.size.y;
-  Image& body = shape(parent, color.lighter(0.12f), place);
-  body.gradient = softShading;
+  Image& body = shape(parent, color, place);
+  paintGlossy(body, color);
   body.lip = height * 0.08f;
   body.shadow = {height * 0.12f, {0, -height * 0.08f}, palette::night.withAlpha(0.22f)};
 
@@ -81,9 +85,9 @@ Tag reward(Node& parent, std::string_view iconName, std::string amount, const Pl
 Image& bar(Node& parent, const Place& place, Color color, Color groove) {
   const Place completed = place.orElse("bar", {800, 56});
   Node& track = shape(parent, groove, completed).node();
-  Image& filled = shape(track, color.lighter(0.12f), {.name = "filled"});
+  Image& filled = shape(track, color, {.name = "filled"});
   filled.node().stretch(Vec2{completed.size.y * 0.12f});
-  filled.gradient = softShading;
+  paintGlossy(filled, color);
   return filled;
 }
 

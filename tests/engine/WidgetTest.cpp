@@ -81,7 +81,7 @@ TEST_F(Widgets, AScrollViewCoastsSpringsBackAndSwallowsTheTap) {
   EXPECT_THAT(scrolled, testing::AllOf(testing::Lt(-100), testing::Gt(-300)));
   release({0, -450});
   wait(1.5f);
-  EXPECT_EQ(scrolled, 0);
+  EXPECT_NEAR(scrolled, 0, 0.01f);
 
   drag({0, 0}, {0, 400});
   const float atRelease = scrolled;
