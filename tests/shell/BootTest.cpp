@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include "app/Game.h"
+#include "engine/device/Failure.h"
+#include "shell/UITheme.h"
+#include "shell/UITop.h"
+#include "shell/UIloading.h"
+#include "tests/support/Game.h"
+
+using namespace testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(Boot, ANewPlayerGoesFromTheBarToTheTutorial) {
+  auto game = Game::newPlayer({.boot = false});
+  game.waitUntil([] { return ui().uIloading->IsEnd(); }, "the boot");
+  EXPECT_THAT(game.frames(), AllOf(Ge(102), Le(153)));
+  game.wait(1);
+
+  EXPECT_EQ(ui().UIStack.top(), "UIGameGuide");
+  EXPECT_EQ(game.textOf("top/coins"), "200");
+  EXPECT_EQ(user().ABTEXT, "BTEXT");
+  EXPECT_THAT(game.sent("loading_success"), SizeIs(1));
+  EXPECT_THAT(game.sent("first_game_start_time"), SizeIs(1));
+  EXPECT_THAT(game.sent("quote_player"), IsEmpty());
+
+  game.restart();
+  EXPECT_THAT(game.sent("first_game_start_time"), IsEmpty());
+  EXPECT_THAT(game.sent("quote_player"), SizeIs(1));
+}
+
+TEST(Boot, AWonLevelLeadsHomeEvenWithTheGuideStillDue) {
+  auto game = Game::atLevel(2, {.edit = [](GameUser& player) { player.needGuide = true; }});
+  EXPECT_THAT(ui().UIStack.names(), ElementsAre("UIHome"));
+  game.back();
+  game.wait(1);
+  EXPECT_THAT(ui().UIStack.names(), ElementsAre("UIHome"));
+}
+
+fs::path resourcesWithout(std::string_view name, const fs::path& folder) {
+  const fs::path shipped = engine::Resources::ofThisProgram();
+  for (const auto& entry : fs::recursive_directory_iterator{shipped}) {
+    const fs::path link = folder / entry.path().lexically_relative(shipped);
+    if (entry.is_directory()) fs::create_directories(link);
+    else if (entry.path().stem() != name) fs::create_symlink(entry, link);
+  }
+  return folder;
+}
+
+TEST(Boot, AMissingTableEndsTheGameAndCostsNoProgress) {
+  const ::TempDir data;
+  const ::TempDir resources;
+  const auto setup =
+      prepare({.level = 30, .edit = [](GameUser& player) { player.GameMoney = 777; }}, data.path());
+  Options options = Driver{setup}.options();
+  options.device.resourceDir = resourcesWithout("GiftBox", resources.path());
+  const auto boot = [&options] {
+    const auto broken = app::makeWorld(options, {1080, 1920});
+    for (int i = 0; i < 200; ++i) broken->frame(engine::Time::nominalDelta);
+  };
+  EXPECT_THAT(boot, ThrowsMessage<engine::FatalError>(HasSubstr("MapData/GiftBox is missing")));
+
+  const Driver mended{setup};
+  EXPECT_EQ(user().levelProcress, 29);
+  EXPECT_EQ(user().GameMoney, 777);
+}
+
+TEST(Boot, EveryScreenShapeIsCoveredAndKeepsTheCounterInView) {
+  for (const auto& [size, topInset] : {std::pair{glm::ivec2{1080, 1920}, 0},
+                                       {{1080, 2400}, 100},
+                                       {{1536, 2048}, 0},
+                                       {{1200, 1920}, 0},
+                                       {{1400, 2000}, 0}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    auto game = Game::atLevel(5, {.size = size});
+    EXPECT_EQ(ui().uITop->node().offsetMax().y, -topInset);
+    EXPECT_TRUE(game.canTap("top/shop"));
+    for (const Node* picture : {ui().homeBgRect, &ui().uITheme->node()}) {
+      const Vec2 lowerLeft = picture->toScreen(picture->rect().min);
+      const Vec2 beyond = picture->toScreen(picture->rect().max) - Vec2{size};
+      EXPECT_LT(std::max(lowerLeft.x, lowerLeft.y), 0.5f);
+      EXPECT_GT(std::min(beyond.x, beyond.y), -0.5f);
+    }
+  }
+}
+
+}  // namespace

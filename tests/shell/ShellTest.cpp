@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "shell/UICoinEff.h"
+#include "shell/UITips.h"
+#include "shell/UITop.h"
+#include "tests/support/Game.h"
+
+using namespace testing;
+
+namespace {
+
+TEST(RewardFlights, ABurstLandsOnTheCounterWhichCountsUp) {
+  for (const glm::ivec2 size : {glm::ivec2{1080, 1920}, {1080, 2400}, {1536, 2048}}) {
+    auto game = Game::atLevel(5, {.size = size});
+    UICoinEff& flights = *ui().uICoinEff;
+    user().addMoney(800);
+    flights.CreVideoFlty({-0.6f, -1, 90});
+
+    game.waitUntil([&] { return game.timesPlayed("ui_coin_single") > 0; }, "the first coin");
+    const Vec2 counter = Driver::centreOf(ui().uITop->ImageShop->node());
+    EXPECT_LT(glm::distance(Driver::centreOf(flights.rewardCoiin[0]->node()), counter), 2);
+    game.wait(0.25f);
+    EXPECT_THAT(std::stoi(game.textOf("top/coins")), AllOf(Gt(200), Lt(1000)));
+
+    game.wait(1);
+    EXPECT_EQ(game.textOf("top/coins"), "1000");
+    EXPECT_EQ(ui().uITop->CoinBar->size(), Vec2(342, 120));
+    EXPECT_EQ(game.timesPlayed("ui_coin_single"), 11);
+    EXPECT_FALSE(game.shows("flights/burst"));
+  }
+}
+
+TEST(RewardFlights, EachSingleCoinIsCreditedOnceAndGoesBackToThePool) {
+  auto game = Game::atLevel(5);
+  bool arrived = false;
+  for (int i = 0; i < 25; ++i) ui().uICoinEff->CreExtraFly({0, 0, 90}, 0.68f, 0.06f);
+  ui().uICoinEff->CreQuoteCoinFly({0, 0, 90}, 0.55f, 0, [&arrived] { arrived = true; });
+  game.wait(1);
+  EXPECT_EQ(game.textOf("top/coins"), "225");
+  EXPECT_FALSE(arrived);
+  game.wait(0.5f);
+  EXPECT_TRUE(arrived);
+  EXPECT_EQ(user().GameMoney, 226);
+  EXPECT_EQ(ui().coinPool->childCount(), 26);
+}
+
+TEST(TopBar, TheShopEndsTheAdsGuideAndTheBackKeyTheShop) {
+  auto game = Game::atLevel(5);
+  ui().uITop->isAdsGuideShow = true;
+  ui().uITop->CheckAdsGuideShow();
+  ui().uITop->CheckAdsGuideShow();
+  game.back();
+  EXPECT_THAT(ui().UIStack.names(), ElementsAre("UIHome", "AdsGuide"));
+
+  game.tap("top/shop");
+  game.tap("top/shop");
+  EXPECT_THAT(ui().UIStack.names(), ElementsAre("UIHome", "UIShop"));
+  game.back();
+  game.waitUntil([] { return !ui().UIStack.contains("UIShop"); }, "the shop to close");
+}
+
+TEST(TopBar, AnEmptyStackHasNothingOnTop) {
+  auto game = Game::atLevel(5);
+  ui().UIStack.remove("UIHome");
+  game.back();
+  game.tap("top/shop");
+  EXPECT_THAT(ui().UIStack.names(), ElementsAre("UIShop"));
+}
+
+TEST(Tips, ATipShownOverAnotherLeavesNoNameBehindAndTheRankTipOpensTheRanks) {
+  auto game = Game::atLevel(30);
+  for (const int type : {UITips::Quote, UITips::Rank}) {
+    ui().uITips->Show();
+    ui().uITips->Init(type);
+  }
+  game.wait(0.5f);
+  EXPECT_FALSE(game.shows("tips/quote"));
+  game.tap("tips/rank/ok");
+  game.waitUntilGone("tips");
+  EXPECT_THAT(ui().UIStack.names(), ElementsAre("UIHome", "UIRank"));
+}
+
+TEST(Ads, NothingIsAskedForOnceTheyAreRemoved) {
+  auto game = Game::atLevel(30, {.edit = [](GameUser& player) { player.removeAD = true; }});
+  ui().ShowAds([] { ADD_FAILURE() << "the callback ran"; });
+  game.wait(3);
+  EXPECT_THAT(game.sent("ad_full_times"), IsEmpty());
+}
+
+}  // namespace
