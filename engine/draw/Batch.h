@@ -18,7 +18,7 @@ class Batch {
     bool operator==(const Material&) const = default;
   };
 
-  explicit Batch(SDL_Renderer& renderer) : renderer_(renderer) {}
+  explicit Batch(SDL_Renderer& renderer);
 
   void beginFrame(const SDL_Rect& viewport);
   /// `fixedUv` replaces that of every vertex.
@@ -28,7 +28,10 @@ class Batch {
   int drawCalls() const { return drawCalls_; }
 
  private:
+  void splitLargeTriangles();
+
   SDL_Renderer& renderer_;
+  bool software_;
   float screenHeight_ = 0;
   Material material_;
   Rect clip_;

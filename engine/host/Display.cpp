@@ -21,7 +21,7 @@ SDL_Renderer* makeRenderer(SDL_Window* window, Uint32 flags) {
 
 }  // namespace
 
-Video::Video(const std::string& drivers) {
+void startVideo(const std::string& drivers) {
   if (drivers.empty()) throw FatalError("There is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)

@@ -7,11 +7,13 @@
 
 namespace engine {
 
-/// Keeps SDL's video running on the first of `drivers`, a list with commas, that works.
+/// Starts SDL's video on the first of `drivers`, a list with commas, that works; else throws `FatalError`.
+void startVideo(const std::string& drivers);
+
+/// Keeps the video running while it lives.
 class Video {
  public:
-  /// Throws `FatalError` when none does.
-  explicit Video(const std::string& drivers);
+  explicit Video(const std::string& drivers) { startVideo(drivers); }
   Video(const Video&) = delete;
   Video& operator=(const Video&) = delete;
   ~Video();

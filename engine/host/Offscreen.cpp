@@ -7,6 +7,17 @@
 #include "engine/host/Display.h"
 
 namespace engine {
+namespace {
+
+/// The graphics driver is never unloaded: it is slow to load, and leaks its tables each time it goes.
+void startVideoForGood() {
+  // Nobody reads the events here, so SDL must not turn an interrupt into one.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  startVideo("offscreen,dummy");
+  SDL_GL_LoadLibrary(nullptr);
+}
+
+}  // namespace
 
 struct Offscreen::Parts {
   explicit Parts(glm::ivec2 pixels) : size(pixels), display("", pixels, 0, 0) {}
@@ -19,13 +30,11 @@ struct Offscreen::Parts {
   }
 
   glm::ivec2 size;
-  Video video{"offscreen,dummy"};
   Display display;
 };
 
 Offscreen::Offscreen(glm::ivec2 pixels) {
-  // Nobody reads the events here, so SDL must not turn an interrupt into one.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) startVideoForGood();
   parts_ = std::make_unique<Parts>(pixels);
 }
 
