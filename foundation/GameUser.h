@@ -164,6 +164,7 @@ class GameUser {
   void CheckSpellOutEvent();
 
   // The butterfly event; defined in butterfly/.
+  engine::DateTime activityEndTime;  ///< Not stored: every check on an event day sets it.
   bool checkButterflyEvent();
   void clearActivityData();
   void checkOpenActivityIndex();
