@@ -110,6 +110,7 @@ class PuzzleScreen : public VelmoraGame::UIDialog {
   Routine getBar();
   void askForRating();
   float barGoal() const;
+  void setBarWidth(float width);
   /// Fills the chapter card for a level that follows `nowlevel`; `bigChapter` names its headline.
   void fillChapterCard(int bigChapter, int chapter, int section);
   /// For a next level without a card.

@@ -37,6 +37,7 @@ class UIGame : public PuzzleScreen {
   Node* ban3Obj = nullptr;
   Button* btnDictionary = nullptr;
   Button* btnExtraWord = nullptr;
+  Node* extraBadge = nullptr;
   Text* btnExtraWordText = nullptr;
   Animator* btnExtraAni = nullptr;
   /// The places of the extra-words button: in play, during the win, and on the victory panel.
@@ -165,15 +166,22 @@ class UIGame : public PuzzleScreen {
   void onPause(bool paused) override;
   void onQuit() override;
   void BeforeShow() override;
-  void wordSwiped(const std::string& word) override;
+  void wordSwiped(const std::string& word) override { FindAnswer(word); }
   void TextAnimEnd() override;
 
  private:
+  /// A counter of the level, and its key in the player record.
+  struct Statistic {
+    const char* key;
+    int& count;
+  };
+
   static constexpr float extarFlyTime = 0.68f;
 
   void openDictionary(int sceneType, const std::vector<std::string>& words);
   void changeGameColor();
   void changeHomeColor();
+  std::array<Statistic, 9> statistics();
   void loadStatistics();
   void storeStatistics();
   void nudgeWhenIdle();
@@ -186,6 +194,7 @@ class UIGame : public PuzzleScreen {
   void showCoinLetterTip();
   void offerGifts();
   void drawRankNotice();
+  bool rankNoticeDue() const;
 
   /// Says whether the level was resumed.
   bool checkData();
@@ -195,14 +204,18 @@ class UIGame : public PuzzleScreen {
   void InitActivityBlock();
   void placeNewPupas();
 
-  void FindAnswer(const std::string& word, bool palyWrong);
+  /// The word is empty after a booster, and when the finger touched no letter.
+  void FindAnswer(const std::string& word);
   void repeatBoardWord(int answer);
   void acceptBoardWord(int answer);
+  void addFoundWord(int answer);
   bool isNewExtraWord(const std::string& word) const;
   void acceptExtraWord(const std::string& word);
   void repeatExtra();
   void refuseWord(const std::string& word);
   void updateExtra();
+  void showExtraCount(int count);
+  void moveExtraButtonTo(Node& place);
 
   void creFlyText(int answer);
   Tween flyLetter(FlyText& letter, Block& cell);
@@ -259,11 +272,12 @@ class UIGame : public PuzzleScreen {
   void dropCoinIntoPig(int index, int shownAmount);
   void bounceCoinOffPig(int index);
   void countUpPiggy(int from);
-  void endPiggyCoins();
+  void piggyCoinDone(int index, const char* triggerWhenFull);
 
   bool acceptExit();
   bool giftHoldsCoins() const;
   void UiThemeChaptor();
+  void settleCoins();
   void victoryGiftQuoteAni();
 
   // The level's statistics.

@@ -30,6 +30,8 @@ class WheelSwipe {
   std::string EndTouch();
 
   const std::string& touchText() const { return touchText_; }
+  /// Whether a line runs to the finger.
+  bool trailing() const;
   int letterNum() const { return static_cast<int>(saveIndex.size()); }
 
  private:
