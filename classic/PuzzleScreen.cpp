@@ -23,7 +23,6 @@ void PuzzleScreen::update() { touchBase->InvokeUpdate(world().time.delta); }
 void PuzzleScreen::BeforeShow() {
   ui().UIStack.push(stackName_);
   Mask->setActive(false);
-  aniObjState->setActive(false);
   // The entry begins only late in the frame; until then the last level's victory panel would show.
   anim->speed = 1;
   PlayAnim(OPEN_ANIM_NAME);
@@ -58,8 +57,15 @@ bool PuzzleScreen::takesSwipes() const {
   return (gameState == GameState::Play || gameState == GameState::promote) && ui().UIStack.isTop(stackName_);
 }
 
+bool PuzzleScreen::coveredAt(Vec2 pixel) const {
+  const Node* const hit = engine::hitCanvases(pixel);
+  return hit && !hit->isWithin(node());
+}
+
 void PuzzleScreen::OnTouched(TouchBase::TouchBaseType type, Vec2 pixel) {
-  if (!takesSwipes()) return;
+  // Not every dialog is on the UI stack, and a press on one must not reach the letters behind it.
+  if (type == TouchBase::TouchBegan) pressedElsewhere_ = coveredAt(pixel);
+  if (!takesSwipes() || pressedElsewhere_) return;
   const Vec3 finger = ui().uiCanvas->screenToWorld(pixel);
   wheel->TouchPos->node().setPosition(finger);
   if (type == TouchBase::TouchMove) followFinger(finger);

@@ -51,6 +51,8 @@ class PuzzleScreen : public VelmoraGame::UIDialog {
   bool isGamePlay() const { return gameState == GameState::Play; }
   /// Whether a swipe would count now.
   bool takesSwipes() const;
+  /// Whether something of another screen would take a press there.
+  bool coveredAt(Vec2 pixel) const;
   int returnAnswerCount() const;
 
   /// Load the player's current level, or the given one, once the entry clip is ready for it.
@@ -125,5 +127,6 @@ class PuzzleScreen : public VelmoraGame::UIDialog {
   void VictoryInit();
 
   std::string stackName_;
+  bool pressedElsewhere_ = false;
   float space = 0;  ///< The width of one level on the gift bar.
 };

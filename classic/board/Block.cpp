@@ -143,10 +143,6 @@ void Block::alreadySpecial() {
   sepcialBg->setActive(false);
 }
 
-void Block::setPlayAnimation(std::string_view trigger) {
-  if (node().activeInScene()) ani->setTrigger(trigger);
-}
-
 void Block::setDictionaryAnswer(const std::string& word) {
   if (std::ranges::count(privateDictionary, word) == 0) privateDictionary.push_back(word);
 }

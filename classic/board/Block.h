@@ -72,7 +72,7 @@ class Block : public Component {
   void trickry();
   void changeSpecial();
   void alreadySpecial();
-  void setPlayAnimation(std::string_view trigger);
+  void setPlayAnimation(std::string_view trigger) { ani->setTrigger(trigger); }
   void setDictionaryAnswer(const std::string& word);
   void setRepeatBlockDictionary(const std::string& word);
 

@@ -23,7 +23,7 @@ void FlyText::setFontSize(float size) {
   constexpr float furtherLetter = 58;
   const float scale = size / baseFontSize;
   const auto furtherLetters = static_cast<float>(showText->text.size() - 1);
-  tile->node().sizeDelta = {tileSide + furtherLetter * furtherLetters, tileSide};
+  tile->node().sizeDelta = {tileSide + furtherLetter * furtherLetters, tile->node().sizeDelta.y};
   // Scaling the tile, with the text on it, spares the font a new size in every frame.
   tile->node().setScale(scale);
 }

@@ -25,8 +25,6 @@ void GameLetter::setColor(Color normal, Color selected) {
 
 void GameLetter::UpdateState(State state) {
   if (state == State::Idle) animationEventClose();
-  // An inactive letter shows as idle again once it is activated.
-  if (!node().activeInScene()) return;
   constexpr const char* triggers[] = {"idle", "open", "close"};
   animator->setTrigger(triggers[static_cast<int>(state)]);
 }
@@ -43,5 +41,5 @@ void GameLetter::animationEventOpen() { TipLetter->color = selectColor; }
 
 void GameLetter::animationEventClose() {
   collapseLine();
-  TipLetter->color = normalColor;
+  restoreColor();
 }

@@ -31,6 +31,7 @@ class GameLetter : public Component {
 
   void animationEventOpen();
   void animationEventClose();
+  void restoreColor() { TipLetter->color = normalColor; }
 
  private:
   Color normalColor;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "scene/Stage.h"
+
+class UIControl;
+class UIGame;
+struct PuzzleNodes;
+
+/// The game screen, named "game", and the templates of its pooled pieces.
+///
+/// Other features fill these empty nodes of it and set the screen's fields: "timedGift", "raceEntry",
+/// "pupaCounter" (the pupa beside the count), and on the victory panel "quoteEntry", "eventButton" and
+/// "victoryPupa".
+void buildClassic(const Stage& stage, UIControl& control);
+
+void buildPieces(UIControl& control);
+void buildBoosters(UIGame& game, const PuzzleNodes& nodes);
+void buildRewards(UIGame& game, const PuzzleNodes& nodes);

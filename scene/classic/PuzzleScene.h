@@ -1,0 +1,50 @@
+#pragma once
+
+#include "scene/kit/Basics.h"
+
+class PuzzleScreen;
+class WordPreview;
+
+/// The layout of a puzzle screen.
+namespace puzzle {
+
+// Above the lower edge.
+inline constexpr float wheelY = 555;
+inline constexpr float wheelDiameter = 770;
+inline constexpr float previewY = 1020;
+inline constexpr float boardBottom = 1105;
+/// Below the upper edge.
+inline constexpr float headerY = -115;
+
+/// For a round button left (-1) or right (1) of the wheel, in one of three rows counted from the top.
+inline kit::Place beside(float side, float row, std::string name = {}) {
+  return {std::move(name), {side * 520, 825 - row * 255}, {160, 160}, kit::anchor::bottom};
+}
+/// For a round button in the upper left corner, counted from the left.
+inline kit::Place inHeader(float column, std::string name) {
+  return {std::move(name), {105 + column * 152, headerY}, {128, 128}, kit::anchor::topLeft};
+}
+
+}  // namespace puzzle
+
+/// The groups of a puzzle screen. What is put into one comes and goes with it.
+struct PuzzleNodes {
+  Node& header;    ///< Fills the screen, as all of these do. Leaves at the win.
+  Node& heading;   ///< The level's number and section, in the header.
+  Node& controls;  ///< Around the wheel. Leaves at the win.
+  Node& kept;      ///< Stays through the victory.
+  Node& overlay;   ///< In front of the board and the wheel.
+  Node& medal;     ///< The disc with the brilliance.
+  Node& emblem;    ///< The gem on it.
+  Node& prize;     ///< What an opened gift box holds.
+  Node& rewards;   ///< Comes in with the victory panel.
+  Node& actions;   ///< Comes in with the next button.
+  Clip leave;      ///< Takes the victory panel away.
+};
+
+/// Builds all that a `PuzzleScreen` points to, and every clip from its entry to `starNext`, on a screen made by
+/// `kit::screen`. A screen adds to a clip through `Animator::edit`.
+PuzzleNodes buildPuzzle(PuzzleScreen& screen);
+
+/// The plate of the word being swiped, named "preview". `onFaded` runs when one of its clips has taken it away.
+WordPreview& buildWordPreview(Node& parent, float heightAboveBottom, Callback onFaded);
