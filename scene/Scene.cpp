@@ -1,6 +1,7 @@
 #include "scene/Scene.h"
 
 #include "scene/Stage.h"
+#include "scene/classic/ClassicScene.h"
 #include "scene/shell/ShellScene.h"
 #include "shell/UIControl.h"
 
@@ -8,4 +9,5 @@ void buildScene(Node& root) {
   const Stage stage{root};
   auto& control = root.addChild("control").add<UIControl>();
   buildShell(stage, control);
+  buildClassic(stage, control);
 }

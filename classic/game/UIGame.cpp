@@ -5,9 +5,9 @@
 #include "classic/extras/UIExtraWords.h"
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
-#include "meta/UIAcademicTitle.h"
-#include "meta/UIPiggyBank.h"
-#include "online/UIRank.h"
+#include "meta/titles/UIAcademicTitle.h"
+#include "meta/shop/UIPiggyBank.h"
+#include "online/boards/UIRank.h"
 #include "shell/UIControl.h"
 
 void UIGame::awake() {

@@ -7,7 +7,7 @@
 #include "classic/wheel/WordPreview.h"
 #include "foundation/Belizer.h"
 #include "foundation/GameUser.h"
-#include "online/UISideBubbleTip.h"
+#include "online/boards/UISideBubbleTip.h"
 #include "shell/UICoinEff.h"
 #include "shell/UIControl.h"
 #include "shell/catalogue/GameLevel.h"

@@ -6,7 +6,7 @@
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
 #include "foundation/Utils.h"
-#include "meta/UIPiggyBank.h"
+#include "meta/shop/UIPiggyBank.h"
 #include "shell/UIControl.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "foundation/Belizer.h"
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
-#include "online/UISideBubbleTip.h"
+#include "online/boards/UISideBubbleTip.h"
 #include "quote/UIGameQuoteBtn.h"
 #include "shell/UICoinEff.h"
 #include "shell/UIControl.h"

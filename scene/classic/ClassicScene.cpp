@@ -48,8 +48,8 @@ void buildRacePlace(UIGame& game, const PuzzleNodes& nodes) {
   const auto moveTo = [&entry = *game.pvpObj](Node& place) {
     return [&entry, &place] { entry.setParent(place, Keep::Local); };
   };
-  game.anim->edit("Open").clip().event(0, moveTo(inPlay));
-  game.anim->edit("Vitory_Game_Out_Second").clip().event(0, moveTo(inVictory));
+  playOnShow(*game.aniObjState, Clip{}.event(0, moveTo(inPlay)));
+  playOnShow(inVictory, Clip{}.event(0, moveTo(inVictory)));
 }
 
 void addWaysToQuoteMode(UIGame& game, const Clip& leave) {

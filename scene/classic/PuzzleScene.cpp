@@ -199,11 +199,8 @@ Clip giftOpening(const VictoryParts& victory) {
       .lasting(burst + 0.4f);
 }
 
-void addVictoryClips(PuzzleScreen& screen, const PlayParts& play, const VictoryParts& victory, Node& shade) {
+void addVictoryClips(PuzzleScreen& screen, const PlayParts& play, const VictoryParts& victory, Node& shade, Node& cheer) {
   Animator& animator = *screen.anim;
-  Node& cheer = hidden(confetti(screen.node(), {.at = {0, puzzle::boardBottom}, .size = {700, 0}, .anchor = anchor::bottom})).node();
-  animator.edit("Open").clip().hide(0, victory.panel).hide(0, cheer).alpha(shade, {{0, 0}});
-
   animator.triggered("Vitory_Game_Out_First", slideOut(play.controls, {0, -120}, 0.3f));
   animator.triggered("Vitory_Game_Out_Second", Clip{}
                                                    .add(popOut(play.wheel, 0.3f))
@@ -273,16 +270,17 @@ PuzzleNodes buildPuzzle(PuzzleScreen& screen) {
   const VictoryParts victory = buildVictory(screen);
   Node& kept = sheet(root, "kept");
   Node& overlay = sheet(root, "overlay");
+  Node& cheer = hidden(confetti(overlay, {.at = {0, puzzle::boardBottom}, .size = {700, 0}, .anchor = anchor::bottom})).node();
   screen.Mask = &hidden(sheet(root, "mask"));
   screen.Mask->add<engine::HitArea>();
 
   Animator& animator = *screen.anim;
-  animator.state("Open", entry(screen, play).alpha(kept, {{0, 1}}));
+  animator.state("Open", entry(screen, play).hide(0, victory.panel).hide(0, cheer).alpha(shade.node(), {{0, 0}}).alpha(kept, {{0, 1}}));
   animator.state("Close", slideOut(play.controls, {0, -120})
                               .add(slideOut(play.header, {0, 160}))
                               .add(fadeOut(play.wheel, 0.3f))
                               .add(fadeOut(root, 0.2f), 0.35f));
-  addVictoryClips(screen, play, victory, shade.node());
+  addVictoryClips(screen, play, victory, shade.node(), cheer);
 
   constexpr float gone = 0.28f;
   const Clip leave = fadeOut(victory.panel, gone)

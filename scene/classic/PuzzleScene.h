@@ -43,7 +43,7 @@ struct PuzzleNodes {
 };
 
 /// Builds all that a `PuzzleScreen` points to, and every clip from its entry to `starNext`, on a screen made by
-/// `kit::screen`. A screen adds to a clip through `Animator::edit`.
+/// `kit::screen`.
 PuzzleNodes buildPuzzle(PuzzleScreen& screen);
 
 /// The plate of the word being swiped, named "preview". `onFaded` runs when one of its clips has taken it away.
