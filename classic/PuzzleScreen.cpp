@@ -13,7 +13,8 @@
 
 void PuzzleScreen::awake() {
   UIDialog::awake();
-  touchBase->RegistTouchFunc([this](int, TouchBase::TouchBaseType type, Vec3 pixel) { OnTouched(type, pixel); });
+  touchBase->RegistTouchFunc(
+      [this](int, TouchBase::TouchBaseType type, Vec3 pixel) { OnTouched(type, pixel); });
   btnNext->onClick.add([this] { btnNextClick(); });
   btnBack->onClick.add([this] { btnBackClick(); });
 }

@@ -60,7 +60,9 @@ Routine PuzzleScreen::getBar() {
 
 float PuzzleScreen::barGoal() const { return space * user().gift.x; }
 
-void PuzzleScreen::setBarWidth(float width) { barSize->sizeDelta = {std::min(width, fullBarSize.x), fullBarSize.y}; }
+void PuzzleScreen::setBarWidth(float width) {
+  barSize->sizeDelta = {std::min(width, fullBarSize.x), fullBarSize.y};
+}
 
 void PuzzleScreen::askForRating() {
   if (VelmoraSDK::RateController::Instance().IsShowRate()) ui().uIRate->Show();

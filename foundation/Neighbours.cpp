@@ -1,20 +1,28 @@
 #include "foundation/Neighbours.h"
 
+#include "classic/game/UIGame.h"
+#include "shell/UIControl.h"
+
 namespace neighbours {
+namespace {
+
+UIGame* classicScreen() { return UIControl::selfInstance() ? ui().uIGame : nullptr; }
+
+}  // namespace
 
 std::optional<int> classicLevelShowing() {
-  // TODO(classic): return uIGame->nowlevel while the root controller exists and uIGame is active.
-  return std::nullopt;
+  const UIGame* const game = classicScreen();
+  return game && game->activeSelf() ? std::optional{game->nowlevel} : std::nullopt;
 }
 
-int answerCount() {
-  // TODO(classic): return uIGame->returnAnswerCount() if the root controller exists.
-  return 0;
-}
+int answerCount() { return classicScreen() ? classicScreen()->returnAnswerCount() : 0; }
 
-void showGift(int /*icon*/, const std::string& /*text*/, bool /*withCoin*/) {
-  // TODO(classic): if the root exists, uIGame: changGiftIcon(icon), GiftBox_Text = text, GoftBox_mIcon
-  // withCoin.
+void showGift(int icon, const std::string& text, bool withCoin) {
+  UIGame* const game = classicScreen();
+  if (!game) return;
+  game->changGiftIcon(icon);
+  game->GiftBox_Text->text = text;
+  game->GoftBox_mIcon->setActive(withCoin);
 }
 
 void refreshBoostersAfterShop() {

@@ -200,7 +200,9 @@ void Block::crePromoteColorTween(float delay, bool playTween) {
   tween::color(*Bg, colors_.completeColor, tweenTime)
       .delay(delay)
       .onStart([this] { swellLetter(); })
-      .onComplete([this] { tween::scale(Answer->node(), Vec3{testScale, testScale, 1}, answerScaleTime); });
+      .onComplete([this] {
+        tween::scale(Answer->node(), Vec3{testScale, testScale, 1}, answerScaleTime);
+      });
 }
 
 void Block::swellLetter() {

@@ -81,7 +81,9 @@ Block* Board::cellAt(Vec2 position) const {
   return found == blocks.end() ? nullptr : *found;
 }
 
-Block* Board::cell(int index) const { return index >= 0 && index < std::ssize(blocks) ? blocks[index] : nullptr; }
+Block* Board::cell(int index) const {
+  return index >= 0 && index < std::ssize(blocks) ? blocks[index] : nullptr;
+}
 
 std::vector<Block*> Board::visibleCells(int word) const {
   std::vector<Block*> cells;
@@ -100,7 +102,9 @@ std::vector<Block*> Board::unrevealedCells() const {
   return open;
 }
 
-bool Board::holdsAllLetters(int word) const { return std::ranges::all_of(visibleCells(word), &Block::holdsLetter); }
+bool Board::holdsAllLetters(int word) const {
+  return std::ranges::all_of(visibleCells(word), &Block::holdsLetter);
+}
 
 std::vector<std::vector<Block*>> Board::SortListBlocks() const {
   engine::log::debug("areaWidth:{0},areaLength:{1}", areaWidth, areaLength);

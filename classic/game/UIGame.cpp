@@ -5,8 +5,8 @@
 #include "classic/extras/UIExtraWords.h"
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
-#include "meta/titles/UIAcademicTitle.h"
 #include "meta/shop/UIPiggyBank.h"
+#include "meta/titles/UIAcademicTitle.h"
 #include "online/boards/UIRank.h"
 #include "shell/UIControl.h"
 
@@ -93,7 +93,8 @@ void UIGame::changeColorEvent() {
 
 void UIGame::changeGameColor() {
   for (Image* image : changeColoeImage) {
-    if (image->node().activeInScene()) tween::color(*image, ui().useGreetingColorLeft, 0.28f).ease(Ease::OutCubic);
+    if (image->node().activeInScene())
+      tween::color(*image, ui().useGreetingColorLeft, 0.28f).ease(Ease::OutCubic);
     else image->color = ui().useGreetingColorLeft;
   }
 }

@@ -38,7 +38,8 @@ std::vector<int> UIGame::chooseBeeWords() {
     words.push_back(answer);
     const std::vector<Block*> cells = board->visibleCells(answer);
     player.saveTip.push_back(cells.front()->Index);
-    for (auto cell = cells.begin() + 1; cell != cells.end(); ++cell) player.special.push_back((*cell)->Findpos);
+    for (auto cell = cells.begin() + 1; cell != cells.end(); ++cell)
+      player.special.push_back((*cell)->Findpos);
   }
   return words;
 }
@@ -55,7 +56,8 @@ void UIGame::flyBee(int bee, int answer) {
   tween::scale(body, 1.f, 0.2f)
       .delay(0.2f * static_cast<float>(bee))
       .onStart([] { ui().uITop->ani_Bee_Bubble(); })
-      .onComplete([&body, &first, arrive] { tween::move(body, first.node().position(), 1).onComplete(arrive); });
+      .onComplete(
+          [&body, &first, arrive] { tween::move(body, first.node().position(), 1).onComplete(arrive); });
 }
 
 void UIGame::visitBeeWord(Node& bee, int answer) {

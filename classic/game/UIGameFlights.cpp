@@ -59,7 +59,8 @@ void UIGame::creExtarFlyText(const std::string& word) {
   const Vec3 from = flier.node().position();
   const Vec3 counter = btnExtraWordText->node().position();
   tween::scale(flier.node(), 0.2f, extarFlyTime).delay(previewTime);
-  tween::path(flier.node(), Belizer::GetBeizerList(from, {counter.x, from.y, from.z}, counter, 10), extarFlyTime)
+  tween::path(flier.node(), Belizer::GetBeizerList(from, {counter.x, from.y, from.z}, counter, 10),
+              extarFlyTime)
       .ease(Ease::OutSine)
       .delay(previewTime)
       .onComplete([&flier] { flier.returnToPool(); });
@@ -94,7 +95,8 @@ void UIGame::checkComboo(int answer) {
   const int previous = std::exchange(lastIndex, answer);
   if (!enShowComboo) return;
   const std::vector<Vec2>& cells = level_->levelDatas[answer];
-  const bool crosses = previous >= 0 && std::ranges::find_first_of(cells, level_->levelDatas[previous]) != cells.end();
+  const bool crosses =
+      previous >= 0 && std::ranges::find_first_of(cells, level_->levelDatas[previous]) != cells.end();
   const std::string lastOperaStr = previous >= 0 ? board->cheatAnswer[previous] : std::string{};
   ui().uICombo->checkProcress(board->cheatAnswer[answer], lastOperaStr, crosses);
 }

@@ -40,8 +40,9 @@ bool UIGame::checkData() {
 }
 
 void UIGame::reportStart(const char* startType) const {
-  TAEvent::SendEvent("game_start",
-                     {{"game_id", levelId(nowlevel)}, {"start_type", startType}, {"now_money", user().GameMoney}});
+  TAEvent::SendEvent(
+      "game_start",
+      {{"game_id", levelId(nowlevel)}, {"start_type", startType}, {"now_money", user().GameMoney}});
 }
 
 void UIGame::restoreBoard() {

@@ -105,7 +105,8 @@ void UIGame::InitBtn() {
   const auto introduce = [this](UITips::Type tip) { btnDelegate = [this, tip] { showTip(tip); }; };
   btnDelegate = {};
 
-  if (nowlevel == player.firstShowTipsIndex && !std::exchange(player.firstShowTip, true)) introduce(UITips::Hint);
+  if (nowlevel == player.firstShowTipsIndex && !std::exchange(player.firstShowTip, true))
+    introduce(UITips::Hint);
   if (nowlevel == player.firstShowExtraCoinIndex && !std::exchange(player.firstShowExtraCoin, true))
     btnDelegate = [this] { showCoinLetterTip(); };
   if (player.firstShowAllPromote && nowlevel == player.firstShowAllPromoteIndex) {
@@ -152,7 +153,8 @@ void UIGame::offerGifts() {
   GameUser& player = user();
   if (player.firShowNewGiftHandBool && nowlevel == player.firstShowNewGiftHand) ui().uIGiftNewhand->Show();
 
-  const bool mayProtect = player.protectMode && !player.protectBundle && nowlevel <= player.protectBundleIndex;
+  const bool mayProtect =
+      player.protectMode && !player.protectBundle && nowlevel <= player.protectBundleIndex;
   if (mayProtect && nowlevel == player.levelProcress && player.GameMoney <= fewCoins) {
     player.protectMode = false;
     player.protectBundle = true;
@@ -167,4 +169,6 @@ void UIGame::drawRankNotice() {
   GameUser::Save();
 }
 
-bool UIGame::rankNoticeDue() const { return user().shouldShowLevelUpNotice && nowlevel == user().noticeLevel; }
+bool UIGame::rankNoticeDue() const {
+  return user().shouldShowLevelUpNotice && nowlevel == user().noticeLevel;
+}

@@ -74,7 +74,8 @@ void UIGame::starGrowBar() {
 
 void UIGame::addBarSizeData() {
   playSound("bill_win_progress_bar");
-  tween::value(*this, barSize->sizeDelta.x, barGoal(), 20 * frame, [this](float width) { setBarWidth(width); })
+  tween::value(*this, barSize->sizeDelta.x, barGoal(), 20 * frame,
+               [this](float width) { setBarWidth(width); })
       .ease(Ease::InQuad)
       .onComplete([this] { askForRating(); });
 }
@@ -117,10 +118,11 @@ void UIGame::checkVictoryPupaAni() {
   if (!isActivity) return;
   UICoinEff& flights = *ui().uICoinEff;
   flights.Init();
+  const Vec3 from = victoryPupa->pupaBkg->node().position();
+  const Vec3 to = victoryButterfly->node().position();
   for (int index = 0; index < pupaNum; ++index) {
     const float delay = 0.6f + 6 * frame * static_cast<float>(index + 1);
-    flights.creVictoryPupaFly(victoryPupa->pupaBkg->node().position(), victoryButterfly->node().position(),
-                              index == 0, delay, pupaType, index, index == pupaNum - 1);
+    flights.creVictoryPupaFly(from, to, index == 0, delay, pupaType, index, index == pupaNum - 1);
   }
   if (pupaNum == 0) btnActivityBtnCanclick();
 }

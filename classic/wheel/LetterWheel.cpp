@@ -12,7 +12,8 @@ void flyToHomeOf(GameLetter& mover, const GameLetter& other) {
   Node& piece = mover.node();
   const Vec3 corner{mover.Pos.x, other.Pos.y, other.Pos.z};
   tween::kill(piece);
-  tween::path(piece, Belizer::GetBeizerList(piece.position(), corner, other.Pos, 20), 0.4f).ease(Ease::InOutQuad);
+  tween::path(piece, Belizer::GetBeizerList(piece.position(), corner, other.Pos, 20), 0.4f)
+      .ease(Ease::InOutQuad);
 }
 
 }  // namespace
@@ -20,7 +21,8 @@ void flyToHomeOf(GameLetter& mover, const GameLetter& other) {
 LetterWheel::Shape LetterWheel::shapeFor(int letterCount) {
   // The rule would leave a wheel of ten letters or more with no reach at all.
   constexpr float smallestReach = 0.04f;
-  const float reach = std::max(0.28f - 0.06f * static_cast<float>(std::max(letterCount - 5, 0)), smallestReach);
+  const float reach =
+      std::max(0.28f - 0.06f * static_cast<float>(std::max(letterCount - 5, 0)), smallestReach);
   switch (letterCount) {
     case 3: return {0.32f, 46, 270, reach};
     case 4: return {0.31f, 46, 270, reach};
@@ -43,7 +45,8 @@ void LetterWheel::layOut(const std::vector<std::string>& letters, const Shape& s
     piece.anchoredPosition = engine::polar(static_cast<float>(90 + place * (360 / count)), shape.radius);
     piece.setActive(true);
     letter.setLetterScale(shape.letterScale);
-    letter.Init(letters[place], colors.selection, colors.normalText, colors.selectedText, shape.Linelength, place);
+    letter.Init(letters[place], colors.selection, colors.normalText, colors.selectedText, shape.Linelength,
+                place);
   }
   rememberHomes();
   swipe.use(gameLetters);

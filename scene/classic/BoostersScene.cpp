@@ -48,11 +48,15 @@ void buildHintEffect(UIGame& game, Node& overlay) {
 void buildHammerMask(UIGame& game, Node& overlay) {
   game.HummerMask = &hidden(sheet(overlay, "hammerMask"));
   Node& dim = backdrop(*game.HummerMask).node();
-  Node& prompt = panel(*game.HummerMask, {.name = "prompt", .at = {0, puzzle::wheelY + 40}, .size = {900, 620}, .anchor = anchor::bottom}).node();
+  Node& prompt =
+      panel(*game.HummerMask,
+            {.name = "prompt", .at = {0, puzzle::wheelY + 40}, .size = {900, 620}, .anchor = anchor::bottom})
+          .node();
   Node& hammer = icon(prompt, "hammer", {.name = "picture", .at = {0, 170}, .size = {200, 200}}).node();
   repeat(hammer, wiggle(hammer, 1.6f));
   label(prompt, "Tap a tile to reveal its letter", {.at = {0, 0}, .size = {800, 80}}, {.size = 54});
-  game.btnHummerCancle = &button(prompt, "CANCEL", {.at = {0, -170}, .size = {440, 140}}, {.color = palette::red});
+  game.btnHummerCancle =
+      &button(prompt, "CANCEL", {.at = {0, -170}, .size = {440, 140}}, {.color = palette::red});
   playOnShow(*game.HummerMask, Clip{}.alpha(dim, {{0, 0.01f}, {0.2f, 1}}).add(slideIn(prompt, {0, -140})));
 }
 
@@ -75,7 +79,8 @@ UIGame::RocketShot buildShot(Node& layer) {
 void buildRocket(UIGame& game, Node& overlay) {
   game.RocketTrans = &hidden(sheet(overlay, "rocketLayer"));
   for (UIGame::RocketShot& shot : game.rocketShots) shot = buildShot(*game.RocketTrans);
-  game.Rocket = &group(*game.RocketTrans, {.name = "launcher", .at = {0, puzzle::previewY}, .anchor = anchor::bottom});
+  game.Rocket =
+      &group(*game.RocketTrans, {.name = "launcher", .at = {0, puzzle::previewY}, .anchor = anchor::bottom});
   Node& body = group(*game.Rocket, {.name = "body", .at = {0, -130}});
   group(body, {.name = "exhaust", .at = {0, -130}})
       .add<Particles>(Particles::Options{.sprite = Sprite{"art/fx/puff"},
@@ -90,10 +95,12 @@ void buildRocket(UIGame& game, Node& overlay) {
 
   game.RocketAni = &game.Rocket->add<Animator>();
   game.RocketAni->triggered("Idle", Clip{}.alpha(body, {{0, 1}}));
-  game.RocketAni->triggered(
-      "Firework", popIn(body, 0.2f)
-                      .slide(body, {{0, {0, -260}}, {0.2f, {0, 0}, Ease::OutCubic}, {0.7f, {0, -20}}, {1.08f, {0, 1500}, Ease::InCubic}})
-                      .add(fadeOut(body, 0.1f), 0.98f));
+  game.RocketAni->triggered("Firework", popIn(body, 0.2f)
+                                            .slide(body, {{0, {0, -260}},
+                                                          {0.2f, {0, 0}, Ease::OutCubic},
+                                                          {0.7f, {0, -20}},
+                                                          {1.08f, {0, 1500}, Ease::InCubic}})
+                                            .add(fadeOut(body, 0.1f), 0.98f));
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ void buildExtraWordsButton(UIGame& game, const PuzzleNodes& nodes) {
   game.UIGameThesaurusContent = &group(nodes.controls, corner);
   game.UItempThesaurusContent = &group(nodes.kept, corner);
   game.UIVictoryThesaurusContent = &group(nodes.kept, corner);
-  game.btnExtraWord = &iconButton(*game.UIGameThesaurusContent, "star", {.name = "extraWords", .size = corner.size});
+  game.btnExtraWord =
+      &iconButton(*game.UIGameThesaurusContent, "star", {.name = "extraWords", .size = corner.size});
   const Tag count = badge(*game.btnExtraWord->face, "");
   game.extraBadge = &count.node;
   game.btnExtraWordText = &count.text;
@@ -27,22 +28,33 @@ void buildExtraWordsButton(UIGame& game, const PuzzleNodes& nodes) {
 
 void buildThreeLetterNotice(UIGame& game, Node& controls) {
   game.ban3Obj = &shape(controls, palette::glass,
-                        {.name = "noThreeLetters", .at = {-490, puzzle::previewY}, .size = {236, 104}, .anchor = anchor::bottom}, 30)
+                        {.name = "noThreeLetters",
+                         .at = {-490, puzzle::previewY},
+                         .size = {236, 104},
+                         .anchor = anchor::bottom},
+                        30)
                       .node();
   label(*game.ban3Obj, "No 3-letter\nwords", {.size = {206, 88}}, {.size = 35, .color = palette::white});
 }
 
 void buildPupaCounter(UIGame& game, const PuzzleNodes& nodes) {
-  game.activityObj = &glass(nodes.header, {.name = "activity", .at = {0, puzzle::headerY}, .size = {310, 112}, .anchor = anchor::top}).node();
-  for (int kind = 0; Sprite& leaf : game.butterfyBkgs) leaf = Sprite{fmt::format("art/classic/leaf_{}", kind++)};
-  game.ButterflyBkg = &picture(*game.activityObj, game.butterfyBkgs[0], {.name = "leaf", .at = {-92, 0}, .size = {140, 140}});
+  game.activityObj =
+      &glass(nodes.header,
+             {.name = "activity", .at = {0, puzzle::headerY}, .size = {310, 112}, .anchor = anchor::top})
+           .node();
+  for (int kind = 0; Sprite & leaf : game.butterfyBkgs)
+    leaf = Sprite{fmt::format("art/classic/leaf_{}", kind++)};
+  game.ButterflyBkg =
+      &picture(*game.activityObj, game.butterfyBkgs[0], {.name = "leaf", .at = {-92, 0}, .size = {140, 140}});
   group(game.ButterflyBkg->node(), {.name = "pupaCounter", .size = {110, 110}});
-  game.activityText = &label(*game.activityObj, "", {.name = "count", .at = {55, 0}, .size = {150, 80}}, {.size = 60, .color = palette::white});
+  game.activityText = &label(*game.activityObj, "", {.name = "count", .at = {55, 0}, .size = {150, 80}},
+                             {.size = 60, .color = palette::white});
 }
 
 /// The race's button stands beside the preview in play, and below the coins on the victory panel.
 void buildRacePlace(UIGame& game, const PuzzleNodes& nodes) {
-  Node& inPlay = group(nodes.controls, {.name = "raceInPlay", .at = {515, puzzle::previewY}, .anchor = anchor::bottom});
+  Node& inPlay =
+      group(nodes.controls, {.name = "raceInPlay", .at = {515, puzzle::previewY}, .anchor = anchor::bottom});
   Node& inVictory = group(nodes.rewards, {.name = "raceInVictory", .at = {515, 520}});
   game.pvpObj = &hidden(group(inPlay, {.name = "raceEntry", .size = {150, 150}}));
   const auto moveTo = [&entry = *game.pvpObj](Node& place) {
@@ -54,7 +66,8 @@ void buildRacePlace(UIGame& game, const PuzzleNodes& nodes) {
 
 void addWaysToQuoteMode(UIGame& game, const Clip& leave) {
   for (const char* trigger : {"UIGame_To_Quote", "UIGame_To_Quote_Gift"})
-    game.anim->triggered(trigger, Clip{leave}.event(leave.length(), [&game] { game.victoryToQuoteAniEnd(); }));
+    game.anim->triggered(trigger,
+                         Clip{leave}.event(leave.length(), [&game] { game.victoryToQuoteAniEnd(); }));
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ Text& letterOn(Node& parent, float fontSize) {
 }
 
 Image& tileOn(Node& parent) {
-  Image& tile = shape(parent, palette::white, {.name = "tile", .at = {0, 2}, .size = tileSize - Vec2{0, 4}}, tileRadius);
+  Image& tile = shape(parent, palette::white, {.name = "tile", .at = {0, 2}, .size = tileSize - Vec2{0, 4}},
+                      tileRadius);
   tile.lip = tileLip;
   return tile;
 }
@@ -28,7 +29,8 @@ void addPupaBadge(Block& block, Node& face) {
   block.pupaRect = &sheet(face, "pupaBadge");
   // The badge drops in by growing downwards.
   block.pupaRect->clips = true;
-  block.stalk = &picture(*block.pupaRect, {}, {.name = "stalk", .at = {0, -50}, .size = {84, 84}, .anchor = anchor::top});
+  block.stalk = &picture(*block.pupaRect, {},
+                         {.name = "stalk", .at = {0, -50}, .size = {84, 84}, .anchor = anchor::top});
   block.pupaBody = &picture(block.stalk->node(), {}, {.name = "pupa", .size = {84, 84}});
   // TODO(butterfly): set block.stalks and block.pupaBkgs, and fit the two images above to them.
 }
@@ -46,9 +48,12 @@ Clip hammerBlow(Block& block, Node& face, Node& hammer) {
 }
 
 void addCellClips(Block& block, Node& face) {
-  Node& hammer = hidden(icon(block.node(), "hammer", {.at = {95, 20}, .size = {130, 130}, .pivot = {0.2f, 0.15f}})).node();
+  Node& hammer =
+      hidden(icon(block.node(), "hammer", {.at = {95, 20}, .size = {130, 130}, .pivot = {0.2f, 0.15f}}))
+          .node();
   Node& target = hidden(effect(face, "ring", palette::gold, {.name = "target", .size = {66, 66}})).node();
-  Node& flash = shape(face, palette::gold.lighter(0.5f), {.name = "flash", .size = tileSize}, tileRadius).node();
+  Node& flash =
+      shape(face, palette::gold.lighter(0.5f), {.name = "flash", .size = tileSize}, tileRadius).node();
   const Clip tidy = Clip{}.hide(0, hammer).hide(0, target).alpha(flash, {{0, 0}});
   const Clip struck = Clip{tidy}
                           .alpha(flash, {{0.001f, 0}, {0.06f, 1}, {0.26f, 0.8f}, {0.28f, 0}})
@@ -56,9 +61,11 @@ void addCellClips(Block& block, Node& face) {
 
   Animator& ani = *block.ani;
   ani.triggered("Idle", Clip{tidy}.scale(face, {{0, 1}})).initial();
-  ani.triggered("land", Clip{tidy}.scale(face, {{0, 1}, {0.07f, 1.16f, Ease::OutQuad}, {0.3f, 1, Ease::OutBack}}));
+  ani.triggered("land",
+                Clip{tidy}.scale(face, {{0, 1}, {0.07f, 1.16f, Ease::OutQuad}, {0.3f, 1, Ease::OutBack}}));
   ani.triggered("hint", struck).on("hint_thunder");
-  ani.triggered("hummer_in", Clip{}.show(0, target).add(pulse(target, 1.18f, 0.9f)).scale(face, {{0, 1}})).loop();
+  ani.triggered("hummer_in", Clip{}.show(0, target).add(pulse(target, 1.18f, 0.9f)).scale(face, {{0, 1}}))
+      .loop();
   ani.triggered("hummer_out", hammerBlow(block, face, hammer));
   ani.triggered("lastBlock", Clip{tidy}
                                  .show(0, *block.lastBkg)
@@ -80,10 +87,12 @@ Block& buildCell(Node& parent) {
   Node& tile = block.Bg->node();
   block.kuangBg = &shape(tile, Color::white(0), {.name = "frame", .size = tile.sizeDelta}, tileRadius);
   block.kuangBg->node().alpha = 0.04f;
-  Image& gloss = shape(tile, palette::white, {.name = "gloss", .at = {0, 19}, .size = {84, 42}}, tileRadius - 4);
+  Image& gloss =
+      shape(tile, palette::white, {.name = "gloss", .at = {0, 19}, .size = {84, 42}}, tileRadius - 4);
   gloss.gradient = Image::Gradient{Color::white(0.24f), Color::white(0)};
   block.completeMateria = &gloss.node();
-  Image& glow = shape(tile, palette::gold.withAlpha(0.35f), {.name = "last", .size = tile.sizeDelta}, tileRadius);
+  Image& glow =
+      shape(tile, palette::gold.withAlpha(0.35f), {.name = "last", .size = tile.sizeDelta}, tileRadius);
   glow.stroke = {5, palette::gold};
   block.lastBkg = &glow.node();
 
@@ -117,9 +126,11 @@ GameLetter& buildWheelLetter(Node& parent) {
                                          .alpha(disc, {{0, 1}})
                                          .scale(disc, {{0, 0.8f}, {0.07f, 1.1f, Ease::OutQuad}, {0.2f, 1}})
                                          .event(0, [&letter] { letter.animationEventOpen(); }));
-  letter.animator->triggered("close", fadeOut(disc, 0.12f)
-                                          .scale(disc, {{0, 1}, {0.12f, 0.7f, Ease::InQuad}})
-                                          .event(0.03f, [&letter] { letter.animationEventClose(); }));
+  letter.animator->triggered(
+      "close",
+      fadeOut(disc, 0.12f).scale(disc, {{0, 1}, {0.12f, 0.7f, Ease::InQuad}}).event(0.03f, [&letter] {
+        letter.animationEventClose();
+      }));
   return letter;
 }
 

@@ -80,7 +80,8 @@ PlayParts buildPlay(PuzzleScreen& screen) {
 }
 
 Node& buildMedal(PuzzleScreen& screen, Node& panel) {
-  Image& disc = shape(panel, palette::night.withAlpha(0.78f), {.name = "medal", .at = medalPlace, .size = {600, 600}});
+  Image& disc =
+      shape(panel, palette::night.withAlpha(0.78f), {.name = "medal", .at = medalPlace, .size = {600, 600}});
   disc.gradient = Image::Gradient{Color::white(0.8f), Color::white()};
   disc.stroke = {12, palette::gold};
   Node& medal = disc.node();
@@ -88,7 +89,8 @@ Node& buildMedal(PuzzleScreen& screen, Node& panel) {
   icon(medal, "brilliance", {.name = "emblem", .at = {0, 125}, .size = {190, 190}});
   screen.brillanceText = &label(medal, "", {.name = "brilliance", .at = {0, -70}, .size = {440, 140}},
                                 {.size = 124, .color = palette::white});
-  label(medal, "BRILLIANCE", {.at = {0, -170}, .size = {340, 56}}, {.size = 42, .color = palette::gold, .spacing = 6});
+  label(medal, "BRILLIANCE", {.at = {0, -170}, .size = {340, 56}},
+        {.size = 42, .color = palette::gold, .spacing = 6});
   return medal;
 }
 
@@ -135,8 +137,16 @@ VictoryParts buildVictory(PuzzleScreen& screen) {
   screen.btnNext = &button(breathing, "", {.name = "next", .size = {660, 180}});
   screen.btnNextText = &captionOf(*screen.btnNext);
   repeat(breathing, pulse(breathing, 1.035f, 1.6f));
-  return {panel,    *screen.VictoryText->node().parent(), rays, medal, *medal.find("emblem"), progress, box, prize,
-          rewards, actions};
+  return {panel,
+          *screen.VictoryText->node().parent(),
+          rays,
+          medal,
+          *medal.find("emblem"),
+          progress,
+          box,
+          prize,
+          rewards,
+          actions};
 }
 
 /// Everything is out of sight until the level has been loaded, a frame or two in.
@@ -199,7 +209,8 @@ Clip giftOpening(const VictoryParts& victory) {
       .lasting(burst + 0.4f);
 }
 
-void addVictoryClips(PuzzleScreen& screen, const PlayParts& play, const VictoryParts& victory, Node& shade, Node& cheer) {
+void addVictoryClips(PuzzleScreen& screen, const PlayParts& play, const VictoryParts& victory, Node& shade,
+                     Node& cheer) {
   Animator& animator = *screen.anim;
   animator.triggered("Vitory_Game_Out_First", slideOut(play.controls, {0, -120}, 0.3f));
   animator.triggered("Vitory_Game_Out_Second", Clip{}
@@ -240,15 +251,19 @@ WordPreview& buildWordPreview(Node& parent, float heightAboveBottom, Callback on
   Node& face = group(node, {.name = "face"});
   preview.TipLetter = &shape(face, palette::orange, {.name = "plate"});
   preview.TipLetter->lip = 8;
-  preview.tipLetterText = &heading(face, "", {.name = "word"}, {.size = 96, .color = palette::white, .spacing = 12});
+  preview.tipLetterText =
+      &heading(face, "", {.name = "word"}, {.size = 96, .color = palette::white, .spacing = 12});
   preview.flights = &group(node, {.name = "flights"});
 
   const Clip atRest = Clip{}.alpha(face, {{0, 1}}).scale(face, {{0, 1}}).slide(face, {{0, {0, 0}}});
   const auto leaving = [&](const Clip& manner, float fadeTime) {
-    return Clip{manner}.add(fadeOut(face, fadeTime), manner.length()).event(manner.length() + fadeTime, onFaded);
+    return Clip{manner}
+        .add(fadeOut(face, fadeTime), manner.length())
+        .event(manner.length() + fadeTime, onFaded);
   };
   Keys<Vec2> shakes{{0, {0, 0}}};
-  for (const float x : {-26.f, 24.f, -18.f, 12.f, -6.f, 0.f}) shakes.push_back({shakes.back().time + 0.06f, {x, 0}});
+  for (const float x : {-26.f, 24.f, -18.f, 12.f, -6.f, 0.f})
+    shakes.push_back({shakes.back().time + 0.06f, {x, 0}});
 
   preview.TipAni = &node.add<Animator>();
   preview.TipAni->state("Rest", atRest).initial();
@@ -270,12 +285,18 @@ PuzzleNodes buildPuzzle(PuzzleScreen& screen) {
   const VictoryParts victory = buildVictory(screen);
   Node& kept = sheet(root, "kept");
   Node& overlay = sheet(root, "overlay");
-  Node& cheer = hidden(confetti(overlay, {.at = {0, puzzle::boardBottom}, .size = {700, 0}, .anchor = anchor::bottom})).node();
+  Node& cheer =
+      hidden(confetti(overlay, {.at = {0, puzzle::boardBottom}, .size = {700, 0}, .anchor = anchor::bottom}))
+          .node();
   screen.Mask = &hidden(sheet(root, "mask"));
   screen.Mask->add<engine::HitArea>();
 
   Animator& animator = *screen.anim;
-  animator.state("Open", entry(screen, play).hide(0, victory.panel).hide(0, cheer).alpha(shade.node(), {{0, 0}}).alpha(kept, {{0, 1}}));
+  animator.state("Open", entry(screen, play)
+                             .hide(0, victory.panel)
+                             .hide(0, cheer)
+                             .alpha(shade.node(), {{0, 0}})
+                             .alpha(kept, {{0, 1}}));
   animator.state("Close", slideOut(play.controls, {0, -120})
                               .add(slideOut(play.header, {0, 160}))
                               .add(fadeOut(play.wheel, 0.3f))
@@ -289,6 +310,6 @@ PuzzleNodes buildPuzzle(PuzzleScreen& screen) {
                          .add(fadeOut(shade.node(), gone));
   for (const char* trigger : {"Victory_No_Gift_Out", "Victory_Gift_Out"})
     animator.triggered(trigger, Clip{leave}.event(gone, [&screen] { screen.starNext(); }));
-  return {play.header,    play.heading,  play.controls,   kept,           overlay, victory.medal,
-          victory.emblem, victory.prize, victory.rewards, victory.actions, leave};
+  return {play.header,   play.heading,    play.controls,   kept, overlay, victory.medal, victory.emblem,
+          victory.prize, victory.rewards, victory.actions, leave};
 }

@@ -42,9 +42,10 @@ struct PuzzleNodes {
   Clip leave;      ///< Takes the victory panel away.
 };
 
-/// Builds all that a `PuzzleScreen` points to, and every clip from its entry to `starNext`, on a screen made by
-/// `kit::screen`.
+/// Builds all that a `PuzzleScreen` points to, and every clip from its entry to `starNext`, on a screen made
+/// by `kit::screen`.
 PuzzleNodes buildPuzzle(PuzzleScreen& screen);
 
-/// The plate of the word being swiped, named "preview". `onFaded` runs when one of its clips has taken it away.
+/// The plate of the word being swiped, named "preview". `onFaded` runs when one of its clips has taken it
+/// away.
 WordPreview& buildWordPreview(Node& parent, float heightAboveBottom, Callback onFaded);

@@ -17,7 +17,11 @@ Clip promotion(UITitle& title, Node& badge, Node& sparks, float peak) {
   return Clip{}
       .hide(0, sparks)
       .event(0, [] { playSound("title_out"); })
-      .scale(badge, {{0, 1}, {swap, 0, Ease::InBack}, {swap + 0.3f, peak, Ease::OutBack}, {swap + 0.7f, peak}, {swap + 0.9f, 1}})
+      .scale(badge, {{0, 1},
+                     {swap, 0, Ease::InBack},
+                     {swap + 0.3f, peak, Ease::OutBack},
+                     {swap + 0.7f, peak},
+                     {swap + 0.9f, 1}})
       .rotate(badge, {{0, 0}, {swap, -40, Ease::InQuad}, {swap + 0.3f, 0, Ease::OutBack}})
       .event(swap, [&title] { title.changeReloadTitleName(); })
       .event(swap, [&title] { title.music_title_in(); })
@@ -53,15 +57,18 @@ void buildTitleBadge(UIGame& game, const PuzzleNodes& nodes) {
 void buildGiftAmount(UIGame& game, Node& prize) {
   Node& tag = row(*prize.find("content"), {.name = "amount", .at = {270, -70}}, 6);
   game.GoftBox_mIcon = &icon(tag, "coin", {.size = {84, 84}}).node();
-  game.GiftBox_Text = &heading(tag, "", {.size = {170, 110}}, {.size = 96, .color = palette::white, .align = Align::Left});
+  game.GiftBox_Text =
+      &heading(tag, "", {.size = {170, 110}}, {.size = 96, .color = palette::white, .align = Align::Left});
   game.GiftBox_Text->outline = {6, palette::night};
-  game.giftIcon = {iconSprite("coins"), iconSprite("hint"), iconSprite("hammer"), iconSprite("rocket"), iconSprite("bee")};
+  game.giftIcon = {iconSprite("coins"), iconSprite("hint"), iconSprite("hammer"), iconSprite("rocket"),
+                   iconSprite("bee")};
 }
 
 void buildPiggyCoins(UIGame& game) {
   Node& bank = *game.piggyObj;
   const auto path = [&bank](Vec2 control, Vec2 end) {
-    return UIGame::CoinPath{&group(bank, {.name = "control", .at = control}), &group(bank, {.name = "end", .at = end})};
+    return UIGame::CoinPath{&group(bank, {.name = "control", .at = control}),
+                            &group(bank, {.name = "end", .at = end})};
   };
   game.pathIntoPig = path({-110, 250}, {0, 60});
   game.pathsOffPig = {path({-70, 190}, {-170, -40}), path({80, 200}, {180, -40})};
@@ -75,7 +82,9 @@ void buildPiggyBank(UIGame& game, Node& parent) {
   Node& face = *game.btnPiggBank->face;
   game.piggyImage = &icon(face, "piggy", {.name = "pig", .size = {200, 200}});
   game.piggySprites.fill(game.piggyImage->sprite);
-  Node& pill = shape(face, palette::night.withAlpha(0.9f), {.name = "amount", .at = {0, -112}, .size = {210, 62}}).node();
+  Node& pill =
+      shape(face, palette::night.withAlpha(0.9f), {.name = "amount", .at = {0, -112}, .size = {210, 62}})
+          .node();
   game.PiggyCoinObj = &icon(pill, "coin", {.at = {33, 0}, .size = {50, 50}, .anchor = anchor::left}).node();
   game.PigMoney = &label(pill, "", {.size = {190, 56}}, {.size = 42, .color = palette::white});
   buildPiggyCoins(game);
@@ -93,7 +102,8 @@ void buildEventPlaces(UIGame& game, const PuzzleNodes& nodes) {
   const Place eventButton{.name = "eventButton", .at = {390, rowY}, .size = {190, 190}};
   group(nodes.rewards, {.name = "victoryPupa", .at = {-390, rowY}, .size = {190, 190}});
   group(nodes.rewards, eventButton);
-  game.activityBtnMask = &group(nodes.rewards, {.name = "eventMask", .at = eventButton.at, .size = {280, 280}});
+  game.activityBtnMask =
+      &group(nodes.rewards, {.name = "eventMask", .at = eventButton.at, .size = {280, 280}});
   game.activityBtnMask->add<engine::HitArea>();
   group(nodes.actions, {.name = "quoteEntry", .at = {0, -900}, .size = {520, 140}});
 }
@@ -107,5 +117,6 @@ void buildRewards(UIGame& game, const PuzzleNodes& nodes) {
   buildEventPlaces(game, nodes);
   game.btnDictionary2 = &iconButton(nodes.rewards, "book", puzzle::inHeader(0, "answers"));
   game.btnGameRank = &hidden(iconButton(nodes.rewards, "trophy", puzzle::inHeader(1, "ranks")));
-  game.hideParticale = {&twinkles(nodes.rewards, {.at = nodes.medal.anchoredPosition, .size = {1000, 800}}).node()};
+  game.hideParticale = {
+      &twinkles(nodes.rewards, {.at = nodes.medal.anchoredPosition, .size = {1000, 800}}).node()};
 }

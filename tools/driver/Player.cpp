@@ -18,7 +18,9 @@ bool wheelIsFree() {
   return screen && screen->takesSwipes() && !screen->coveredAt(screen->wheel->node().toScreen());
 }
 
-bool levelIsWon() { return Player::screen() && Player::screen()->gameState == PuzzleScreen::GameState::victory; }
+bool levelIsWon() {
+  return Player::screen() && Player::screen()->gameState == PuzzleScreen::GameState::victory;
+}
 
 }  // namespace
 
@@ -39,8 +41,8 @@ std::vector<Vec2> Player::wayOf(std::string_view word) {
   std::vector<GameLetter*> unused = screen()->wheel->gameLetters;
   std::vector<Vec2> way;
   for (const char wanted : word) {
-    const auto found =
-        std::ranges::find(unused, wanted, [](const GameLetter* letter) { return letter->TipLetter->text.front(); });
+    const auto found = std::ranges::find(
+        unused, wanted, [](const GameLetter* letter) { return letter->TipLetter->text.front(); });
     if (found == unused.end()) throw Stalled{fmt::format("The wheel cannot spell {}", word)};
     way.push_back((*found)->node().toScreen());
     unused.erase(found);
@@ -75,7 +77,8 @@ void Player::tap(std::string_view path) {
 void Player::enterLevel() {
   waitUntil(
       [this] {
-        if (!screen() && driver_.canTap("home/play")) driver_.tapAt(Driver::centreOf(*driver_.find("home/play")));
+        if (!screen() && driver_.canTap("home/play"))
+          driver_.tapAt(Driver::centreOf(*driver_.find("home/play")));
         return wheelIsFree() && screen()->state() == UIDialog::ReadyState::IDLE;
       },
       "a level to begin");
@@ -105,7 +108,8 @@ void Player::goOn() {
   const PuzzleScreen* const won = screen();
   waitUntil(
       [&] {
-        if (levelIsWon() && driver_.canTap(won->btnNext->node())) driver_.tapAt(Driver::centreOf(won->btnNext->node()));
+        if (levelIsWon() && driver_.canTap(won->btnNext->node()))
+          driver_.tapAt(Driver::centreOf(won->btnNext->node()));
         return !levelIsWon();
       },
       "the victory panel to leave");

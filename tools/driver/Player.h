@@ -9,8 +9,9 @@
 
 class PuzzleScreen;
 
-/// Plays classic levels, the tutorial included, through a driver. It knows the answers, and otherwise only does
-/// what a player can. Every wait deals with the dialogs that come up, and throws `Stalled` if it leads nowhere.
+/// Plays classic levels, the tutorial included, through a driver. It knows the answers, and otherwise only
+/// does what a player can. Every wait deals with the dialogs that come up, and throws `Stalled` if it leads
+/// nowhere.
 class Player {
  public:
   explicit Player(Driver& driver) : driver_(driver) {}
