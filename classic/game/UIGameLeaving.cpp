@@ -1,13 +1,13 @@
-#include "butterfly/Butterfly.h"
-#include "butterfly/pupa.h"
+// TODO(butterfly): #include "butterfly/Butterfly.h"
+// TODO(butterfly): #include "butterfly/pupa.h"
 #include "classic/board/Board.h"
 #include "classic/game/UIGame.h"
 #include "foundation/Analytics.h"
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
-#include "quote/UIGameQuoteBtn.h"
-#include "quote/UILevels_Challenge.h"
-#include "quote/UIQuoteGame.h"
+// TODO(quote): #include "quote/UIGameQuoteBtn.h"
+// TODO(quote): #include "quote/UILevels_Challenge.h"
+// TODO(quote): #include "quote/UIQuoteGame.h"
 #include "shell/UICoinEff.h"
 #include "shell/UIControl.h"
 #include "shell/UITheme.h"
@@ -16,8 +16,8 @@
 
 void UIGame::btnNextClick() {
   pvpObj->setActive(false);
-  victoryButterfly->HiddenPartical();
-  uIGameQuoteBtn->setActive(false);
+  // TODO(butterfly): victoryButterfly->HiddenPartical();
+  // TODO(quote): uIGameQuoteBtn->setActive(false);
   moveExtraButtonTo(*UIVictoryThesaurusContent);
   if (!acceptExit()) return;
 
@@ -37,7 +37,7 @@ bool UIGame::acceptExit() {
   if (!std::exchange(NextCanClick, false)) return false;
   needBigChapeter = false;
   btnDictionary->setActive(false);
-  victoryPupa->setActive(false);
+  // TODO(butterfly): victoryPupa->setActive(false);
   ui().gameMap->returnLevlInfo(user().levelProcress);
   aniPlay();
   return true;
@@ -87,7 +87,7 @@ void UIGame::victoryGiftQuoteAni() {
 
 void UIGame::enterQuoteMode() {
   ui().uITheme->Close();
-  ui().uiQuoteGame->enter("star_quote_game_quillora");
+  // TODO(quote): ui().uiQuoteGame->enter("star_quote_game_quillora");
 }
 
 void UIGame::btnBackClick() {

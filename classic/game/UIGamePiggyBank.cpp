@@ -26,7 +26,7 @@ Tween flyAlong(Node& coin, Vec3 from, const UIGame::CoinPath& path, int points, 
 
 void UIGame::updatePiggyBankText() {
   GameUser& player = user();
-  if (player.CheckBankIsFull() && GetTimeStamp() - player.StarPigCountTime >= player.recoverPigTime)
+  if (player.CheckBankIsFull() && Utils::GetTimeStamp() - player.StarPigCountTime >= player.recoverPigTime)
     player.resetPiggyBank();
   const bool full = player.piggyBankMoney >= player.piggyBankMaxValue;
   PigMoney->text = full ? "FULL" : fmt::format("   {}", player.piggyBankMoney);

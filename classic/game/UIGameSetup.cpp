@@ -1,16 +1,16 @@
 #include <algorithm>
 
-#include "butterfly/Butterfly.h"
-#include "butterfly/pupa.h"
+// TODO(butterfly): #include "butterfly/Butterfly.h"
+// TODO(butterfly): #include "butterfly/pupa.h"
 #include "classic/board/Board.h"
-#include "classic/extras/UITipsBanner.h"
+// TODO(classic): #include "classic/extras/UITipsBanner.h"
 #include "classic/game/UIGame.h"
 #include "engine/device/Log.h"
 #include "foundation/Analytics.h"
 #include "foundation/GameUser.h"
 #include "meta/gifts/UIGiftNewhand.h"
 #include "meta/gifts/UIProtect.h"
-#include "quote/UIGameQuoteBtn.h"
+// TODO(quote): #include "quote/UIGameQuoteBtn.h"
 #include "shell/UICoinEff.h"
 #include "shell/UIControl.h"
 #include "shell/UITips.h"
@@ -56,7 +56,7 @@ void UIGame::resetForLevel(int process) {
   repeatExtraWord = usePropTimesInSameLevel = 0;
   pupaNum = lastIndex = -1;
 
-  uIGameQuoteBtn->setActive(false);
+  // TODO(quote): uIGameQuoteBtn->setActive(false);
   btnDictionary->setActive(false);
   HummerMask->setActive(false);
   UpdatePromote();
@@ -68,7 +68,7 @@ void UIGame::layOutLevel(const GameLevel& level) {
   const UIControl& theme = ui();
   const Color disc = theme.useCircleColor.withAlpha(1);
   const Color ink = disc.r == 1 ? Color::black() : Color::white();
-  theme.uITipsBanner->bkg->color = theme.useTipsBannerColor;
+  // TODO(classic): theme.uITipsBanner->bkg->color = theme.useTipsBannerColor;
   wheel->useCircle->color = disc;
 
   ban3 = std::ranges::none_of(level.levelAnswers, [](const std::string& word) { return word.size() == 3; });
@@ -87,16 +87,16 @@ void UIGame::InitActivity() {
   levelInfoObj->setActive(!isActivity);
   if (isActivity) {
     ButterflyBkg->sprite = butterfyBkgs.at(pupaType);
-    activityPupa->Init(pupaType);
-    victoryPupa->Init(pupaType);
-    victoryButterfly->refresh();
+    // TODO(butterfly): activityPupa->Init(pupaType);
+    // TODO(butterfly): victoryPupa->Init(pupaType);
+    // TODO(butterfly): victoryButterfly->refresh();
   }
-  victoryPupa->setActive(false);
+  // TODO(butterfly): victoryPupa->setActive(false);
 }
 
 void UIGame::OpenTimeWardGift() {
   TimeGiftContent->setActive(true);
-  TimeRewardAni->setTrigger("repeat");
+  // TODO(sdk): TimeRewardAni->setTrigger("repeat");
 }
 
 void UIGame::InitBtn() {

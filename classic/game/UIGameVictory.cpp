@@ -1,14 +1,14 @@
 #include <algorithm>
 
-#include "butterfly/Butterfly.h"
-#include "butterfly/pupa.h"
+// TODO(butterfly): #include "butterfly/Butterfly.h"
+// TODO(butterfly): #include "butterfly/pupa.h"
 #include "classic/game/UIGame.h"
 #include "engine/device/Strings.h"
 #include "foundation/Belizer.h"
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
 #include "online/boards/UISideBubbleTip.h"
-#include "quote/UIGameQuoteBtn.h"
+// TODO(quote): #include "quote/UIGameQuoteBtn.h"
 #include "shell/UICoinEff.h"
 #include "shell/UIControl.h"
 #include "shell/UITips.h"
@@ -29,12 +29,12 @@ void UIGame::TextAnimEnd() {
 }
 
 void UIGame::checkVictoryButterfly() {
-  victoryButterfly->setActive(isActivity);
+  // TODO(butterfly): victoryButterfly->setActive(isActivity);
   activityBtnMask->setActive(isActivity);
   if (!isActivity) return;
   activityObj->setActive(false);
-  victoryPupa->setActive(true);
-  victoryPupa->setInfo(pupaNum, pupaNum);
+  // TODO(butterfly): victoryPupa->setActive(true);
+  // TODO(butterfly): victoryPupa->setInfo(pupaNum, pupaNum);
 }
 
 void UIGame::music_bill_well_played() {
@@ -118,11 +118,11 @@ void UIGame::checkVictoryPupaAni() {
   if (!isActivity) return;
   UICoinEff& flights = *ui().uICoinEff;
   flights.Init();
-  const Vec3 from = victoryPupa->pupaBkg->node().position();
-  const Vec3 to = victoryButterfly->node().position();
+  // TODO(butterfly): const Vec3 from = victoryPupa->pupaBkg->node().position();
+  // TODO(butterfly): const Vec3 to = victoryButterfly->node().position();
   for (int index = 0; index < pupaNum; ++index) {
-    const float delay = 0.6f + 6 * frame * static_cast<float>(index + 1);
-    flights.creVictoryPupaFly(from, to, index == 0, delay, pupaType, index, index == pupaNum - 1);
+    // TODO(butterfly): const float delay = 0.6f + 6 * frame * static_cast<float>(index + 1);
+    // TODO(butterfly): flights.creVictoryPupaFly(from, to, index == 0, delay, pupaType, index, index == pupaNum - 1);
   }
   if (pupaNum == 0) btnActivityBtnCanclick();
 }
@@ -132,7 +132,7 @@ void UIGame::btnActivityBtnCanclick() { activityBtnMask->setActive(false); }
 void UIGame::btnNextCanClick() {
   GameUser& player = user();
   if (player.showQuoteTip && player.quoteGuideMode == "A") {
-    uIGameQuoteBtn->setActive(true);
+    // TODO(quote): uIGameQuoteBtn->setActive(true);
     showTip(UITips::Quote);
     player.showQuoteTip = false;
     GameUser::Save();

@@ -1,13 +1,13 @@
 #include <algorithm>
 
-#include "butterfly/Butterfly.h"
+// TODO(butterfly): #include "butterfly/Butterfly.h"
 #include "classic/board/Board.h"
-#include "classic/combo/UICombo.h"
-#include "classic/dictionary/UIDictionary.h"
+// TODO(classic): #include "classic/combo/UICombo.h"
+// TODO(classic): #include "classic/dictionary/UIDictionary.h"
 #include "classic/game/UIGame.h"
 #include "foundation/Analytics.h"
 #include "foundation/GameUser.h"
-#include "quote/UIGameQuoteBtn.h"
+// TODO(quote): #include "quote/UIGameQuoteBtn.h"
 #include "shell/UIControl.h"
 
 namespace {
@@ -22,8 +22,8 @@ void UIGame::WinCheck() {
     if (promoteEffectMode) groupCheck(true);
     return hintAtLastWord();
   }
-  ui().uICombo->setFinishGame();
-  ui().uICombo->aniEnd();
+  // TODO(classic): ui().uICombo->setFinishGame();
+  // TODO(classic): ui().uICombo->aniEnd();
   reportWin();
   user().ClearGamePlayCatch();
   beginVictory();
@@ -75,7 +75,7 @@ void UIGame::beginVictory() {
   ban3Obj->setActive(false);
   GAEvent::Instance().SendProgression(GAEvent::levelComplete);
   GAEvent::Instance().SendCompleteNewLevel();
-  victoryButterfly->ShowParticale();
+  // TODO(butterfly): victoryButterfly->ShowParticale();
   moveExtraButtonTo(*UItempThesaurusContent);
 }
 
@@ -99,7 +99,7 @@ void UIGame::passLevel(bool withIntroductions) {
   // Credited with the pass, so that a run that ends before it cannot earn them twice.
   if (pupaNum != -1) player.addActivityPupa(pupaNum);
   reloadTitleName(ui().leveTitleBg);
-  if (withIntroductions) uIGameQuoteBtn->refreshState();
+  // TODO(quote): if (withIntroductions) uIGameQuoteBtn->refreshState();
   player.passLevel(nowlevel);
   giftOpen = player.openGift;
   piggyObj->setActive(player.PiggyBankShow(nowlevel));
@@ -109,7 +109,7 @@ void UIGame::passLevel(bool withIntroductions) {
   nextIndexTitle = ui().returnUserTitleName(player.Brilliance);
   needChange = nextIndexTitle != titleHeld && nextIndexTitle >= 1;
 
-  ui().uIDictionary->Init(operaAnswer());
+  // TODO(classic): ui().uIDictionary->Init(operaAnswer());
   player.clearData();
   if (!Extra.empty()) player.addExtarMoney(static_cast<int>(Extra.size()));
   GameUser::Save();
@@ -122,7 +122,7 @@ void UIGame::introduceFeatures() {
   if (player.isShowAvaterandRank && std::exchange(player.isShowRankGuide, false)) showRankTips = true;
 
   const bool unlocksQuotes = nowlevel + 1 == player.quoteUnlockLevel;
-  uIGameQuoteBtn->setActive(unlocksQuotes);
+  // TODO(quote): uIGameQuoteBtn->setActive(unlocksQuotes);
   if (unlocksQuotes && player.quoteTestMode && std::exchange(player.firstShowQuote, false))
     player.showQuoteTip = true;
 }

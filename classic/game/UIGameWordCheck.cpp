@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "classic/board/Board.h"
-#include "classic/dictionary/ExistingDBScript.h"
-#include "classic/extras/UITipsBanner.h"
+// TODO(classic): #include "classic/dictionary/ExistingDBScript.h"
+// TODO(classic): #include "classic/extras/UITipsBanner.h"
 #include "classic/game/UIGame.h"
 #include "classic/wheel/WordPreview.h"
 #include "foundation/GameMusic.h"
@@ -62,7 +62,8 @@ void UIGame::addFoundWord(int answer) {
 
 bool UIGame::isNewExtraWord(const std::string& word) const {
   const std::size_t shortest = ban3 ? shortestExtraWord + 1 : shortestExtraWord;
-  return word.size() >= shortest && nowlevel >= user().levelProcress && ui().existingDBScript->isWord(word);
+  // TODO(classic): && ui().existingDBScript->isWord(word)
+  return word.size() >= shortest && nowlevel >= user().levelProcress && false;
 }
 
 void UIGame::acceptExtraWord(const std::string& word) {
@@ -78,16 +79,16 @@ void UIGame::acceptExtraWord(const std::string& word) {
 }
 
 void UIGame::repeatExtra() {
-  if (repeatExtraWord++ >= 1) ui().uITipsBanner->starRepeat();
+  // TODO(classic): if (repeatExtraWord++ >= 1) ui().uITipsBanner->starRepeat();
   preview->TipAni->setTrigger("Repeat");
   btnExtraAni->setTrigger("Repeat");
   playSound("word_repeat");
 }
 
-void UIGame::refuseWord(const std::string& word) {
+void UIGame::refuseWord([[maybe_unused]] const std::string& word) {
   preview->TipAni->setTrigger("Wrong");
   ++wrongWordTime;
-  if (ban3 && word.size() == shortestExtraWord) ui().uITipsBanner->starNo3Word();
+  // TODO(classic): if (ban3 && word.size() == shortestExtraWord) ui().uITipsBanner->starNo3Word();
   GameUser::SendAppsflyerWrong();
   user().addWrongWord();
   playSound("word_invalid");

@@ -261,7 +261,7 @@ WordPreview& buildWordPreview(Node& parent, float heightAboveBottom, Callback on
         .add(fadeOut(face, fadeTime), manner.length())
         .event(manner.length() + fadeTime, onFaded);
   };
-  Keys<Vec2> shakes{{0, {0, 0}}};
+  engine::Keys<Vec2> shakes{{0, {0, 0}}};
   for (const float x : {-26.f, 24.f, -18.f, 12.f, -6.f, 0.f})
     shakes.push_back({shakes.back().time + 0.06f, {x, 0}});
 

@@ -1,0 +1,66 @@
+#include <unistd.h>
+
+#include <chrono>
+
+#include "engine/device/Log.h"
+#include "tools/autoplay/Command.h"
+#include "tools/driver/Player.h"
+#include "tools/driver/Start.h"
+
+namespace {
+
+struct Request {
+  int from = 0;
+  int count = 10;
+  std::uint64_t seed = 1;
+};
+
+/// A data folder that lasts as long as the run.
+struct ScratchFolder {
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / fmt::format("lexmarrow-autoplay-{}", getpid());
+
+  ScratchFolder() { std::filesystem::create_directories(path); }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+
+void play(const Request& request) {
+  const auto began = std::chrono::steady_clock::now();
+  const ScratchFolder data;
+  engine::log::Capture log;
+  Driver driver{
+      prepare({.level = request.from == 0 ? 0 : request.from + 1, .seed = request.seed}, data.path)};
+  finishBoot(driver);
+
+  Player player{driver};
+  for (int level = request.from; level < request.from + request.count; ++level) {
+    player.playLevels();
+    if (!log.errors().empty()) throw std::runtime_error("an error was logged: " + log.errors().front());
+    if (user().levelProcress != level + 1)
+      throw Stalled{fmt::format("The win of level {} was not credited", level)};
+    log.clear();
+    fmt::print("level {} won: {} brilliance, {} coins\n", level, user().Brilliance, user().GameMoney);
+  }
+
+  const double played = static_cast<double>(driver.frames()) * engine::Time::nominalDelta;
+  const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - began;
+  fmt::print("{} levels, {:.0f} s of play in {:.1f} s: {:.0f} times real time\n", request.count, played,
+             taken.count(), played / taken.count());
+}
+
+void define(CLI::App& command) {
+  const auto request = std::make_shared<Request>();
+  command
+      .add_option("--from", request->from, "The first level, counted from 0; 0 is a new player's tutorial")
+      ->check(CLI::NonNegativeNumber);
+  command.add_option("--count", request->count, "How many levels")->check(CLI::PositiveNumber);
+  command.add_option("--seed", request->seed, "Of the game's chance");
+  command.callback([request] { play(*request); });
+}
+
+const Command classic{"classic", "Play classic levels, one after the other", define};
+
+}  // namespace
