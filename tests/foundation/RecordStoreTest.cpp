@@ -1,0 +1,158 @@
+#include <chrono>
+#include <nlohmann/json.hpp>
+
+#include "foundation/DataSetting.h"
+#include "foundation/GameSaveData.h"
+#include "foundation/GameUser.h"
+#include "foundation/Storage.h"
+#include "tests/foundation/FoundationTest.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+class RecordStore : public FoundationTest {
+ protected:
+  static Json record() { return Json::parse(GameUser::GetMyDataWithJson()); }
+  static bool load(std::string_view text) {
+    Storage::WriteConfig("useInfo", text);
+    return GameUser::ReadFromLocal();
+  }
+};
+
+/// Another value of the same type.
+Json changed(const std::string& name, const Json& value, int salt) {
+  if (value.is_boolean()) return !value.get<bool>();
+  if (name.starts_with("adValue")) return salt + 0.1;
+  if (value.is_number()) return salt;
+  if (value.is_string()) return "é \"quoted\",\n" + name;
+  if (value.is_object()) return {{"x", 1.5}, {"y", salt}};
+  if (name == "special") return Json::array({{{"x", 2}, {"y", 3}}});
+  if (name.ends_with("Name") || name == "saveAnswer" || name == "Extra" || name == "loginDates")
+    return Json::array({name, ""});
+  return std::vector<int>(value.empty() ? 3 : value.size(), salt);
+}
+
+TEST_F(RecordStore, EveryMemberSurvivesARestartInOrder) {
+  Json edited = record();
+  ASSERT_EQ(edited.size(), 274U);
+  EXPECT_EQ(edited.begin().key(), "lastLifeRecoverTime");
+  EXPECT_EQ(std::prev(edited.end()).key(), "envolutionLevel");
+  EXPECT_EQ(edited["gift"].dump(), R"({"x":-1,"y":-1})");
+  EXPECT_EQ(edited["quoteAdInterval"].dump(), "[4,3,3,4]");
+
+  for (int salt = 1000; auto& member : edited.items())
+    if (member.key() != "version") member.value() = changed(member.key(), member.value(), ++salt);
+  user() = GameUser::fromJson(edited.dump()).value();
+  GameUser::Save();
+  restart();
+
+  EXPECT_TRUE(GameUser::ReadFromLocal());
+  EXPECT_EQ(record().dump(), edited.dump());
+}
+
+TEST_F(RecordStore, MissingMistypedAndUnknownMembersLeaveTheDefaults) {
+  ASSERT_TRUE(load(R"({"levelProcress": 7, "GameMoney": "lots", "promoteTip": 3000000000, "needGuide": 0,
+                       "userName": null, "quoteAdInterval": [], "saveTip": [1, "x"], "adValue": 1e300, "new": 1})"));
+  Json loaded = record();
+  user() = GameUser{};
+  user().levelProcress = 7;
+  EXPECT_EQ(loaded, record());
+}
+
+TEST_F(RecordStore, ARefusedRecordIsIgnoredButKept) {
+  EXPECT_FALSE(GameUser::ReadFromLocal());
+  EXPECT_THAT(world().store.keys(), testing::IsEmpty());
+
+  GameUser::Save();
+  const std::string forged = engine::replaceAll(GameUser::GetMyDataWithJson(), "Money\":200", "Money\":900");
+  world().store.setString("key_useInfo", forged);
+  EXPECT_FALSE(GameUser::ReadFromLocal());
+  EXPECT_EQ(user().GameMoney, 200);
+  GameUser::Save();
+  EXPECT_EQ(world().store.getString("key_useInfo_refused"), forged);
+
+  for (const char* broken : {R"({"GameMoney": 5)", "[]"}) {
+    EXPECT_FALSE(load(broken));
+    EXPECT_EQ(world().store.getString("key_useInfo_refused"), broken);
+  }
+}
+
+TEST_F(RecordStore, Migrates) {
+  const std::pair<const char*, const char*> cases[]{
+      {R"({"version":126218, "levelProcress":500, "GameMoney":1000, "haveData":true})",
+       R"({"GameMoney":1800, "firstShowAllPromote":true, "testPiggyTime":false, "haveData":false,
+           "isShowAvaterandRank":true, "firsgShowPiggyBankIndex":506, "version":150218})"},
+      {R"({"version":126218, "levelProcress":601})", R"({"GameMoney":200})"},
+      {R"({"version":126219, "levelProcress":500})", R"({"GameMoney":200, "testPiggyTime":false})"},
+      {R"({"version":130218})", R"({"firstShowAllPromote":true, "testPiggyTime":true})"},
+      {R"({"version":130219})", R"({"firstShowAllPromote":false})"},
+      {R"({"version":149218, "Brilliance":100, "quoteLevelsAllChapterCount":9})",
+       R"({"firstShowTitle":true, "quoteLevelsAllChapterCount":251})"},
+      {R"({"version":149218, "Brilliance":99, "firstShowTitle":true})", R"({"firstShowTitle":false})"},
+      {R"({"version":140000, "levelProcress":58})", R"({"firsgShowPiggyBankIndex":90})"},
+      {R"({"version":160000, "gardenNextButterId":1})",
+       R"({"firstGuideToButterUI":false, "version":150218})"},
+      {R"({"GameMoney":-2147483648, "haveData":true})", R"({"GameMoney":2147483647, "haveData":true})"},
+  };
+  for (const auto& [stored, expected] : cases) {
+    SCOPED_TRACE(stored);
+    load(stored);
+    const Json migrated = record();
+    const Json wanted = Json::parse(expected);
+    for (const auto& member : wanted.items())
+      EXPECT_EQ(migrated[member.key()], member.value()) << member.key();
+    GameUser::ReadFromLocal();
+    EXPECT_EQ(record(), migrated);
+  }
+}
+
+TEST_F(RecordStore, ACloudRestoreKeepsTheLocalRace) {
+  user().spellScore = 40;
+  user().promoteTip = 9;
+  EXPECT_FALSE(user().SetMyInstance("<html>"));
+  EXPECT_EQ(user().promoteTip, 9);
+
+  EXPECT_TRUE(user().SetMyInstance(R"({"levelProcress": 300, "spellScore": 7})"));
+  restart();
+  InitScript::InitAll();
+  EXPECT_EQ(user().levelProcress, 300);
+  EXPECT_EQ(user().promoteTip, 2);
+  EXPECT_EQ(user().spellScore, 40);
+}
+
+TEST_F(RecordStore, SavingIsCheapAndLeavesTheDiskAlone) {
+  const auto onDisk = [&] {
+    return std::pair{engine::readFile(dataDir / "store.db"), engine::readFile(dataDir / "store.db-wal")};
+  };
+  const auto before = onDisk();
+  std::chrono::duration<double, std::micro> quickest{1e9};
+  for (int i = 0; i < 200; ++i) {
+    ++user().GameMoney;
+    const auto start = std::chrono::steady_clock::now();
+    GameUser::Save();
+    quickest = std::min<decltype(quickest)>(quickest, std::chrono::steady_clock::now() - start);
+  }
+  RecordProperty("microseconds", static_cast<int>(quickest.count()));
+#ifndef __SANITIZE_ADDRESS__
+  EXPECT_LT(quickest.count(), 1e6 / 60 / 50);
+#endif
+  EXPECT_TRUE(onDisk() == before);
+  Storage::SaveConfig();
+  EXPECT_FALSE(onDisk() == before);
+}
+
+TEST_F(RecordStore, SettingsForgiveWhatIsStored) {
+  world().store.setString("DataSettingSave", R"({"music": false, "MusicValue": 7})");
+  EXPECT_FALSE(DataSetting::Instance().GetMusic());
+  EXPECT_EQ(DataSetting::Instance().getMusicValue(), 1);
+  DataSetting::Instance().setSoundValue(0.25f);
+  EXPECT_EQ(GameSaveData::Instance().GetData("DataSettingSave"),
+            R"({"sound":true,"music":false,"notification":true,"MusicValue":1,"SoundValue":0.25})");
+
+  world().store.setString("DataSettingSave", "{oops");
+  restart();
+  EXPECT_TRUE(DataSetting::Instance().GetMusic());
+}
+
+}  // namespace
