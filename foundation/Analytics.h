@@ -20,5 +20,7 @@ std::string gameId();
 std::string quoteGameId();
 
 void sendAttribution(std::string_view event, const Properties& values = {});
+/// The same values to attribution and, once that is ready, to app analytics.
+void sendToBoth(std::string_view attributionEvent, std::string_view appEvent, const Properties& values);
 /// An attribution event and a direct app event of the same name, both without values.
 void sendMilestone(std::string_view event);

@@ -17,9 +17,7 @@ void AndroidBridge::FuncCall(std::string_view method, const std::vector<std::str
 void AndroidBridge::GotoEmail() {
   FuncCall("GotoEmail", {fmt::format("\n\n\n\nVERSION: {}_{}\n{}\nFbId: {}", user().version,
                                      user().levelProcress, TAEvent::DeviceID(), user().facebookUserID)});
-  const Properties click{{"btn_contact", "click"}};
-  sendAttribution("af_contact", click);
-  FirebaseEvent::Instance().OnEvent("fa_contact", click);
+  sendToBoth("af_contact", "fa_contact", {{"btn_contact", "click"}});
 }
 
 void AndroidBridge::RrestartGame() {

@@ -11,6 +11,11 @@ void sendAttribution(std::string_view event, const Properties& values) {
   service<Attribution>().sendEvent(event, values);
 }
 
+void sendToBoth(std::string_view attributionEvent, std::string_view appEvent, const Properties& values) {
+  sendAttribution(attributionEvent, values);
+  FirebaseEvent::Instance().OnEvent(appEvent, values);
+}
+
 void sendMilestone(std::string_view event) {
   sendAttribution(event);
   FirebaseEvent::Instance().logDirect(event);

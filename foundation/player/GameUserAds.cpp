@@ -11,12 +11,6 @@ constexpr int manyVideos = 5;
 
 int dayOfMonth() { return world().clock.now().day; }
 
-/// Sends "af_<name>" to attribution and "fa_<name>" to app analytics.
-void sendToBoth(const std::string& name, const Properties& values) {
-  sendAttribution("af_" + name, values);
-  FirebaseEvent::Instance().OnEvent("fa_" + name, values);
-}
-
 void sendVideoMilestone(const char* attributionEvent, const char* appEvent) {
   sendAttribution(attributionEvent, {{"af_game_video", "Video"}});
   FirebaseEvent::Instance().OnEvent(appEvent, {{"fa_game_video", "Video"}});
@@ -73,8 +67,12 @@ void GameUser::addVideoTimes() {
   if (watched % 4 == 0) sendVideoMilestone("af_rw_4_times_x", "fa_rw_4_times_x");
   if (watched == 1) sendVideoMilestone("af_rw_1_times", FirebaseEvent::Video_1);
   if (watched == 3) sendVideoMilestone("af_rw_3_times", FirebaseEvent::Video_3);
-  if ((watched == 3 || watched == 5 || watched == 7) && dayOfMonth() < D3)
-    sendToBoth(fmt::format("rw_video_{}t", watched), {{"game_video", "Video"}});
+
+  if (dayOfMonth() >= D3) return;
+  const Properties early{{"game_video", "Video"}};
+  if (watched == 3) sendToBoth("af_rw_video_3t", "fa_rw_video_3t", early);
+  if (watched == 5) sendToBoth("af_rw_video_5t", "fa_rw_video_5t", early);
+  if (watched == 7) sendToBoth("af_rw_video_7t", "fa_rw_video_7t", early);
 }
 
 void GameUser::addSpecialVideo() {
@@ -100,8 +98,8 @@ void GameUser::checkSpecialVideo() {
 
 void GameUser::checkD0_ADS_20() {
   ++OpenAds;
-  if (OpenAds == 20 && D0 >= dayOfMonth()) sendToBoth("d1_ad_20", {{"ad_view", "click"}});
-  if (OpenAds % 30 == 0) sendToBoth("ad_30", {{"ad_view", "click"}});
+  if (OpenAds == 20 && D0 >= dayOfMonth()) sendToBoth("af_d1_ad_20", "fa_d1_ad_20", {{"ad_view", "click"}});
+  if (OpenAds % 30 == 0) sendToBoth("af_ad_30", "fa_ad_30", {{"ad_view", "click"}});
 }
 
 void GameUser::addAdsValue(std::int64_t micros, std::string_view source, std::string_view type) {

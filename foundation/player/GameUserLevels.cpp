@@ -171,13 +171,9 @@ int GameUser::GetBrilliancePoolByLevel(int process) const {
 }
 
 void GameUser::addLevelTimes() {
-  const auto report = [](const char* attributionEvent, const char* appEvent, const Properties& values) {
-    sendAttribution(attributionEvent, values);
-    FirebaseEvent::Instance().OnEvent(appEvent, values);
-  };
-  if (levelProcress == 12) report("af_lv12", FirebaseEvent::Game_12, {{"Game_12", "level12"}});
-  if (levelProcress == 19) report("af_lv20", FirebaseEvent::Game_20, {{"Game_20", "level20"}});
-  if (levelProcress == 49) report("af_lv50", FirebaseEvent::Game_50, {{"Game_50", "level50"}});
+  if (levelProcress == 12) sendToBoth("af_lv12", FirebaseEvent::Game_12, {{"Game_12", "level12"}});
+  if (levelProcress == 19) sendToBoth("af_lv20", FirebaseEvent::Game_20, {{"Game_20", "level20"}});
+  if (levelProcress == 49) sendToBoth("af_lv50", FirebaseEvent::Game_50, {{"Game_50", "level50"}});
 }
 
 void GameUser::clearData() {

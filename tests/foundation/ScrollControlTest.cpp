@@ -12,7 +12,7 @@ class ScrollControl : public WorldTest {
   ScrollControl() {
     view.sizeDelta = {600, 400};
     scroll.content = &content;
-    content.add<Image>();
+    content.add<engine::HitArea>();
     view.setActive(false);
   }
 
