@@ -55,7 +55,7 @@ class FirebaseDatabaseManager : public Singleton<FirebaseDatabaseManager> {
   Routine DoSetRegion();
   void writeToAllBoards(std::string_view field, std::string_view label, const BoardDatabase::Value& value);
   void write(Board board, std::string_view field, std::string_view label, const BoardDatabase::Value& value);
-  Routine awaitWrite(Request<> request, std::string type);
+  Routine awaitWrite(Request<> request, std::string type, bool isUserInfo);
   Routine awaitWritesThenLoad(Board board);
   Routine loadRows(Board board);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -24,7 +25,7 @@ enum class Board { MonthRegion, MonthWorld, MonthFriend, AlltimeRegion, AlltimeW
 /// Whom a board compares. The numbers are those of the player record's `checkTag` and `noticeTag`.
 enum class BoardScope { Friend = 1, Region = 2, World = 3 };
 
-inline constexpr std::size_t boardCount = 6;
+inline constexpr std::array allBoards{Board::MonthRegion, Board::MonthWorld, Board::MonthFriend, Board::AlltimeRegion, Board::AlltimeWorld, Board::AlltimeFriend};
 
 constexpr std::size_t numberOf(Board board) { return static_cast<std::size_t>(board); }
 constexpr bool isMonthly(Board board) { return board < Board::AlltimeRegion; }

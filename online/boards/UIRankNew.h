@@ -35,7 +35,7 @@ class UIRankNew : public StackedDialog {
 
   Period month;
   Period alltime;
-  std::array<Page, boardCount> leadboards;
+  std::array<Page, allBoards.size()> leadboards;
   SelfRankItem* selfRankItem = nullptr;
   Text* date_txt = nullptr;
   Button* exit_btn = nullptr;
@@ -68,6 +68,7 @@ class UIRankNew : public StackedDialog {
   void AfterClose() override;
 
  private:
+  void showHeader();
   void showPeriod(bool monthly);
   void showPage(Board board);
   void showRows(Board board);
@@ -76,7 +77,7 @@ class UIRankNew : public StackedDialog {
   void writeCountdown();
   Routine DoDrawData(Board board);
   void InitScrollViews(Board board);
-  void SetSelfItemIndex(Board board);
+
 
   RoutineHandle drawing_;
   bool countDownState = false;

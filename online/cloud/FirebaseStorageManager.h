@@ -6,6 +6,7 @@
 
 #include "foundation/Singleton.h"
 #include "online/cloud/UserMetaData.h"
+#include "services/Request.h"
 
 /// Backs the player's progress up under their social account, and restores it. It refuses an upload that
 /// would replace better progress, and a download that it cannot read.
@@ -16,6 +17,14 @@ class FirebaseStorageManager : public Singleton<FirebaseStorageManager> {
   using OnLoadMetaDataWithId = std::function<void(const std::string& id, const UserMetaData&)>;
 
   enum class Upload { Idle = -1, Daily = 0, ByPlayer = 1 };
+
+  static constexpr const char* INFO_CHECK_ERROR = "Local Save Error";
+  static constexpr const char* INTERNET_ERROR = "Internet Error";
+  static constexpr const char* UPLAOD_FAIL_ERROR = "Upload Failed";
+  static constexpr const char* DOWNLOAD_FAIL_ERROR = "Download Failed";
+  static constexpr const char* DOWNLOAD_NODATA_ERROR = "No Progress";
+  static constexpr const char* ACCOUNT_LOGIN_ERROR = "Account Status Error";
+  static constexpr const char* NOT_READY = "Not Ready Yet";
 
   Upload upLoadState = Upload::Idle;
   bool resuming = false;
@@ -46,8 +55,9 @@ class FirebaseStorageManager : public Singleton<FirebaseStorageManager> {
   void DataCheck(const OnDataCheckQualified& qualified, const OnDealError& refused);
   void CheckUserBaseData(const OnDataCheckQualified& qualified, const OnDealError& refused);
   void UploadUserData();
+  void refuseUpload(const std::string& message);
   void finishUpload(bool succeeded);
   void UploadUserMetaData();
-  void finishRestore(const char* error);
+  void finishRestore(RequestError download);
   Routine DoRestart();
 };

@@ -63,6 +63,7 @@ class FacebookSDKManager : public Singleton<FacebookSDKManager> {
   Routine requestFriendList(OnGraphResult callback);
 
   bool isTurnInBackground = false;
+  bool isAsking_ = false;  ///< A second tap must not queue a second login.
   RoutineHandle friendList_;
   RoutineHandle friendMetaData_;
 };

@@ -1,0 +1,86 @@
+#include <algorithm>
+
+#include "foundation/Analytics.h"
+#include "foundation/GameUser.h"
+#include "online/FirebaseManager.h"
+#include "online/boards/BoardTexts.h"
+#include "online/boards/FirebaseDatabaseManager.h"
+#include "online/boards/RankNotice.h"
+#include "online/boards/UIRank.h"
+#include "shell/UIControl.h"
+
+namespace {
+
+struct Country {
+  float number;
+  std::string_view code;
+  std::string_view name;
+};
+constexpr Country countries[] = {
+    {40, "ZA", "South Africa"}, {50, "IN", "India"},   {60, "PH", "Philippines"},        {70, "AU", "Australia"},
+    {80, "CA", "Canada"},       {90, "GB", "England"}, {100, "US", "The United States"},
+};
+
+struct LoginMilestone {
+  int days;
+  bool GameUser::*sent;
+  const char* event;
+};
+/// Latest first: only the latest one reached can be sent.
+constexpr LoginMilestone loginMilestones[] = {
+    {30, &GameUser::send30DayEvent, "start_game_30_day"},
+    {7, &GameUser::send7DayEvent, "start_game_7_day"},
+    {3, &GameUser::send3DayEvent, "start_game_3_day"},
+    {1, &GameUser::send1DayEvent, "start_game_1_day"},
+};
+
+constexpr int podiumSize = 3;
+
+void beginMonth(GameUser& player, std::string month) {
+  player.lastLoginMonth = std::move(month);
+  player.lastMonthAccum = std::exchange(player.accumPerMonth, 0);
+  player.levelProcessPerMonth = player.quoteLevelPerMonth = 0;
+  player.boundWordPerMonth = player.answerWordPerMonth = 0;
+  player.BrillianceStandardPerMonth = player.Brilliance;
+  TAEvent::SendUserProps(TAEventType::SET, TAEvent::user_brilliance_accum_perMonth, player.accumPerMonth);
+  TAEvent::SendUserProps(TAEventType::SET, TAEvent::user_brilliance_start_perMonth, player.Brilliance);
+  if (player.latestMonthRank < podiumSize) {
+    ++player.monthRankTopNum;
+    player.latestMonthRank = UIRank::DATA_COUNT;
+  }
+  RankNotice::resetForNewMonth();
+  player.needUpdateUserInfo = true;
+  GameUser::Save();
+}
+
+void countLoginDay(GameUser& player) {
+  ++player.loginDaysAccum;
+  for (const LoginMilestone& milestone : loginMilestones) {
+    if (player.loginDaysAccum < milestone.days) continue;
+    if (!std::exchange(player.*milestone.sent, true)) sendMilestone(milestone.event);
+    return;
+  }
+}
+
+}  // namespace
+
+void UIControl::GetMyLocation() {
+  const auto* country = std::ranges::find(countries, FirebaseManager::Instance().get_country, &Country::number);
+  user().myLocation = GetCountryNameWithISOCode(country == std::end(countries) ? "" : country->code);
+  FirebaseDatabaseManager::Instance().SetRegion(user().myLocation);
+}
+
+std::string UIControl::GetCountryNameWithISOCode(std::string_view code) {
+  const auto* country = std::ranges::find(countries, code, &Country::code);
+  return country == std::end(countries) ? user().defaultLocation : std::string{country->name};
+}
+
+void UIControl::MonthAccumCheck() {
+  GameUser& player = user();
+  const engine::DateTime now = world().clock.now();
+  if (player.lastLoginMonth != monthStamp(now)) beginMonth(player, monthStamp(now));
+  if (player.latestLoginDate == dayStamp(now)) return;
+  player.latestLoginDate = dayStamp(now);
+  if (player.newerThan146) countLoginDay(player);
+  GameUser::Save();
+}

@@ -1,0 +1,225 @@
+#include "online/boards/UIRankNew.h"
+
+#include "foundation/Analytics.h"
+#include "foundation/GameMusic.h"
+#include "foundation/GameUser.h"
+#include "meta/profile/UIAvatar.h"
+#include "online/FirebaseManager.h"
+#include "online/boards/BoardTexts.h"
+#include "online/boards/FirebaseDatabaseManager.h"
+#include "online/boards/RankNotice.h"
+#include "online/boards/SelfRankItem.h"
+#include "online/cloud/FirebaseStorageManager.h"
+#include "online/social/FacebookSDKManager.h"
+#include "shell/UIControl.h"
+
+namespace {
+
+FirebaseDatabaseManager& database() { return FirebaseDatabaseManager::Instance(); }
+FacebookSDKManager& social() { return FacebookSDKManager::Instance(); }
+
+void reportShown(Board board) {
+  TAEvent::SendEvent(isMonthly(board) ? TAEvent::SHOW_MONTH_LEADBOARD : TAEvent::SHOW_ALLTIME_LEADBOARD,
+                     {{TAEvent::LEADBOARD_TYPE, scopeName(board)}});
+}
+
+void writeOwnEntries() {
+  const bool withUserInfo = user().needUpdateUserInfo;
+  database().UPDATE_RESULT_NUM_TAG = 0;
+  database().UPDATE_RESULT_NUM_TAG_STANDARD =
+      FirebaseDatabaseManager::scoreWrites + (withUserInfo ? FirebaseDatabaseManager::userInfoWrites : 0);
+  if (withUserInfo) database().UpdateUserInfo();
+  database().UpdateUserScore();
+}
+
+Node* rowAt(Board board, ListView& view, int index) {
+  const std::vector<LeadBoardData>& rows = rowsOf(board);
+  if (index < 0 || index >= std::ssize(rows)) return nullptr;
+  const LeadBoardPlayersInfo& player = rows[static_cast<std::size_t>(index)].playersInfo;
+  return RankingItem::fillRow(view, index + 1, player.picture, player.name, player.score);
+}
+
+}  // namespace
+
+void UIRankNew::start() {
+  month.tab->onClick.add([this] { CallMonthClick(); });
+  alltime.tab->onClick.add([this] { CallAlltimeClick(); });
+  exit_btn->onClick.add([this] { ExitClick(); });
+  for (const Board board : allBoards) {
+    page(board).button->onClick.add([this, board] { boardClick(board); });
+    if (page(board).loginBtn) page(board).loginBtn->onClick.add([this] { CallFBLogin(); });
+  }
+}
+
+void UIRankNew::update() {
+  if (countDownState) writeCountdown();
+}
+
+void UIRankNew::BeforeShow() {
+  user().firstIntoRank = false;
+  GameUser::Save();
+  StackedDialog::BeforeShow();
+  loadingObj->setActive(false);
+  showHeader();
+  InitSelfItemData(Board::AlltimeWorld);
+}
+
+void UIRankNew::AfterShow() {
+  if (user().isShowRename) ui().uIAvatar->Show();
+  else RefreshData();
+  TAEvent::SendEvent(TAEvent::SHOW_LEADBOARD, {{"rank_type", "new"}});
+}
+
+void UIRankNew::BeforeClose() {
+  countDownState = false;
+  database().StopAllMyRoutines();
+  stopLoading();
+  for (const Board board : allBoards) rowsOf(board).clear();
+}
+
+void UIRankNew::AfterClose() {
+  StackedDialog::AfterClose();
+  showPeriod(false);
+  showPage(Board::AlltimeWorld);
+  for (const Page& each : leadboards) {
+    each.list->setCount(0);
+    each.list->setActive(false);
+  }
+  TAEvent::SendEvent(TAEvent::CLOSE_LEADBOARD, {{"rank_type", "new"}});
+}
+
+void UIRankNew::RefreshData() {
+  writeOwnEntries();
+  showPeriod(false);
+  SwitchLeadboards(Board::AlltimeWorld);
+  reportShown(Board::AlltimeWorld);
+  showHeader();
+}
+
+void UIRankNew::showHeader() {
+  month.regionTxt->text = alltime.regionTxt->text =
+      user().myLocation.empty() ? user().defaultLocation : user().myLocation;
+  month.scoreTxt->text = engine::withThousands(user().accumPerMonth);
+  alltime.scoreTxt->text = engine::withThousands(user().Brilliance);
+}
+
+void UIRankNew::showPeriod(bool monthly) {
+  for (const Period* period : {&month, &alltime}) {
+    const bool chosen = (period == &month) == monthly;
+    period->highlight->setActive(chosen);
+    period->content->setActive(chosen);
+  }
+  countDownState = false;
+  if (monthly) writeCountdown();
+}
+
+void UIRankNew::writeCountdown() {
+  const MonthCountdown left = GetTimeSpan(world().clock.now());
+  date_txt->text = left.text;
+  countDownState = left.ticking;
+}
+
+void UIRankNew::showPage(Board board) {
+  curLeadBoardIndex = board;
+  for (const Board each : allBoards) {
+    page(each).mask->setActive(each != board);
+    page(each).content->setActive(each == board);
+  }
+}
+
+void UIRankNew::stopLoading() {
+  drawing_.stop();
+  database().StopAllMyDownLoadRoutines();
+  social().StopFriendLoadRoutines();
+}
+
+void UIRankNew::SwitchLeadboards(Board board) {
+  showPage(board);
+  loadingObj->setActive(false);
+  stopLoading();
+  hideRows(board);
+  if (scopeOf(board) == BoardScope::Friend) {
+    if (social().isLogin) DrawFriendData(board);
+    else page(board).loginObj->setActive(true);
+  } else if (rowsOf(board).empty()) {
+    drawing_ = startRoutine(DoDrawData(board));
+  } else {
+    showRows(board);
+  }
+}
+
+Routine UIRankNew::DoDrawData(Board board) {
+  isDataLoaded = false;
+  loadingObj->setActive(true);
+  database().LoadData_WaitUpdate(board);
+  while (!isDataLoaded) co_await endOfFrame();
+  co_await nextFrame();
+  showRows(board);
+}
+
+void UIRankNew::DrawFriendData(Board board) {
+  page(board).loginObj->setActive(false);
+  if (!FirebaseManager::Instance().open_firebase_storage)
+    return FirebaseStorageManager::Instance().OUtputError(FirebaseStorageManager::NOT_READY);
+  if (!rowsOf(board).empty()) return ShowFriendLeadboard(board);
+  hideRows(board);
+  loadingObj->setActive(true);
+  social().StopFriendLoadRoutines();
+  social().GetFBFriendInfoInGame([](const std::string& json) { social().GetFriendInfoCallBack(json); });
+}
+
+void UIRankNew::ShowFriendLeadboard(Board board) {
+  showRows(board);
+  InitScrollViews(board);
+}
+
+void UIRankNew::hideRows(Board board) {
+  page(board).list->setActive(false);
+  InitSelfItemData(board);
+}
+
+void UIRankNew::showRows(Board board) {
+  loadingObj->setActive(false);
+  InitSelfItemData(board);
+  selfRankItem->SetSelfIndex(page(board).myindex);
+  ListView& list = *page(board).list;
+  list.setActive(true);
+  // A board that was shown before stays where it was scrolled to.
+  if (list.count() != std::ssize(rowsOf(board))) InitScrollViews(board);
+}
+
+void UIRankNew::InitScrollViews(Board board) {
+  page(board).list->bind(static_cast<int>(rowsOf(board).size()),
+                         [board](ListView& view, int index) { return rowAt(board, view, index); });
+}
+
+void UIRankNew::InitSelfItemData(Board board) { selfRankItem->InitSelfNew(ownScore(board), board); }
+
+void UIRankNew::CallMonthClick() {
+  showPeriod(true);
+  boardClick(Board::MonthWorld);
+}
+
+void UIRankNew::CallAlltimeClick() {
+  showPeriod(false);
+  boardClick(Board::AlltimeWorld);
+}
+
+void UIRankNew::boardClick(Board board) {
+  playSound("btn_click");
+  SwitchLeadboards(board);
+  if (isMonthly(board) && RankNotice::pendingFor(scopeOf(board))) {
+    RankNotice::drop();
+    GameUser::Save();
+  }
+  reportShown(board);
+}
+
+void UIRankNew::CallFBLogin() {
+  if (!social().isLogin) social().offerLogin();
+}
+
+void UIRankNew::ExitClick() {
+  playSound("btn_click");
+  Close();
+}

@@ -1,0 +1,246 @@
+#include "online/cloud/FirebaseStorageManager.h"
+
+#include "foundation/Analytics.h"
+#include "foundation/AndroidBridge.h"
+#include "foundation/GameUser.h"
+#include "meta/settings/UINet.h"
+#include "meta/settings/UIOptions.h"
+#include "online/FirebaseManager.h"
+#include "online/Polling.h"
+#include "online/boards/BoardTexts.h"
+#include "online/social/FacebookSDKManager.h"
+#include "online/social/UIFBLogin.h"
+#include "services/CloudStorage.h"
+#include "services/Faults.h"
+#include "services/SaveFile.h"
+#include "services/Settings.h"
+#include "shell/UIControl.h"
+
+namespace {
+
+constexpr const char* saveTag = "UserInfo";
+constexpr const char* saveTag_Sdk = "SdkUserInfo";
+constexpr const char* sdkDataPlayerprefsKey = "RateCtrlSaveDate";
+constexpr float maxRetrySeconds = 30;
+constexpr float restartDelay = 0.5f;
+
+CloudStorage& cloud() {
+  auto& storage = service<CloudStorage>();
+  storage.setMaxRetryTime(maxRetrySeconds);
+  return storage;
+}
+
+std::string addressOf(const std::string& id) {
+  return fmt::format("{}/user_game_data/fb_{}.bin", settings().bucketUrl, id);
+}
+
+std::string ownAddress() { return addressOf(user().facebookUserID); }
+
+/// Why the player's backup cannot be reached; null when it can.
+const char* obstacle() {
+  if (user().facebookUserID.empty()) return FirebaseStorageManager::ACCOUNT_LOGIN_ERROR;
+  return networkReachable() ? nullptr : FirebaseStorageManager::INTERNET_ERROR;
+}
+
+std::optional<UserMetaData> summaryIn(const Request<CloudStorage::Metadata>& read) {
+  return read.ok() ? UserMetaData::fromTexts(read.value()) : std::nullopt;
+}
+
+bool writeSaveFile() {
+  return SaveFile::ofThisDevice().save(
+      {{saveTag, GameUser::GetMyDataWithJson()}, {saveTag_Sdk, world().store.getString(sdkDataPlayerprefsKey)}});
+}
+
+/// False, with the save file and the record untouched, unless the downloaded copy is whole.
+bool installDownload() {
+  const SaveFile file = SaveFile::ofThisDevice();
+  const auto record = file.backup().load(saveTag);
+  const auto rating = file.backup().load(saveTag_Sdk);
+  if (!record || !rating || !GameUser::fromJson(*record) || !file.restoreBackup()) return false;
+  user().SetMyInstance(*record);
+  world().store.setString(sdkDataPlayerprefsKey, *rating);
+  world().store.flush();
+  // The screens and the rating prompt still hold the old progress, and must not save it before the restart.
+  world().store.seal();
+  return true;
+}
+
+/// Holds a flag up for as long as it lives, which in a routine is until that ends or is stopped.
+class LoadingFriends {
+ public:
+  explicit LoadingFriends(FirebaseStorageManager& manager) : manager_(&manager) {
+    manager.isLoadingFriendMetaData = true;
+  }
+  LoadingFriends(const LoadingFriends&) = delete;
+  LoadingFriends& operator=(const LoadingFriends&) = delete;
+  ~LoadingFriends() {
+    if (manager_) manager_->isLoadingFriendMetaData = false;
+  }
+
+ private:
+  Handle<FirebaseStorageManager> manager_;
+};
+
+}  // namespace
+
+void FirebaseStorageManager::OUtputError(const std::string& message) {
+  engine::log::info("Cloud backup: {}", message);
+  if (upLoadState == Upload::Daily) return;
+  ui().uINet->setCustomInfomation(message);
+  ui().uINet->Show();
+}
+
+bool FirebaseStorageManager::readyForTransfer() {
+  if (upLoadState != Upload::Idle || resuming) engine::log::debug("Cloud backup: a transfer is running");
+  else if (user().facebookUserID.empty()) ui().uIFBLogin->Show();
+  else if (!FirebaseManager::Instance().open_firebase_storage) OUtputError(NOT_READY);
+  else return true;
+  return false;
+}
+
+void FirebaseStorageManager::requestUpload() {
+  if (!readyForTransfer()) return;
+  upLoadState = Upload::ByPlayer;
+  ForceStoreUserData();
+}
+
+void FirebaseStorageManager::requestRestore() {
+  if (readyForTransfer()) ResumeUserData();
+}
+
+void FirebaseStorageManager::CheckUploadDay() {
+  if (!user().facebookUserID.empty()) startRoutine(DoCheckUploadDaily());
+}
+
+Routine FirebaseStorageManager::DoCheckUploadDaily() {
+  co_await pollUntil([] { return FirebaseManager::Instance().load_config_done; });
+  const std::string today = dayStamp(world().clock.now());
+  if (!FirebaseManager::Instance().open_firebase_storage || user().lastUploadDay == today) co_return;
+  user().lastUploadDay = today;
+  GameUser::Save();
+  upLoadState = Upload::Daily;
+  ForceStoreUserData();
+}
+
+void FirebaseStorageManager::ForceStoreUserData() {
+  DataCheck([this] { UploadUserData(); }, [this](const std::string& message) { refuseUpload(message); });
+}
+
+void FirebaseStorageManager::DataCheck(const OnDataCheckQualified& qualified, const OnDealError& refused) {
+  const auto lastCopy = GameUser::fromJson(SaveFile::ofThisDevice().load(saveTag).value_or(""));
+  if (lastCopy && UserMetaData::of(user()).isBehind(UserMetaData::of(*lastCopy))) return refused(INFO_CHECK_ERROR);
+  // Another device may have made a better backup since this one's last.
+  CheckUserBaseData(qualified, refused);
+}
+
+void FirebaseStorageManager::CheckUserBaseData(const OnDataCheckQualified& qualified, const OnDealError& refused) {
+  if (const char* message = obstacle()) return refused(message);
+  cloud().readMetadata(ownAddress()).then(*this, [qualified, refused](const auto& read) {
+    const bool nothingToProtect = read.error() == RequestError::NoSuchObject;
+    const auto backedUp = summaryIn(read);
+    if (nothingToProtect || (backedUp && !UserMetaData::of(user()).isBehind(*backedUp))) qualified();
+    else refused(INFO_CHECK_ERROR);
+  });
+}
+
+void FirebaseStorageManager::refuseUpload(const std::string& message) {
+  OUtputError(message);
+  upLoadState = Upload::Idle;
+}
+
+void FirebaseStorageManager::UploadUserData() {
+  if (resuming) {
+    upLoadState = Upload::Idle;
+    return;
+  }
+  if (const char* message = obstacle()) return refuseUpload(message);
+  if (!writeSaveFile()) return finishUpload(false);
+  ui().uIOptions->SwitchUploadingAnim(true);
+  cloud()
+      .upload(ownAddress(), SaveFile::ofThisDevice().path(), UserMetaData::of(user()).toTexts())
+      .then(*this, [this](const Request<>& upload) { finishUpload(upload.ok()); });
+}
+
+void FirebaseStorageManager::finishUpload(bool succeeded) {
+  ui().uIOptions->SwitchUploadingAnim(false);
+  if (succeeded) ui().uIOptions->CloseUploadBtn();
+  else if (upLoadState == Upload::ByPlayer) OUtputError(UPLAOD_FAIL_ERROR);
+  TAEvent::SendEvent(succeeded ? TAEvent::UPLOAD_STORAGE_SUCCESSED : TAEvent::UPLOAD_STORAGE_FAILED,
+                     {{"upload_type", upLoadState == Upload::Daily ? "daily" : "user"}});
+  upLoadState = Upload::Idle;
+}
+
+void FirebaseStorageManager::ForceStoreUserMetaData() {
+  if (FirebaseManager::Instance().open_firebase_storage)
+    CheckUserBaseData([this] { UploadUserMetaData(); }, [](const std::string&) {});
+}
+
+void FirebaseStorageManager::UploadUserMetaData() {
+  if (obstacle() || resuming) return;
+  cloud().writeMetadata(ownAddress(), UserMetaData::of(user()).toTexts()).then(*this, [](const Request<>& write) {
+    TAEvent::SendEvent(write.ok() ? TAEvent::UPLOAD_METADATA_SUCCESSED : TAEvent::UPLOAD_METADATA_FAILED, {});
+  });
+}
+
+void FirebaseStorageManager::ResumeUserData() {
+  if (const char* message = obstacle()) return OUtputError(message);
+  resuming = true;
+  ui().uIOptions->SwitchDownloadingAnim(true);
+  const SaveFile copy = SaveFile::ofThisDevice().backup();
+  copy.remove();
+  cloud().download(ownAddress(), copy.path()).then(*this, [this](const Request<>& download) {
+    finishRestore(download.error());
+  });
+}
+
+void FirebaseStorageManager::finishRestore(RequestError download) {
+  ui().uIOptions->SwitchDownloadingAnim(false);
+  const bool restored = download == RequestError::None && installDownload();
+  TAEvent::SendEvent(restored ? TAEvent::DOWNLOAD_STORAGE_SUCCESSED : TAEvent::DOWNLOAD_STORAGE_FAILED, {});
+  if (restored) {
+    ui().uIOptions->CloseDownloadBtn();
+    startRoutine(DoRestart());
+  } else {
+    OUtputError(download == RequestError::NoSuchObject ? DOWNLOAD_NODATA_ERROR : DOWNLOAD_FAIL_ERROR);
+  }
+  resuming = false;
+}
+
+Routine FirebaseStorageManager::DoRestart() {
+  co_await seconds(restartDelay);
+  AndroidBridge::Instance().RrestartGame();
+}
+
+void FirebaseStorageManager::LoadUserBaseDataWithId(const std::string& id, OnLoadMetaDataWithId callback) {
+  bool& done = FacebookSDKManager::Instance().isGetFriendMetaDataDone;
+  if (id.empty() || !networkReachable()) {
+    done = true;
+    return;
+  }
+  cloud().readMetadata(addressOf(id)).then(*this, [id, callback, &done](const auto& read) {
+    const auto summary = summaryIn(read);
+    if (summary) callback(id, *summary);
+    TAEvent::SendEvent(
+        summary ? TAEvent::DOWNLOAD_FRIEND_METADATA_SUCCESSED : TAEvent::DOWNLOAD_FRIEND_METADATA_FAILED, {});
+    done = true;
+  });
+}
+
+Routine FirebaseStorageManager::DoGetFriendMetaData(std::vector<std::string> ids,
+                                                    std::function<void(const FriendSummaries&)> done) {
+  do co_await pollUntil([this] { return !isLoadingFriendMetaData; });
+  while (isLoadingFriendMetaData);  // Another read may have begun earlier in the same frame.
+  const LoadingFriends loading{*this};
+
+  // Shared, because an answer may arrive after this routine has been stopped.
+  const auto summaries = std::make_shared<FriendSummaries>();
+  const OnLoadMetaDataWithId collect = [summaries](const std::string& id, const UserMetaData& summary) {
+    summaries->insert_or_assign(id, summary);
+  };
+  for (const std::string& id : ids) {
+    FacebookSDKManager::Instance().isGetFriendMetaDataDone = false;
+    LoadUserBaseDataWithId(id, collect);
+    co_await pollUntil([] { return FacebookSDKManager::Instance().isGetFriendMetaDataDone; });
+  }
+  done(*summaries);
+}
