@@ -7,6 +7,7 @@
 #include "services/local/LocalAnalytics.h"
 #include "services/local/LocalContentServer.h"
 #include "services/local/LocalPlatform.h"
+#include "services/local/backend/BackendServices.h"
 
 namespace app {
 namespace {
@@ -40,6 +41,7 @@ void provideServices(const Options& options) {
   provideLocalAnalytics(options.servicesDir);
   world().provide<ContentServer>(std::make_shared<LocalContentServer>());
   world().provide<Platform>(std::make_shared<LocalPlatform>());
+  provideBackendServices();
 }
 
 }  // namespace app

@@ -17,8 +17,9 @@ struct Country {
   std::string_view name;
 };
 constexpr Country countries[] = {
-    {40, "ZA", "South Africa"}, {50, "IN", "India"},   {60, "PH", "Philippines"},        {70, "AU", "Australia"},
-    {80, "CA", "Canada"},       {90, "GB", "England"}, {100, "US", "The United States"},
+    {40, "ZA", "South Africa"},       {50, "IN", "India"},  {60, "PH", "Philippines"},
+    {70, "AU", "Australia"},          {80, "CA", "Canada"}, {90, "GB", "England"},
+    {100, "US", "The United States"},
 };
 
 struct LoginMilestone {
@@ -65,7 +66,8 @@ void countLoginDay(GameUser& player) {
 }  // namespace
 
 void UIControl::GetMyLocation() {
-  const auto* country = std::ranges::find(countries, FirebaseManager::Instance().get_country, &Country::number);
+  const auto* country =
+      std::ranges::find(countries, FirebaseManager::Instance().get_country, &Country::number);
   user().myLocation = GetCountryNameWithISOCode(country == std::end(countries) ? "" : country->code);
   FirebaseDatabaseManager::Instance().SetRegion(user().myLocation);
 }

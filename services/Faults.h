@@ -33,3 +33,5 @@ class Faults {
 };
 
 Faults& faults();
+/// What the device knows before it tries: false only while it is offline.
+inline bool networkReachable() { return !faults().offline; }

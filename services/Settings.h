@@ -18,11 +18,13 @@ struct Settings {
   std::string supportEmail = "support@lexmarrow.example";
   std::string timeServer = "time.lexmarrow.example";
   std::string attributionKey = "Lx7mQ2rW9aK4vT6pZ3nB8c";
+  std::string bucketUrl = "gs://lexmarrow.example";
   /// The other applications that the device claims to have.
   std::vector<std::string> installedPackages;
   /// Seconds after which a download counts as failed.
   float downloadTimeout = 30;
-  JSON_FIELDS(packageId, supportEmail, timeServer, attributionKey, installedPackages, downloadTimeout)
+  JSON_FIELDS(packageId, supportEmail, timeServer, attributionKey, bucketUrl, installedPackages,
+              downloadTimeout)
 
   /// The address of a file on the content server, from a path such as "/velmora/icon.png".
   std::string contentAddress(std::string_view path) const;

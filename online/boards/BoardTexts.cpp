@@ -27,6 +27,10 @@ MonthCountdown GetTimeSpan(const engine::DateTime& now) {
   return {fmt::format("Time remaining: {:02}:{:02}:{:02}", hours, left / 60 % 60, left % 60), true};
 }
 
-std::string monthStamp(const engine::DateTime& moment) { return fmt::format("{}:{}", moment.year, moment.month); }
+std::string monthStamp(const engine::DateTime& moment) {
+  return fmt::format("{}:{}", moment.year, moment.month);
+}
 
-std::string dayStamp(const engine::DateTime& moment) { return fmt::format("{}:{}", monthStamp(moment), moment.day); }
+std::string dayStamp(const engine::DateTime& moment) {
+  return fmt::format("{}:{}", monthStamp(moment), moment.day);
+}

@@ -106,7 +106,8 @@ void FirebaseDatabaseManager::writeToAllBoards(std::string_view field, std::stri
 
 void FirebaseDatabaseManager::write(Board board, std::string_view field, std::string_view label,
                                     const BoardDatabase::Value& value) {
-  const Request<> request = isOpen() ? database_->set(pathOf(board), myID, std::string{field}, value) : Request<>{};
+  const Request<> request =
+      isOpen() ? database_->set(pathOf(board), myID, std::string{field}, value) : Request<>{};
   if (!isOpen()) request.fail();
   writes_.push_back(startRoutine(awaitWrite(request, typeOfWrite(board, label), field != scoreStr)));
 }

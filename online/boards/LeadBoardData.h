@@ -25,7 +25,8 @@ enum class Board { MonthRegion, MonthWorld, MonthFriend, AlltimeRegion, AlltimeW
 /// Whom a board compares. The numbers are those of the player record's `checkTag` and `noticeTag`.
 enum class BoardScope { Friend = 1, Region = 2, World = 3 };
 
-inline constexpr std::array allBoards{Board::MonthRegion, Board::MonthWorld, Board::MonthFriend, Board::AlltimeRegion, Board::AlltimeWorld, Board::AlltimeFriend};
+inline constexpr std::array allBoards{Board::MonthRegion,   Board::MonthWorld,   Board::MonthFriend,
+                                      Board::AlltimeRegion, Board::AlltimeWorld, Board::AlltimeFriend};
 
 constexpr std::size_t numberOf(Board board) { return static_cast<std::size_t>(board); }
 constexpr bool isMonthly(Board board) { return board < Board::AlltimeRegion; }

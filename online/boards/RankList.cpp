@@ -28,7 +28,8 @@ std::string textOf(const Value& object, std::string_view name) {
 
 std::optional<RankData> parseRow(const Value& row, int avatarCount) {
   const std::string pictureText = textOf(row, "user_game_picture");
-  const auto picture = pictureText.empty() ? world().random.range(1, avatarCount) : engine::parseInt(pictureText);
+  const auto picture =
+      pictureText.empty() ? world().random.range(1, avatarCount) : engine::parseInt(pictureText);
   const auto score = engine::parseInt(textOf(row, "user_brilliance"));
   if (!score || !picture) return std::nullopt;
   return RankData{*score, textOf(row, "user_game_name"), *picture, textOf(row, "#account_id")};
@@ -49,12 +50,14 @@ std::optional<RankList> RankList::parse(std::string_view json, int avatarCount) 
     if (!row) return std::nullopt;
     list.rankDatas.push_back(std::move(*row));
   }
-  const bool usable = !list.rankDatas.empty() && list.rankDatas.back().score > 0 && list.updateTime.playersNum > 0;
+  const bool usable =
+      !list.rankDatas.empty() && list.rankDatas.back().score > 0 && list.updateTime.playersNum > 0;
   return usable ? std::optional{std::move(list)} : std::nullopt;
 }
 
 int RankList::indexFor(int score) const {
-  const auto found = std::ranges::find_if(rankDatas, [score](const RankData& row) { return row.score <= score; });
+  const auto found =
+      std::ranges::find_if(rankDatas, [score](const RankData& row) { return row.score <= score; });
   return found == rankDatas.end() ? -1 : static_cast<int>(found - rankDatas.begin());
 }
 

@@ -3,7 +3,6 @@
 #include "foundation/Analytics.h"
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
-#include "meta/profile/UIAvatar.h"
 #include "online/FirebaseManager.h"
 #include "online/boards/BoardTexts.h"
 #include "online/boards/SelfRankItem.h"
@@ -47,7 +46,8 @@ Node* UIRank::OnGetItemByIndex_alltime(ListView& view, int index) const {
 void UIRank::ReadRankJson(std::string_view resourcePath, std::string_view remoteText) {
   const int avatars = static_cast<int>(ui().avatarIcons.size());
   auto read = RankList::parse(remoteText, avatars);
-  if (!read && !remoteText.empty()) engine::log::warn("The remote rank list is unusable; showing the packaged one");
+  if (!read && !remoteText.empty())
+    engine::log::warn("The remote rank list is unusable; showing the packaged one");
   if (!read) read = RankList::parse(world().resources.text(resourcePath).value_or(""), avatars);
   list_ = std::move(read).value_or(RankList{});
 }
@@ -116,7 +116,7 @@ void UIRank::BeforeShow() {
 }
 
 void UIRank::AfterShow() {
-  if (user().isShowRename) ui().uIAvatar->Show();
+  // TODO(race): if (user().isShowRename) ui().uIAvatar->Show();
   allTimeListView->setActive(true);
   allTimeListView->setCount(std::min(static_cast<int>(list_.rankDatas.size()), DATA_COUNT));
   TAEvent::SendEvent(TAEvent::SHOW_LEADBOARD, {{"rank_type", "old"}});

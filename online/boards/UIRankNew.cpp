@@ -3,7 +3,6 @@
 #include "foundation/Analytics.h"
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
-#include "meta/profile/UIAvatar.h"
 #include "online/FirebaseManager.h"
 #include "online/boards/BoardTexts.h"
 #include "online/boards/FirebaseDatabaseManager.h"
@@ -60,13 +59,19 @@ void UIRankNew::BeforeShow() {
   GameUser::Save();
   StackedDialog::BeforeShow();
   loadingObj->setActive(false);
-  showHeader();
+  showPeriod(false);
+  showPage(Board::AlltimeWorld);
   InitSelfItemData(Board::AlltimeWorld);
 }
 
 void UIRankNew::AfterShow() {
-  if (user().isShowRename) ui().uIAvatar->Show();
-  else RefreshData();
+  if (user().isShowRename) {
+    // Nothing is written until the player has a name, but the boards can be read without one.
+    SwitchLeadboards(Board::AlltimeWorld);
+    // TODO(race): ui().uIAvatar->Show();
+  } else {
+    RefreshData();
+  }
   TAEvent::SendEvent(TAEvent::SHOW_LEADBOARD, {{"rank_type", "new"}});
 }
 
@@ -74,41 +79,38 @@ void UIRankNew::BeforeClose() {
   countDownState = false;
   database().StopAllMyRoutines();
   stopLoading();
-  for (const Board board : allBoards) rowsOf(board).clear();
+  emptyBoards();
 }
 
 void UIRankNew::AfterClose() {
   StackedDialog::AfterClose();
-  showPeriod(false);
-  showPage(Board::AlltimeWorld);
-  for (const Page& each : leadboards) {
-    each.list->setCount(0);
-    each.list->setActive(false);
-  }
   TAEvent::SendEvent(TAEvent::CLOSE_LEADBOARD, {{"rank_type", "new"}});
 }
 
 void UIRankNew::RefreshData() {
   writeOwnEntries();
+  emptyBoards();
   showPeriod(false);
   SwitchLeadboards(Board::AlltimeWorld);
   reportShown(Board::AlltimeWorld);
-  showHeader();
 }
 
-void UIRankNew::showHeader() {
-  month.regionTxt->text = alltime.regionTxt->text =
-      user().myLocation.empty() ? user().defaultLocation : user().myLocation;
-  month.scoreTxt->text = engine::withThousands(user().accumPerMonth);
-  alltime.scoreTxt->text = engine::withThousands(user().Brilliance);
+void UIRankNew::emptyBoards() {
+  for (const Board board : allBoards) {
+    rowsOf(board).clear();
+    page(board).list->setCount(0);
+    page(board).list->setActive(false);
+  }
 }
 
 void UIRankNew::showPeriod(bool monthly) {
   for (const Period* period : {&month, &alltime}) {
     const bool chosen = (period == &month) == monthly;
     period->highlight->setActive(chosen);
-    period->content->setActive(chosen);
+    period->controls->setActive(chosen);
+    period->regionTxt->text = user().myLocation.empty() ? user().defaultLocation : user().myLocation;
   }
+  brillianceTxt->text = engine::withThousands(monthly ? user().accumPerMonth : user().Brilliance);
   countDownState = false;
   if (monthly) writeCountdown();
 }

@@ -16,9 +16,8 @@ class UIRankNew : public StackedDialog {
   struct Period {
     Button* tab = nullptr;
     Node* highlight = nullptr;
-    Node* content = nullptr;  ///< Its board buttons, score and countdown.
+    Node* controls = nullptr;  ///< Its board buttons and countdown.
     Text* regionTxt = nullptr;
-    Text* scoreTxt = nullptr;
   };
   /// One of the six boards.
   struct Page {
@@ -37,6 +36,7 @@ class UIRankNew : public StackedDialog {
   Period alltime;
   std::array<Page, allBoards.size()> leadboards;
   SelfRankItem* selfRankItem = nullptr;
+  Text* brillianceTxt = nullptr;  ///< Of the period shown.
   Text* date_txt = nullptr;
   Button* exit_btn = nullptr;
   Node* loadingObj = nullptr;
@@ -68,7 +68,7 @@ class UIRankNew : public StackedDialog {
   void AfterClose() override;
 
  private:
-  void showHeader();
+  void emptyBoards();
   void showPeriod(bool monthly);
   void showPage(Board board);
   void showRows(Board board);
@@ -77,7 +77,6 @@ class UIRankNew : public StackedDialog {
   void writeCountdown();
   Routine DoDrawData(Board board);
   void InitScrollViews(Board board);
-
 
   RoutineHandle drawing_;
   bool countDownState = false;

@@ -22,7 +22,7 @@ constexpr std::pair<BoardScope, const char*> boardTitles[] = {
 
 void UISideBubbleTip::Init(int state) {
   stopTimers();
-  for (int index = 0; Node* icon : activityIcons) icon->setActive(index++ == state);
+  for (int index = 0; Node * icon : activityIcons) icon->setActive(index++ == state);
   if (state == raceChange) fillForRace();
   if (state == monthlyRise) fillForMonthlyRise();
 }
@@ -52,11 +52,12 @@ void UISideBubbleTip::RankJump(int start, int end, Callback callback) {
     rankText->text = engine::withThousands(static_cast<std::int64_t>(std::floor(value)));
     playSound("bill_word_already");
   };
-  counting_ = tween::value(*this, static_cast<float>(start), static_cast<float>(end), countDuration, showNumber)
-                  .delay(countDelay)
-                  .ease(Ease::InCubic)
-                  .onStart([this] { SetAnimTrigger("Zoom"); })
-                  .onComplete(std::move(callback));
+  counting_ =
+      tween::value(*this, static_cast<float>(start), static_cast<float>(end), countDuration, showNumber)
+          .delay(countDelay)
+          .ease(Ease::InCubic)
+          .onStart([this] { SetAnimTrigger("Zoom"); })
+          .onComplete(std::move(callback));
 }
 
 Routine UISideBubbleTip::DoCloseTip() {

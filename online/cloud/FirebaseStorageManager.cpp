@@ -47,8 +47,8 @@ std::optional<UserMetaData> summaryIn(const Request<CloudStorage::Metadata>& rea
 }
 
 bool writeSaveFile() {
-  return SaveFile::ofThisDevice().save(
-      {{saveTag, GameUser::GetMyDataWithJson()}, {saveTag_Sdk, world().store.getString(sdkDataPlayerprefsKey)}});
+  return SaveFile::ofThisDevice().save({{saveTag, GameUser::GetMyDataWithJson()},
+                                        {saveTag_Sdk, world().store.getString(sdkDataPlayerprefsKey)}});
 }
 
 /// False, with the save file and the record untouched, unless the downloaded copy is whole.
@@ -128,12 +128,14 @@ void FirebaseStorageManager::ForceStoreUserData() {
 
 void FirebaseStorageManager::DataCheck(const OnDataCheckQualified& qualified, const OnDealError& refused) {
   const auto lastCopy = GameUser::fromJson(SaveFile::ofThisDevice().load(saveTag).value_or(""));
-  if (lastCopy && UserMetaData::of(user()).isBehind(UserMetaData::of(*lastCopy))) return refused(INFO_CHECK_ERROR);
+  if (lastCopy && UserMetaData::of(user()).isBehind(UserMetaData::of(*lastCopy)))
+    return refused(INFO_CHECK_ERROR);
   // Another device may have made a better backup since this one's last.
   CheckUserBaseData(qualified, refused);
 }
 
-void FirebaseStorageManager::CheckUserBaseData(const OnDataCheckQualified& qualified, const OnDealError& refused) {
+void FirebaseStorageManager::CheckUserBaseData(const OnDataCheckQualified& qualified,
+                                               const OnDealError& refused) {
   if (const char* message = obstacle()) return refused(message);
   cloud().readMetadata(ownAddress()).then(*this, [qualified, refused](const auto& read) {
     const bool nothingToProtect = read.error() == RequestError::NoSuchObject;
@@ -177,9 +179,12 @@ void FirebaseStorageManager::ForceStoreUserMetaData() {
 
 void FirebaseStorageManager::UploadUserMetaData() {
   if (obstacle() || resuming) return;
-  cloud().writeMetadata(ownAddress(), UserMetaData::of(user()).toTexts()).then(*this, [](const Request<>& write) {
-    TAEvent::SendEvent(write.ok() ? TAEvent::UPLOAD_METADATA_SUCCESSED : TAEvent::UPLOAD_METADATA_FAILED, {});
-  });
+  cloud()
+      .writeMetadata(ownAddress(), UserMetaData::of(user()).toTexts())
+      .then(*this, [](const Request<>& write) {
+        TAEvent::SendEvent(write.ok() ? TAEvent::UPLOAD_METADATA_SUCCESSED : TAEvent::UPLOAD_METADATA_FAILED,
+                           {});
+      });
 }
 
 void FirebaseStorageManager::ResumeUserData() {

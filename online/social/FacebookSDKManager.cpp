@@ -40,7 +40,8 @@ void FacebookSDKManager::FBInit() {
 
 void FacebookSDKManager::ActiviteApp() {
   network().activateApp();
-  if (const auto token = network().currentToken(); token && network().loggedIn()) return LoginSuccessedCallback(*token);
+  if (const auto token = network().currentToken(); token && network().loggedIn())
+    return LoginSuccessedCallback(*token);
   isLogin = false;
   QuicklyLogin();
 }
@@ -48,7 +49,8 @@ void FacebookSDKManager::ActiviteApp() {
 void FacebookSDKManager::QuicklyLogin() {
   const auto token = network().currentToken();
   if (!token || token->expiresAt <= world().clock.unixTime()) return;
-  network().retrieveLoginStatus().then(*this, [this](const Request<>& status) { LoginStatusCallBack(status.ok()); });
+  network().retrieveLoginStatus().then(*this,
+                                       [this](const Request<>& status) { LoginStatusCallBack(status.ok()); });
 }
 
 void FacebookSDKManager::LoginStatusCallBack(bool confirmed) {

@@ -57,8 +57,8 @@ Routine FacebookSDKManager::requestFriendList(OnGraphResult callback) {
 }
 
 void FacebookSDKManager::GetFriendInfoCallBack(const std::string& json) {
-  friendMetaData_ = startRoutine(
-      FirebaseStorageManager::Instance().DoGetFriendMetaData(AnalyzeFriendData(json), SetFriendLeadboardData));
+  friendMetaData_ = startRoutine(FirebaseStorageManager::Instance().DoGetFriendMetaData(
+      AnalyzeFriendData(json), SetFriendLeadboardData));
 }
 
 std::vector<std::string> FacebookSDKManager::AnalyzeFriendData(const std::string& json) {
@@ -74,7 +74,8 @@ void FacebookSDKManager::StopFriendLoadRoutines() {
 }
 
 void FacebookSDKManager::GetMyInfo(OnGraphResult callback) {
-  if (canQuery()) startRoutine(deliver(service<SocialNetwork>().get("me?fields=id,name"), std::move(callback)));
+  if (canQuery())
+    startRoutine(deliver(service<SocialNetwork>().get("me?fields=id,name"), std::move(callback)));
 }
 
 void FacebookSDKManager::GetMyInfoCallBack(const std::string& json) {

@@ -11,9 +11,11 @@ std::vector<LeadBoardData> friendBoard(Board board, const FriendSummaries& frien
       {player.facebookUserID, {nameAmongFriends(player), player.userPicture, ownScore(board)}}};
   for (const auto& [id, other] : friends) {
     if (isMonthly(board) && other.lastloginmonth != player.lastLoginMonth) continue;
-    rows.push_back({id, {other.userName, other.userPicture, isMonthly(board) ? other.accumPerMonth : other.brilliance}});
+    rows.push_back(
+        {id, {other.userName, other.userPicture, isMonthly(board) ? other.accumPerMonth : other.brilliance}});
   }
-  std::ranges::stable_sort(rows, std::greater{}, [](const LeadBoardData& row) { return row.playersInfo.score; });
+  std::ranges::stable_sort(rows, std::greater{},
+                           [](const LeadBoardData& row) { return row.playersInfo.score; });
   return rows;
 }
 

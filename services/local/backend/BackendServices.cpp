@@ -12,9 +12,11 @@
 void provideBackendServices() {
   engine::World& world = engine::world();
   const std::filesystem::path& dataDir = world.options.dataDir;
-  LocalBackend& backend = world.provide(std::make_shared<LocalBackend>(settings().servicesDir / "backend.db"));
+  LocalBackend& backend =
+      world.provide(std::make_shared<LocalBackend>(settings().servicesDir / "backend.db"));
   world.provide<SignIn>(std::make_shared<LocalSignIn>(backend, engine::md5Hex(dataDir.native())));
   world.provide<BoardDatabase>(std::make_shared<LocalBoardDatabase>(backend));
   world.provide<CloudStorage>(std::make_shared<LocalCloudStorage>(backend));
-  world.provide<SocialNetwork>(std::make_shared<LocalSocialNetwork>(backend, dataDir / "social_session.json"));
+  world.provide<SocialNetwork>(
+      std::make_shared<LocalSocialNetwork>(backend, dataDir / "social_session.json"));
 }

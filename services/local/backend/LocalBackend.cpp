@@ -32,8 +32,8 @@ LocalBackend::~LocalBackend() = default;
 SQLite::Database& LocalBackend::database() {
   if (database_) return *database_;
   std::filesystem::create_directories(file_.parent_path());
-  auto opened = std::make_unique<SQLite::Database>(file_.native(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                   patienceMillis);
+  auto opened = std::make_unique<SQLite::Database>(
+      file_.native(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, patienceMillis);
   opened->exec(schema);
   database_ = std::move(opened);
   return *database_;
@@ -42,9 +42,11 @@ SQLite::Database& LocalBackend::database() {
 void LocalBackend::schedule(std::string_view name, float timeLimit, Job job,
                             std::function<void(RequestError)> finish) {
   if (timeLimit > 0 && faults().modeOf(name) == Faults::Mode::Hang)
-    return engine::world().post(*this, [finish] { finish(RequestError::OutOfTime); }, timeLimit);
-  faults().answer(name, *this, [this, job, finish] { finish(attempt(job)); },
-                  [finish] { finish(RequestError::Unknown); }, latency);
+    return engine::world().post(
+        *this, [finish] { finish(RequestError::OutOfTime); }, timeLimit);
+  faults().answer(
+      name, *this, [this, job, finish] { finish(attempt(job)); }, [finish] { finish(RequestError::Unknown); },
+      latency);
 }
 
 RequestError LocalBackend::attempt(const Job& job) {

@@ -56,8 +56,8 @@ Request<std::vector<BoardDatabase::Entry>> LocalBoardDatabase::top(std::string b
     rows.bind(2, count);
     std::vector<Entry> entries;
     while (rows.executeStep())
-      entries.push_back({rows.getColumn(0).getString(), textIn(rows.getColumn(1)), numberIn(rows.getColumn(2)),
-                         numberIn(rows.getColumn(3))});
+      entries.push_back({rows.getColumn(0).getString(), textIn(rows.getColumn(1)),
+                         numberIn(rows.getColumn(2)), numberIn(rows.getColumn(3))});
     return entries;
   });
 }

@@ -31,7 +31,8 @@ using Accounts = std::vector<Account>;
 Accounts allAccounts(SQLite::Database& database) {
   SQLite::Statement rows{database, "SELECT id, name FROM accounts ORDER BY id DESC"};
   Accounts accounts;
-  while (rows.executeStep()) accounts.push_back({rows.getColumn(0).getString(), rows.getColumn(1).getString()});
+  while (rows.executeStep())
+    accounts.push_back({rows.getColumn(0).getString(), rows.getColumn(1).getString()});
   return accounts;
 }
 
@@ -57,11 +58,12 @@ std::string idOfAccountNamed(SQLite::Database& database, const std::string& name
 
 /// The first choice takes the typed name, the last cancels, and those between are accounts.
 Sheets::Question loginQuestion(Accounts accounts) {
-  Sheets::Question question{.title = "Test login",
-                            .text = accounts.empty() ? "Name a test account." : "Name a test account, or pick one.",
-                            .choices = {{"Continue"}},
-                            .picture = "art/icon/cloud",
-                            .field = "Account name"};
+  Sheets::Question question{
+      .title = "Test login",
+      .text = accounts.empty() ? "Name a test account." : "Name a test account, or pick one.",
+      .choices = {{"Continue"}},
+      .picture = "art/icon/cloud",
+      .field = "Account name"};
   accounts.resize(std::min(accounts.size(), accountsOffered));
   for (const Account& account : accounts) question.choices.push_back({account.name});
   question.choices.push_back({"Cancel"});
