@@ -1,6 +1,9 @@
 #include "foundation/Neighbours.h"
 
 #include "classic/game/UIGame.h"
+#include "online/FirebaseManager.h"
+#include "online/boards/FirebaseDatabaseManager.h"
+#include "online/cloud/FirebaseStorageManager.h"
 #include "shell/UIControl.h"
 
 namespace neighbours {
@@ -56,12 +59,19 @@ void addRaceScore(int /*gain*/) {
 }
 
 void uploadProgress() {
-  // TODO(online): FirebaseStorageManager::ForceStoreUserMetaData() if the root controller exists.
+  if (UIControl::selfInstance()) FirebaseStorageManager::Instance().ForceStoreUserMetaData();
+}
+
+void checkMonthlyRank() {
+  if (UIControl::selfInstance()) FirebaseDatabaseManager::Instance().checkRankAfterWin();
 }
 
 std::array<double, 5> topRevenueThresholds() {
-  // TODO(online): FirebaseManager's AdLTV_OneDay_Top10Percent to Top50Percent if the root controller exists.
-  return {};
+  if (!UIControl::selfInstance()) return {};
+  const FirebaseManager& remote = FirebaseManager::Instance();
+  return {remote.AdLTV_OneDay_Top10Percent, remote.AdLTV_OneDay_Top20Percent,
+          remote.AdLTV_OneDay_Top30Percent, remote.AdLTV_OneDay_Top40Percent,
+          remote.AdLTV_OneDay_Top50Percent};
 }
 
 std::string adLevelId() {

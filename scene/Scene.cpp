@@ -2,6 +2,7 @@
 
 #include "scene/Stage.h"
 #include "scene/classic/ClassicScene.h"
+#include "scene/online/OnlineScene.h"
 #include "scene/shell/ShellScene.h"
 #include "shell/UIControl.h"
 
@@ -10,4 +11,5 @@ void buildScene(Node& root) {
   auto& control = root.addChild("control").add<UIControl>();
   buildShell(stage, control);
   buildClassic(stage, control);
+  buildOnline(stage, control);
 }
