@@ -20,12 +20,12 @@ constexpr const char* scoreStr = "score";
 
 constexpr int provisionalPictures = 12;
 
-std::string typeOf(Board board) { return fmt::format("{}_{}", periodName(board), scopeName(board)); }
+std::string typeOf(BoardId board) { return fmt::format("{}_{}", periodName(board), scopeName(board)); }
 
 /// Two of these have always been misspelt, and the reports go by them.
-std::string typeOfWrite(Board board, std::string_view label) {
-  if (board == Board::MonthWorld && label == "pic") return "month_wrold_pic";
-  if (board == Board::AlltimeWorld && label == "brilliance") return "alltime_wrold_brilliance";
+std::string typeOfWrite(BoardId board, std::string_view label) {
+  if (board == BoardId::MonthWorld && label == "pic") return "month_wrold_pic";
+  if (board == BoardId::AlltimeWorld && label == "brilliance") return "alltime_wrold_brilliance";
   return fmt::format("{}_{}", typeOf(board), label);
 }
 
@@ -62,7 +62,7 @@ void FirebaseDatabaseManager::SetRegion(std::string region) {
   engine::log::info("Rankcheck  地区表名:{0}", regionTableName);
 }
 
-std::string FirebaseDatabaseManager::pathOf(Board board) const {
+std::string FirebaseDatabaseManager::pathOf(BoardId board) const {
   return fmt::format("{}/{}/{}", tableName, isMonthly(board) ? monthTableName : alltimeTableName,
                      scopeOf(board) == BoardScope::World ? worldTableName : regionTableName);
 }
@@ -90,21 +90,23 @@ void FirebaseDatabaseManager::UpdateUserPicture(int userPicture) {
 }
 
 void FirebaseDatabaseManager::UpdateScore_Alltime(int brilliance) {
-  for (const Board board : {Board::AlltimeRegion, Board::AlltimeWorld})
+  for (const BoardId board : {BoardId::AlltimeRegion, BoardId::AlltimeWorld})
     write(board, scoreStr, "brilliance", brilliance);
 }
 
 void FirebaseDatabaseManager::UpdateScore_Monthly(int accum) {
-  for (const Board board : {Board::MonthRegion, Board::MonthWorld}) write(board, scoreStr, "accum", accum);
+  for (const BoardId board : {BoardId::MonthRegion, BoardId::MonthWorld})
+    write(board, scoreStr, "accum", accum);
 }
 
 void FirebaseDatabaseManager::writeToAllBoards(std::string_view field, std::string_view label,
                                                const BoardDatabase::Value& value) {
-  for (const Board board : {Board::AlltimeRegion, Board::AlltimeWorld, Board::MonthRegion, Board::MonthWorld})
+  for (const BoardId board :
+       {BoardId::AlltimeRegion, BoardId::AlltimeWorld, BoardId::MonthRegion, BoardId::MonthWorld})
     write(board, field, label, value);
 }
 
-void FirebaseDatabaseManager::write(Board board, std::string_view field, std::string_view label,
+void FirebaseDatabaseManager::write(BoardId board, std::string_view field, std::string_view label,
                                     const BoardDatabase::Value& value) {
   const Request<> request =
       isOpen() ? database_->set(pathOf(board), myID, std::string{field}, value) : Request<>{};
@@ -128,22 +130,22 @@ Routine FirebaseDatabaseManager::awaitWrite(Request<> request, std::string type,
 
 void FirebaseDatabaseManager::StopAllMyRoutines() { stopAll(writes_); }
 
-void FirebaseDatabaseManager::LoadData_WaitUpdate(Board board) {
+void FirebaseDatabaseManager::LoadData_WaitUpdate(BoardId board) {
   loads_.push_back(startRoutine(awaitWritesThenLoad(board)));
 }
 
-Routine FirebaseDatabaseManager::awaitWritesThenLoad(Board board) {
+Routine FirebaseDatabaseManager::awaitWritesThenLoad(BoardId board) {
   co_await pollUntil([this] { return UPDATE_RESULT_NUM_TAG >= UPDATE_RESULT_NUM_TAG_STANDARD; });
   load(board);
 }
 
-void FirebaseDatabaseManager::load(Board board) {
+void FirebaseDatabaseManager::load(BoardId board) {
   if (scopeOf(board) == BoardScope::Friend) return;
   if (isOpen()) loads_.push_back(startRoutine(loadRows(board)));
   else report(TAEvent::DOWNLOAD_LEADBOARD_FAILED, typeOf(board));
 }
 
-Routine FirebaseDatabaseManager::loadRows(Board board) {
+Routine FirebaseDatabaseManager::loadRows(BoardId board) {
   UIRankNew& screen = *ui().uIRankNew;
   std::int64_t& place = screen.page(board).myindex;
 

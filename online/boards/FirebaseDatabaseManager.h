@@ -36,8 +36,8 @@ class FirebaseDatabaseManager : public Singleton<FirebaseDatabaseManager> {
   void StopAllMyRoutines();
 
   /// Appends the top of a regional or world board to its rows, and tells the screen the player's place.
-  void load(Board board);
-  void LoadData_WaitUpdate(Board board);
+  void load(BoardId board);
+  void LoadData_WaitUpdate(BoardId board);
   void StopAllMyDownLoadRoutines();
 
   /// Checks one monthly board, taking friends, region and world in turn, and prepares a notice of a rise.
@@ -51,17 +51,18 @@ class FirebaseDatabaseManager : public Singleton<FirebaseDatabaseManager> {
   bool MonthCheck();
 
  private:
-  std::string pathOf(Board board) const;
+  std::string pathOf(BoardId board) const;
   Routine DoSetRegion();
   void writeToAllBoards(std::string_view field, std::string_view label, const BoardDatabase::Value& value);
-  void write(Board board, std::string_view field, std::string_view label, const BoardDatabase::Value& value);
+  void write(BoardId board, std::string_view field, std::string_view label,
+             const BoardDatabase::Value& value);
   Routine awaitWrite(Request<> request, std::string type, bool isUserInfo);
-  Routine awaitWritesThenLoad(Board board);
-  Routine loadRows(Board board);
+  Routine awaitWritesThenLoad(BoardId board);
+  Routine loadRows(BoardId board);
 
   bool startCheck(BoardScope scope);
   void checkAmongFriends();
-  void checkOnBoard(Board board);
+  void checkOnBoard(BoardId board);
 
   BoardDatabase* database_ = nullptr;
   std::vector<RoutineHandle> writes_;

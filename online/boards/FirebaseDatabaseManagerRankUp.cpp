@@ -16,7 +16,7 @@ void finishCheck(BoardScope scope, std::optional<int> place) {
 }
 
 void GetMyIndexInMonthFriend(const FriendSummaries& friends) {
-  const auto rows = friendBoard(Board::MonthFriend, friends);
+  const auto rows = friendBoard(BoardId::MonthFriend, friends);
   const bool alone = rows.size() == 1;
   finishCheck(BoardScope::Friend, alone ? std::nullopt : placeAmong(rows, user().facebookUserID));
 }
@@ -51,7 +51,7 @@ bool FirebaseDatabaseManager::startCheck(BoardScope scope) {
   if (alreadyFirst || (scope == BoardScope::Friend && !canReadFriends())) return false;
   engine::log::info("Rankcheck checking board {}", static_cast<int>(scope));
   if (scope == BoardScope::Friend) checkAmongFriends();
-  else checkOnBoard(scope == BoardScope::Region ? Board::MonthRegion : Board::MonthWorld);
+  else checkOnBoard(scope == BoardScope::Region ? BoardId::MonthRegion : BoardId::MonthWorld);
   return true;
 }
 
@@ -63,7 +63,7 @@ void FirebaseDatabaseManager::checkAmongFriends() {
   });
 }
 
-void FirebaseDatabaseManager::checkOnBoard(Board board) {
+void FirebaseDatabaseManager::checkOnBoard(BoardId board) {
   // The player's own entry is only as fresh as their last visit to the boards, so it is not relied on.
   database_->countFrom(pathOf(board), ownScore(board), myID).then(*this, [board](const auto& others) {
     finishCheck(scopeOf(board),

@@ -21,26 +21,26 @@ struct LeadBoardData {
 };
 
 /// The six online boards. Their numbers index `UIControl::leadBoardDatas_all`.
-enum class Board { MonthRegion, MonthWorld, MonthFriend, AlltimeRegion, AlltimeWorld, AlltimeFriend };
+enum class BoardId { MonthRegion, MonthWorld, MonthFriend, AlltimeRegion, AlltimeWorld, AlltimeFriend };
 /// Whom a board compares. The numbers are those of the player record's `checkTag` and `noticeTag`.
 enum class BoardScope { Friend = 1, Region = 2, World = 3 };
 
-inline constexpr std::array allBoards{Board::MonthRegion,   Board::MonthWorld,   Board::MonthFriend,
-                                      Board::AlltimeRegion, Board::AlltimeWorld, Board::AlltimeFriend};
+inline constexpr std::array allBoards{BoardId::MonthRegion,   BoardId::MonthWorld,   BoardId::MonthFriend,
+                                      BoardId::AlltimeRegion, BoardId::AlltimeWorld, BoardId::AlltimeFriend};
 
-constexpr std::size_t numberOf(Board board) { return static_cast<std::size_t>(board); }
-constexpr bool isMonthly(Board board) { return board < Board::AlltimeRegion; }
-constexpr BoardScope scopeOf(Board board) {
+constexpr std::size_t numberOf(BoardId board) { return static_cast<std::size_t>(board); }
+constexpr bool isMonthly(BoardId board) { return board < BoardId::AlltimeRegion; }
+constexpr BoardScope scopeOf(BoardId board) {
   constexpr BoardScope inOrder[] = {BoardScope::Region, BoardScope::World, BoardScope::Friend};
   return inOrder[numberOf(board) % std::size(inOrder)];
 }
 
 /// "month" or "alltime", and "region", "world" or "friend", as analytics knows them.
-std::string_view periodName(Board board);
-std::string_view scopeName(Board board);
+std::string_view periodName(BoardId board);
+std::string_view scopeName(BoardId board);
 /// The rows loaded so far, best first.
-std::vector<LeadBoardData>& rowsOf(Board board);
+std::vector<LeadBoardData>& rowsOf(BoardId board);
 /// The player's brilliance in the board's period.
-int ownScore(Board board);
+int ownScore(BoardId board);
 /// Counts from 1.
 std::optional<int> placeAmong(const std::vector<LeadBoardData>& rows, std::string_view key);

@@ -18,7 +18,7 @@ void SelfRankItem::InitSelf(int state) {
              engine::withThousands(state == 0 ? user().Brilliance : user().accumPerMonth));
 }
 
-void SelfRankItem::InitSelfNew(int score, Board board) {
+void SelfRankItem::InitSelfNew(int score, BoardId board) {
   const bool amongFriends = scopeOf(board) == BoardScope::Friend;
   showPlayer(user().userPicture, amongFriends ? nameAmongFriends(user()) : user().userName,
              engine::withThousands(score));

@@ -9,6 +9,6 @@ class SelfRankItem : public RankingItem {
   /// For the ranked list; state 0 is all time, and any other the month.
   void InitSelf(int state);
   /// For an online board, with no place until `SetSelfIndex` gives one.
-  void InitSelfNew(int score, Board board);
+  void InitSelfNew(int score, BoardId board);
   void SetSelfIndex(std::int64_t place);
 };

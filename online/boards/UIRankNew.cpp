@@ -17,7 +17,7 @@ namespace {
 FirebaseDatabaseManager& database() { return FirebaseDatabaseManager::Instance(); }
 FacebookSDKManager& social() { return FacebookSDKManager::Instance(); }
 
-void reportShown(Board board) {
+void reportShown(BoardId board) {
   TAEvent::SendEvent(isMonthly(board) ? TAEvent::SHOW_MONTH_LEADBOARD : TAEvent::SHOW_ALLTIME_LEADBOARD,
                      {{TAEvent::LEADBOARD_TYPE, scopeName(board)}});
 }
@@ -31,7 +31,7 @@ void writeOwnEntries() {
   database().UpdateUserScore();
 }
 
-Node* rowAt(Board board, ListView& view, int index) {
+Node* rowAt(BoardId board, ListView& view, int index) {
   const std::vector<LeadBoardData>& rows = rowsOf(board);
   if (index < 0 || index >= std::ssize(rows)) return nullptr;
   const LeadBoardPlayersInfo& player = rows[static_cast<std::size_t>(index)].playersInfo;
@@ -44,7 +44,7 @@ void UIRankNew::start() {
   month.tab->onClick.add([this] { CallMonthClick(); });
   alltime.tab->onClick.add([this] { CallAlltimeClick(); });
   exit_btn->onClick.add([this] { ExitClick(); });
-  for (const Board board : allBoards) {
+  for (const BoardId board : allBoards) {
     page(board).button->onClick.add([this, board] { boardClick(board); });
     if (page(board).loginBtn) page(board).loginBtn->onClick.add([this] { CallFBLogin(); });
   }
@@ -60,14 +60,14 @@ void UIRankNew::BeforeShow() {
   StackedDialog::BeforeShow();
   loadingObj->setActive(false);
   showPeriod(false);
-  showPage(Board::AlltimeWorld);
-  InitSelfItemData(Board::AlltimeWorld);
+  showPage(BoardId::AlltimeWorld);
+  InitSelfItemData(BoardId::AlltimeWorld);
 }
 
 void UIRankNew::AfterShow() {
   if (user().isShowRename) {
     // Nothing is written until the player has a name, but the boards can be read without one.
-    SwitchLeadboards(Board::AlltimeWorld);
+    SwitchLeadboards(BoardId::AlltimeWorld);
     // TODO(race): ui().uIAvatar->Show();
   } else {
     RefreshData();
@@ -91,12 +91,12 @@ void UIRankNew::RefreshData() {
   writeOwnEntries();
   emptyBoards();
   showPeriod(false);
-  SwitchLeadboards(Board::AlltimeWorld);
-  reportShown(Board::AlltimeWorld);
+  SwitchLeadboards(BoardId::AlltimeWorld);
+  reportShown(BoardId::AlltimeWorld);
 }
 
 void UIRankNew::emptyBoards() {
-  for (const Board board : allBoards) {
+  for (const BoardId board : allBoards) {
     rowsOf(board).clear();
     page(board).list->setCount(0);
     page(board).list->setActive(false);
@@ -121,9 +121,9 @@ void UIRankNew::writeCountdown() {
   countDownState = left.ticking;
 }
 
-void UIRankNew::showPage(Board board) {
+void UIRankNew::showPage(BoardId board) {
   curLeadBoardIndex = board;
-  for (const Board each : allBoards) {
+  for (const BoardId each : allBoards) {
     page(each).mask->setActive(each != board);
     page(each).content->setActive(each == board);
   }
@@ -135,7 +135,7 @@ void UIRankNew::stopLoading() {
   social().StopFriendLoadRoutines();
 }
 
-void UIRankNew::SwitchLeadboards(Board board) {
+void UIRankNew::SwitchLeadboards(BoardId board) {
   showPage(board);
   loadingObj->setActive(false);
   stopLoading();
@@ -150,7 +150,7 @@ void UIRankNew::SwitchLeadboards(Board board) {
   }
 }
 
-Routine UIRankNew::DoDrawData(Board board) {
+Routine UIRankNew::DoDrawData(BoardId board) {
   isDataLoaded = false;
   loadingObj->setActive(true);
   database().LoadData_WaitUpdate(board);
@@ -159,7 +159,7 @@ Routine UIRankNew::DoDrawData(Board board) {
   showRows(board);
 }
 
-void UIRankNew::DrawFriendData(Board board) {
+void UIRankNew::DrawFriendData(BoardId board) {
   page(board).loginObj->setActive(false);
   if (!FirebaseManager::Instance().open_firebase_storage)
     return FirebaseStorageManager::Instance().OUtputError(FirebaseStorageManager::NOT_READY);
@@ -170,17 +170,17 @@ void UIRankNew::DrawFriendData(Board board) {
   social().GetFBFriendInfoInGame([](const std::string& json) { social().GetFriendInfoCallBack(json); });
 }
 
-void UIRankNew::ShowFriendLeadboard(Board board) {
+void UIRankNew::ShowFriendLeadboard(BoardId board) {
   showRows(board);
   InitScrollViews(board);
 }
 
-void UIRankNew::hideRows(Board board) {
+void UIRankNew::hideRows(BoardId board) {
   page(board).list->setActive(false);
   InitSelfItemData(board);
 }
 
-void UIRankNew::showRows(Board board) {
+void UIRankNew::showRows(BoardId board) {
   loadingObj->setActive(false);
   InitSelfItemData(board);
   selfRankItem->SetSelfIndex(page(board).myindex);
@@ -190,24 +190,24 @@ void UIRankNew::showRows(Board board) {
   if (list.count() != std::ssize(rowsOf(board))) InitScrollViews(board);
 }
 
-void UIRankNew::InitScrollViews(Board board) {
+void UIRankNew::InitScrollViews(BoardId board) {
   page(board).list->bind(static_cast<int>(rowsOf(board).size()),
                          [board](ListView& view, int index) { return rowAt(board, view, index); });
 }
 
-void UIRankNew::InitSelfItemData(Board board) { selfRankItem->InitSelfNew(ownScore(board), board); }
+void UIRankNew::InitSelfItemData(BoardId board) { selfRankItem->InitSelfNew(ownScore(board), board); }
 
 void UIRankNew::CallMonthClick() {
   showPeriod(true);
-  boardClick(Board::MonthWorld);
+  boardClick(BoardId::MonthWorld);
 }
 
 void UIRankNew::CallAlltimeClick() {
   showPeriod(false);
-  boardClick(Board::AlltimeWorld);
+  boardClick(BoardId::AlltimeWorld);
 }
 
-void UIRankNew::boardClick(Board board) {
+void UIRankNew::boardClick(BoardId board) {
   playSound("btn_click");
   SwitchLeadboards(board);
   if (isMonthly(board) && RankNotice::pendingFor(scopeOf(board))) {

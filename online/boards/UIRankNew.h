@@ -42,20 +42,20 @@ class UIRankNew : public StackedDialog {
   Node* loadingObj = nullptr;
 
   bool isDataLoaded = false;  ///< Set by the database when the rows of the board are in.
-  Board curLeadBoardIndex = Board::AlltimeWorld;
+  BoardId curLeadBoardIndex = BoardId::AlltimeWorld;
 
-  Page& page(Board board) { return leadboards.at(numberOf(board)); }
+  Page& page(BoardId board) { return leadboards.at(numberOf(board)); }
 
   /// Writes the player's entries, and shows the all-time world board once they are in.
   void RefreshData();
-  void SwitchLeadboards(Board board);
-  void DrawFriendData(Board board);
-  void ShowFriendLeadboard(Board board);
-  void InitSelfItemData(Board board);
+  void SwitchLeadboards(BoardId board);
+  void DrawFriendData(BoardId board);
+  void ShowFriendLeadboard(BoardId board);
+  void InitSelfItemData(BoardId board);
 
   void CallMonthClick();
   void CallAlltimeClick();
-  void boardClick(Board board);
+  void boardClick(BoardId board);
   void CallFBLogin();
   void ExitClick();
 
@@ -70,13 +70,13 @@ class UIRankNew : public StackedDialog {
  private:
   void emptyBoards();
   void showPeriod(bool monthly);
-  void showPage(Board board);
-  void showRows(Board board);
-  void hideRows(Board board);
+  void showPage(BoardId board);
+  void showRows(BoardId board);
+  void hideRows(BoardId board);
   void stopLoading();
   void writeCountdown();
-  Routine DoDrawData(Board board);
-  void InitScrollViews(Board board);
+  Routine DoDrawData(BoardId board);
+  void InitScrollViews(BoardId board);
 
   RoutineHandle drawing_;
   bool countDownState = false;

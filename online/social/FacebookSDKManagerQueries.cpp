@@ -31,7 +31,7 @@ Routine deliver(Request<std::string> query, FacebookSDKManager::OnGraphResult ca
 
 void SetFriendLeadboardData(const FriendSummaries& friends) {
   UIRankNew& screen = *ui().uIRankNew;
-  for (const Board board : {Board::MonthFriend, Board::AlltimeFriend}) {
+  for (const BoardId board : {BoardId::MonthFriend, BoardId::AlltimeFriend}) {
     rowsOf(board) = friendBoard(board, friends);
     screen.page(board).myindex = placeAmong(rowsOf(board), user().facebookUserID).value_or(0);
   }

@@ -5,7 +5,7 @@
 
 #include "foundation/GameUser.h"
 
-std::vector<LeadBoardData> friendBoard(Board board, const FriendSummaries& friends) {
+std::vector<LeadBoardData> friendBoard(BoardId board, const FriendSummaries& friends) {
   const GameUser& player = user();
   std::vector<LeadBoardData> rows{
       {player.facebookUserID, {nameAmongFriends(player), player.userPicture, ownScore(board)}}};

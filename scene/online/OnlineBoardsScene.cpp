@@ -22,7 +22,7 @@ constexpr ScopeLook scopeLooks[] = {
     {"Region", "home", -315, 450}, {"World", "globe", 72, 296}, {"Friends", "friends", 387, 306}};
 
 /// Returns the caption.
-Text& scopeButton(Node& parent, Board board, UIRankNew::Page& page) {
+Text& scopeButton(Node& parent, BoardId board, UIRankNew::Page& page) {
   const ScopeLook& look = scopeLooks[numberOf(board) % std::size(scopeLooks)];
   const Vec2 size{look.width, 112};
   page.button = &pressable(parent, {.name = std::string{scopeName(board)},
@@ -32,7 +32,7 @@ Text& scopeButton(Node& parent, Board board, UIRankNew::Page& page) {
   Node& face = *page.button->face;
   shape(face, palette::sand, {.name = "chosen", .size = size - 2.f}).stroke = {7, palette::orange};
   page.mask = &shape(face, palette::lilac, {.name = "mask", .size = size}).node();
-  page.mask->setActive(board != Board::AlltimeWorld);
+  page.mask->setActive(board != BoardId::AlltimeWorld);
   glyph(face, look.glyph, palette::violet, {.at = {58, 0}, .size = {56, 56}, .anchor = anchor::left});
   return heading(face, look.title, {.at = {32, 0}, .size = size - Vec2{130, 20}}, {.size = 52});
 }
@@ -69,7 +69,7 @@ Text& buildPeriod(UIRankNew& boards, const boardParts::Frame& frame, bool monthl
   period.highlight->setActive(!monthly);
   period.controls->setActive(!monthly);
 
-  for (const Board board : allBoards) {
+  for (const BoardId board : allBoards) {
     if (isMonthly(board) != monthly) continue;
     UIRankNew::Page& page = boards.page(board);
     Text& caption = scopeButton(*period.controls, board, page);
