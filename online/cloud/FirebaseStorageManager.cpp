@@ -9,7 +9,6 @@
 #include "online/Polling.h"
 #include "online/boards/BoardTexts.h"
 #include "online/social/FacebookSDKManager.h"
-#include "online/social/UIFBLogin.h"
 #include "services/CloudStorage.h"
 #include "services/Faults.h"
 #include "services/SaveFile.h"
@@ -88,24 +87,6 @@ void FirebaseStorageManager::OUtputError(const std::string& message) {
   if (upLoadState == Upload::Daily) return;
   ui().uINet->setCustomInfomation(message);
   ui().uINet->Show();
-}
-
-bool FirebaseStorageManager::readyForTransfer() {
-  if (upLoadState != Upload::Idle || resuming) engine::log::debug("Cloud backup: a transfer is running");
-  else if (user().facebookUserID.empty()) ui().uIFBLogin->Show();
-  else if (!FirebaseManager::Instance().open_firebase_storage) OUtputError(NOT_READY);
-  else return true;
-  return false;
-}
-
-void FirebaseStorageManager::requestUpload() {
-  if (!readyForTransfer()) return;
-  upLoadState = Upload::ByPlayer;
-  ForceStoreUserData();
-}
-
-void FirebaseStorageManager::requestRestore() {
-  if (readyForTransfer()) ResumeUserData();
 }
 
 void FirebaseStorageManager::CheckUploadDay() {
@@ -188,6 +169,7 @@ void FirebaseStorageManager::UploadUserMetaData() {
 }
 
 void FirebaseStorageManager::ResumeUserData() {
+  if (resuming) return;
   if (const char* message = obstacle()) return OUtputError(message);
   resuming = true;
   ui().uIOptions->SwitchDownloadingAnim(true);

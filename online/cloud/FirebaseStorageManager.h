@@ -30,10 +30,6 @@ class FirebaseStorageManager : public Singleton<FirebaseStorageManager> {
   bool resuming = false;
   bool isLoadingFriendMetaData = false;
 
-  /// The settings' two buttons. They lead to the login when there is no account yet.
-  void requestUpload();
-  void requestRestore();
-
   /// Uploads on the first start of each day.
   void CheckUploadDay();
   void ForceStoreUserData();
@@ -50,7 +46,6 @@ class FirebaseStorageManager : public Singleton<FirebaseStorageManager> {
   Routine DoGetFriendMetaData(std::vector<std::string> ids, std::function<void(const FriendSummaries&)> done);
 
  private:
-  bool readyForTransfer();
   Routine DoCheckUploadDaily();
   void DataCheck(const OnDataCheckQualified& qualified, const OnDealError& refused);
   void CheckUserBaseData(const OnDataCheckQualified& qualified, const OnDealError& refused);
