@@ -22,5 +22,5 @@ class ListItem10 : public Component {
  private:
   void setAnswer(int count);
 
-  float angle = 90;  ///< Of the next letter, in degrees.
+  int angle = 90;  ///< Of the next letter, in degrees.
 };

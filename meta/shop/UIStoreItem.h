@@ -12,8 +12,7 @@ class UIStoreItem : public Component {
   Text* uiPrice = nullptr;
   Text* uiNum = nullptr;  ///< Not on a bundle's row.
   Text* Title = nullptr;  ///< Only on the rows of bundles and bee packs.
-  /// A bundle's five content cells, and their amounts.
-  std::vector<Node*> ptoduct;
+  /// The amounts in a bundle's five content cells.
   std::vector<Text*> ptoductText;
 
   /// The name of the row's template in `world().templates`; empty for a kind that the shop does not list.

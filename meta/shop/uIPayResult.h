@@ -18,13 +18,10 @@ class uIPayResult : public StackedDialog {
   Node* BeeObj = nullptr;
   Node* ProductObj = nullptr;
   Node* AdsObj = nullptr;
+  Node* unknownObj = nullptr;  ///< For a product that is not in the catalogue.
   Text* coninCoinText = nullptr;
   Text* BeeText = nullptr;
-  Text* PromoteCoin = nullptr;
-  Text* PromoteTip = nullptr;
-  Text* PromoteHummerCoin = nullptr;
-  Text* PromoteRocket = nullptr;
-  Text* PromoteBee = nullptr;
+  std::vector<Text*> bundleTexts;  ///< Coins, hints, hammers, rockets and bees.
   Node* BundleCoinPos = nullptr;
   Node* PackCoinPos = nullptr;
   /// Both have the trigger "Collect".

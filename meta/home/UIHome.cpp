@@ -1,0 +1,137 @@
+#include "meta/home/UIHome.h"
+
+#include "@/Butterfly.h"
+#include "@/UIGame.h"
+#include "foundation/GameMusic.h"
+#include "foundation/GameUser.h"
+#include "@/UIEmail.h"
+#include "shell/UIControl.h"
+#include "shell/UITop.h"
+
+namespace {
+
+constexpr float playAboveQuotes = 320;
+constexpr float playAlone = 160;
+
+void beginNewDay(int today) {
+  GameUser& player = user();
+  player.nowDay = today;
+  player.nowDayLevel = 0;
+  player.SpellWrongWord = 0;
+  player.EvDCollectExtraWord = 0;
+  player.refreshCombo();
+  player.refreshLTV();
+}
+
+}  // namespace
+
+void UIHome::BeforeShow() {
+  UITop& top = *ui().uITop;
+  top.refreshColor(top.shopColor[UITop::homeColor]);
+  changeToOriColor();
+  reloadTitleName(ui().leveTitleBg);
+  showGradient(mLeftColor, mRightColor);
+  StackedDialog::BeforeShow();
+  refreshPiggyBank();
+  GameMusic::Instance().PlayMusic(false);
+  Init();
+  checkDailyObj();
+
+  ui().uIEmail->checkFirebaseRemoteConfig();
+  checkQuoteGuide();
+  checkAvatarAndRank();
+  checkSpelloutEndPoster();
+  checkSpelloutPoster();
+  checkButterflyPoster();
+  checkButterflyObj();
+  checkGameMode();
+  checkFBLoginGuide();
+  checkOption();
+  top.UpdateMoney();
+}
+
+void UIHome::AfterShow() { showParticles(true); }
+
+void UIHome::BeforeClose() {
+  showParticles(false);
+  ui().ShowBanner();
+  ui().uITop->UpdateMoney();
+}
+
+void UIHome::AfterClose() {
+  showGradient(oriColorLeft, oriColorRight);
+  StackedDialog::AfterClose();
+}
+
+void UIHome::Init() {
+  const GameUser& player = user();
+  const bool shines = player.Brilliance > 0;
+  brillianceText->text = shines ? engine::withThousands(player.Brilliance) : "";
+  brillianceTitleText->text = shines ? "BRILLIANCE" : "";
+  brillianceTitle2Text->text = shines ? "" : "BRILLIANCE";
+  levelBtnText->text = player.levelProcress > 0 ? fmt::format("LEVEL {}", player.levelProcress + 1) : "LEVEL";
+  pvpObj->setActive(player.isInChampionshipSpellOut);
+}
+
+void UIHome::refreshPiggyBank() {
+  GameUser& player = user();
+  pinggyBankObj->setActive(player.ShowPiggyBank);
+  if (!player.ShowPiggyBank) return;
+
+  if (player.CheckBankIsFull() && piggySaleLapsed()) player.resetPiggyBank();
+  const bool full = player.piggyBankMoney >= player.piggyBankMaxValue;
+  piggyBankCoin->setActive(!full);
+  piggyBankText->text = full ? "FULL" : fmt::format("   {}", player.piggyBankMoney);
+  piggyAni->setTrigger(full ? "pigHalt" : "pigNormal");
+  piggyImage->sprite = pigs.pick(full);
+}
+
+void UIHome::refreshAvatarImg() {
+  const std::vector<Sprite>& avatars = ui().avatarIcons;
+  const auto index = static_cast<std::size_t>(user().userPicture);
+  avatarImg->sprite = avatars[index < avatars.size() ? index : 0];
+}
+
+void UIHome::reloadTitleName(const Sprite& badge) {
+  TitleContent->setActive(user().firstShowTitle);
+  academicBkg->sprite = badge;
+}
+
+void UIHome::changeToOriColor() {
+  for (Image* image : changeOriImgaeColor) image->color = ui().btnOriColore;
+}
+
+void UIHome::showGradient(Color left, Color right) { shape->gradient = Image::Gradient{left, right}; }
+
+void UIHome::showParticles(bool shown) {
+  if (shown) butterflyIcon->ShowParticale();
+  else butterflyIcon->HiddenPartical();
+  homeParticale->setActive(shown);
+}
+
+void UIHome::checkDailyObj() {
+  const int today = world().clock.now().day;
+  dailyObj->setActive(user().dailyGiftSaveDay != today);
+  if (user().nowDay != today) beginNewDay(today);
+}
+
+void UIHome::checkAvatarAndRank() {
+  const bool shown = user().isShowAvaterandRank;
+  btnAvater->setActive(shown);
+  btnRank->setActive(shown);
+  if (shown) refreshAvatarImg();
+}
+
+void UIHome::checkButterflyObj() {
+  const bool running = user().checkButterflyEvent();
+  butterflyObj->setActive(running);
+  if (!running) return;
+  butterflyIcon->refresh();
+  ui().uIGame->victoryButterfly->refresh();
+}
+
+void UIHome::checkGameMode() {
+  const bool hasQuotes = user().quoteTestMode && user().levelProcress >= user().quoteUnlockLevel;
+  btnShowQuote->setActive(hasQuotes);
+  btnStarGame->node().anchoredPosition = {0, hasQuotes ? playAboveQuotes : playAlone};
+}

@@ -1,0 +1,17 @@
+#include "meta/settings/UIDeleteConfirm.h"
+
+#include "foundation/GameMusic.h"
+#include "meta/settings/UIDeleteConfirmYES.h"
+#include "shell/UIControl.h"
+
+void UIDeleteConfirm::start() {
+  for (Button* cancels : {btnClose, BtnBack}) cancels->onClick.add([this] { btnCloseClick(); });
+  btnYes->onClick.add([this] { btnYesClick(); });
+}
+
+void UIDeleteConfirm::btnCloseClick() {
+  playSound(GameMusic::BTN_CLICK);
+  Close();
+}
+
+void UIDeleteConfirm::btnYesClick() { ui().uIDeleteConfirmYes->Show(); }

@@ -1,0 +1,29 @@
+#include "meta/shop/PiggyBank.h"
+
+#include "@/UIGame.h"
+#include "foundation/GameUser.h"
+#include "foundation/Saturating.h"
+#include "meta/home/UIHome.h"
+#include "meta/shop/DataOrder.h"
+#include "meta/shop/IAPManager.h"
+#include "shell/UIControl.h"
+
+const Sprite& PiggySprites::pick(bool full) const {
+  if (user().testPiggyBank) return full ? bFull : b;
+  return full ? aFull : a;
+}
+
+int piggySaleSecondsLeft() {
+  const std::int64_t elapsed = world().clock.unixTime() - user().StarPigCountTime;
+  return std::max(0, saturated(user().recoverPigTime - elapsed));
+}
+
+bool piggySaleLapsed() {
+  return piggySaleSecondsLeft() == 0 && !IAPManager::Instance().isBuying(IAPManager::Piggy_Bank) &&
+         !DataOrder::Instance().uncollected(IAPManager::Piggy_Bank);
+}
+
+void refreshPiggyWidgets() {
+  if (ui().uIHome->activeSelf()) ui().uIHome->refreshPiggyBank();
+  if (ui().uIGame->activeSelf()) ui().uIGame->refreshPiggyBank();
+}

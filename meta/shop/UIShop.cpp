@@ -1,0 +1,53 @@
+#include "meta/shop/UIShop.h"
+
+#include "foundation/GameMusic.h"
+#include "foundation/GameUser.h"
+#include "meta/shop/DataOrder.h"
+#include "meta/shop/IAPManager.h"
+#include "meta/shop/UIStoreItem.h"
+#include "@/AdSdk.h"
+#include "@/UIFreeCoins.h"
+#include "shell/UIControl.h"
+
+void UIShop::start() {
+  btnClose->onClick.add([this] { btnCloseShow(); });
+  for (const StoreItem& item : IAPManager::storeData())
+    if (!UIStoreItem::templateOf(item.kind).empty())
+      uiItems.push_back(&UIStoreItem::Create(*uiScrollContent, item));
+  checkAds();
+}
+
+void UIShop::checkAds() {
+  if (std::ranges::count(DataOrder::Instance().GetUserProducts(), IAPManager::Remove_Ads) == 0) return;
+  for (UIStoreItem* row : uiItems)
+    if (row->data->kind == StoreItem::Kind::NoAds) row->setActive(false);
+  user().removeAD = true;
+  VelmoraSDK::AdSdk::Instance().HideBanner();
+  GameUser::Save();
+}
+
+void UIShop::btnCloseShow() {
+  playSound(GameMusic::BTN_CLICK);
+  Close();
+}
+
+void UIShop::BeforeShow() {
+  scrollRect->setEnabled(false);
+  needShowADS = true;
+  StackedDialog::BeforeShow();
+  GameUser::SendAppsflyerStore();
+}
+
+void UIShop::AfterShow() { scrollRect->setEnabled(true); }
+
+void UIShop::BeforeClose() { scrollRect->setEnabled(false); }
+
+void UIShop::AfterClose() {
+  StackedDialog::AfterClose();
+  uiScrollContent->anchoredPosition = {0, 0};
+  if (!VelmoraSDK::AdSdk::Instance().IsVideoReady() || !user().canWatchVideo() || !needShowADS) return;
+  afterCloseCallback = [this] {
+    ui().uIFreeCoins->Show();
+    afterCloseCallback = {};
+  };
+}

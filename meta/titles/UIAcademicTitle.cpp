@@ -1,0 +1,32 @@
+#include "meta/titles/UIAcademicTitle.h"
+
+#include "foundation/Analytics.h"
+#include "foundation/GameMusic.h"
+#include "foundation/GameUser.h"
+#include "meta/titles/ListItem14.h"
+#include "shell/UIControl.h"
+
+void UIAcademicTitle::start() {
+  btnClose->onClick.add([this] { btnCloseShow(); });
+}
+
+void UIAcademicTitle::btnCloseShow() {
+  playSound(GameMusic::BTN_CLICK);
+  Close();
+}
+
+void UIAcademicTitle::BeforeShow() {
+  StackedDialog::BeforeShow();
+  GAEvent::Instance().SendFlow(GAEvent::ACETITLE_CLICK);
+}
+
+void UIAcademicTitle::AfterShow() {
+  levelContent->setActive(true);
+  listView->refresh();
+  listView->jumpTo(ui().returnUserTitleName(user().Brilliance) / ListItem14::titlesPerRow);
+}
+
+void UIAcademicTitle::AfterClose() {
+  levelContent->setActive(false);
+  StackedDialog::AfterClose();
+}
