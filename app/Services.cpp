@@ -5,7 +5,10 @@
 #include "services/Faults.h"
 #include "services/Settings.h"
 #include "services/local/LocalAnalytics.h"
+#include "services/local/LocalAppStore.h"
 #include "services/local/LocalContentServer.h"
+#include "services/local/LocalNotifications.h"
+#include "services/local/LocalRemoteConfig.h"
 #include "services/local/LocalPlatform.h"
 #include "services/local/backend/BackendServices.h"
 
@@ -42,6 +45,11 @@ void provideServices(const Options& options) {
   world().provide<ContentServer>(std::make_shared<LocalContentServer>());
   world().provide<Platform>(std::make_shared<LocalPlatform>());
   provideBackendServices();
+  world().provide<Notifications>(std::make_shared<LocalNotifications>());
+  // What these two remember belongs to the device, not to the backend.
+  const fs::path& device = world().options.dataDir;
+  world().provide<AppStore>(std::make_shared<LocalAppStore>(device / "store_ledger.json"));
+  world().provide<RemoteConfig>(std::make_shared<LocalRemoteConfig>(options.servicesDir / "game_config.json", device / "active_config.json"));
 }
 
 }  // namespace app

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "foundation/Analytics.h"
-#include "@/FirebaseAuthManager.h"
+#include "online/FirebaseAuthManager.h"
 #include "services/RemoteConfig.h"
 
 namespace {

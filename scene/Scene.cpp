@@ -1,6 +1,8 @@
 #include "scene/Scene.h"
 
 #include "scene/Stage.h"
+#include "scene/meta/MetaScene.h"
+#include "scene/services/SheetsScene.h"
 #include "scene/classic/ClassicScene.h"
 #include "scene/online/OnlineScene.h"
 #include "scene/shell/ShellScene.h"
@@ -9,7 +11,9 @@
 void buildScene(Node& root) {
   const Stage stage{root};
   auto& control = root.addChild("control").add<UIControl>();
+  buildSheets(stage);
   buildShell(stage, control);
+  buildMeta(stage, control);
   buildClassic(stage, control);
   buildOnline(stage, control);
 }

@@ -16,6 +16,7 @@ struct Settings {
 
   std::string packageId = "com.velmora.lexmarrow";
   std::string supportEmail = "support@lexmarrow.example";
+  std::string privacyUrl = "https://lexmarrow.example/privacy";
   std::string timeServer = "time.lexmarrow.example";
   std::string attributionKey = "Lx7mQ2rW9aK4vT6pZ3nB8c";
   std::string bucketUrl = "gs://lexmarrow.example";
@@ -23,7 +24,7 @@ struct Settings {
   std::vector<std::string> installedPackages;
   /// Seconds after which a download counts as failed.
   float downloadTimeout = 30;
-  JSON_FIELDS(packageId, supportEmail, timeServer, attributionKey, bucketUrl, installedPackages,
+  JSON_FIELDS(packageId, supportEmail, privacyUrl, timeServer, attributionKey, bucketUrl, installedPackages,
               downloadTimeout)
 
   /// The address of a file on the content server, from a path such as "/velmora/icon.png".

@@ -7,8 +7,11 @@
 namespace engine {
 namespace {
 
-/// RRGGBB or RRGGBBAA.
-std::optional<Color> parseColor(std::string_view digits) {
+/// #RRGGBB, #RRGGBBAA or "red".
+std::optional<Color> parseColor(std::string_view name) {
+  if (name == "red") return Color::hex(0xFF0000);
+  if (!name.starts_with('#')) return std::nullopt;
+  const std::string_view digits = name.substr(1);
   std::uint32_t value = 0;
   const char* end = digits.data() + digits.size();
   if (std::from_chars(digits.data(), end, value, 16).ptr != end) return std::nullopt;
@@ -24,7 +27,7 @@ struct Styles {
 
   /// False when `tag` is not one.
   bool apply(std::string_view tag) {
-    constexpr std::string_view colorTag = "color=#";
+    constexpr std::string_view colorTag = "color=";
     constexpr std::string_view sizeTag = "size=";
     if (tag == "/color") return close(colors);
     if (tag == "/size") return close(sizes);

@@ -1,6 +1,6 @@
 #include "meta/gifts/UIProtect.h"
 
-#include "@/UIGame.h"
+#include "classic/game/UIGame.h"
 #include "foundation/Analytics.h"
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"

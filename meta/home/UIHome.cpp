@@ -1,7 +1,7 @@
 #include "meta/home/UIHome.h"
 
-#include "@/Butterfly.h"
-#include "@/UIGame.h"
+#include "butterfly/Butterfly.h"
+#include "classic/game/UIGame.h"
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
 #include "@/UIEmail.h"

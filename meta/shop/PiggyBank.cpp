@@ -1,6 +1,6 @@
 #include "meta/shop/PiggyBank.h"
 
-#include "@/UIGame.h"
+#include "classic/game/UIGame.h"
 #include "foundation/GameUser.h"
 #include "foundation/Saturating.h"
 #include "meta/home/UIHome.h"

@@ -1,6 +1,6 @@
 #include "meta/shop/PurchaseReports.h"
 
-#include "@/UIGame.h"
+#include "classic/game/UIGame.h"
 #include "foundation/Analytics.h"
 #include "shell/UIControl.h"
 

@@ -10,11 +10,7 @@ namespace json = engine::json;
 LocalRemoteConfig::LocalRemoteConfig(std::filesystem::path serverFile, std::filesystem::path activeFile)
     : serverFile_(std::move(serverFile)),
       activeFile_(std::move(activeFile)),
-      active_(json::Value::parse(engine::readFile(activeFile_).value_or(""))) {
-  if (std::error_code ignored; std::filesystem::exists(serverFile_, ignored)) return;
-  if (const auto shipped = world().resources.text("Services/game_config"))
-    engine::writeFileAtomically(serverFile_, *shipped);
-}
+      active_(json::Value::parse(engine::readFile(activeFile_).value_or(""))) {}
 
 void LocalRemoteConfig::checkDependencies(const engine::Tracked& owner,
                                           std::function<void(const std::string&)> done) {

@@ -6,8 +6,7 @@
 #include "engine/device/Json.h"
 #include "services/RemoteConfig.h"
 
-/// Fetches from a JSON file, which is copied from the resources when it is absent. A second file keeps the
-/// activated values for runs in which the fetch fails.
+/// Fetches from a JSON file. A second file keeps the activated values for runs in which the fetch fails.
 class LocalRemoteConfig final : public RemoteConfig {
  public:
   LocalRemoteConfig(std::filesystem::path serverFile, std::filesystem::path activeFile);

@@ -1,0 +1,88 @@
+#include "meta/settings/UIDeleteConfirm.h"
+#include "meta/settings/UIDeleteConfirmDeleteData.h"
+#include "meta/settings/UIDeleteConfirmYES.h"
+#include "meta/settings/UINet.h"
+#include "scene/Stage.h"
+#include "scene/kit/Kit.h"
+#include "scene/meta/MetaScene.h"
+#include "shell/UIControl.h"
+
+using namespace kit;
+
+namespace {
+
+constexpr Vec2 emblemAt{0, 230};
+const Place mainButton{.at = {0, -340}};
+
+template <class T>
+struct Message {
+  T& dialog;
+  Node& panel;
+  Text& text;
+};
+
+/// A dialog with room for an emblem above its text, and for buttons below it.
+template <class T>
+Message<T> message(Node& layer, DialogStyle style, std::string text) {
+  style.size = {1060, 960};
+  const auto made = dialog<T>(layer, style);
+  return {made.dialog, made.panel,
+          paragraph(made.panel, std::move(text), {.name = "text", .at = {0, -70}, .size = {900, 290}})};
+}
+
+template <class T>
+Message<T> warning(Node& layer, std::string name, std::string title, std::string text) {
+  const auto made = message<T>(layer, {.name = std::move(name), .title = std::move(title), .color = palette::red},
+                               std::move(text));
+  Node& disc = shape(made.panel, palette::red.lighter(0.82f), {.at = emblemAt, .size = {240, 240}}).node();
+  glyph(disc, "trash", palette::red, {.size = {150, 150}});
+  return made;
+}
+
+UINet& buildNet(Node& layer) {
+  auto [net, panel, text] = message<UINet>(layer, {.name = "net", .title = "OOPS", .color = palette::blue}, "");
+  Node& cloud = icon(panel, "cloud", {.at = emblemAt - Vec2{0, 20}, .size = {320, 320}}).node();
+  badge(cloud, "!").node.anchoredPosition = {-60, -90};
+  repeat(cloud, bob(cloud));
+  text.fontSize = 58;
+  net.information = &text;
+  net.btnClose = &button(panel, "OK", mainButton);
+  return net;
+}
+
+UIDeleteConfirm& buildFirstConfirmation(Node& layer) {
+  auto [confirm, panel, text] = warning<UIDeleteConfirm>(
+      layer, "deleteConfirm", "DELETE DATA?",
+      "Your levels, coins, purchases and settings on this device will be erased. After YES there is no way back.");
+  confirm.BtnBack = &button(panel, "BACK", {.at = {-240, mainButton.at.y}, .size = {440, 150}});
+  confirm.btnYes = &button(panel, "YES", {.at = {240, mainButton.at.y}, .size = {440, 150}}, {palette::red});
+  confirm.btnClose = &closeButton(panel);
+  return confirm;
+}
+
+UIDeleteConfirmYES& buildSecondConfirmation(Node& layer) {
+  auto [confirm, panel, text] = warning<UIDeleteConfirmYES>(
+      layer, "deleteNotice", "ONE MORE STEP", "The game will now erase its data and close. It will begin afresh the next time you start it.");
+  // Both lead on, so neither may look like a way out.
+  confirm.btnOK = &button(panel, "OK", {.at = {-240, mainButton.at.y}, .size = {440, 150}}, {palette::red});
+  confirm.btnBack = &button(panel, "ERASE", {.at = {240, mainButton.at.y}, .size = {440, 150}}, {palette::red});
+  return confirm;
+}
+
+UIDeleteConfirmDeleteData& buildCountdown(Node& layer) {
+  auto [countdown, panel, text] = warning<UIDeleteConfirmDeleteData>(layer, "deleteCountdown", "GOODBYE", "");
+  text.markup = true;
+  countdown.info = &text;
+  countdown.btnExit = &button(panel, "EXIT", mainButton, {palette::red});
+  return countdown;
+}
+
+}  // namespace
+
+void buildMessages(const Stage& stage, UIControl& control) {
+  Node& layer = stage.layer(Layer::Messages);
+  control.uINet = &buildNet(layer);
+  control.uIDeleteConfirm = &buildFirstConfirmation(layer);
+  control.uIDeleteConfirmYes = &buildSecondConfirmation(layer);
+  control.uIDeleteConfirmDeleteData = &buildCountdown(layer);
+}
