@@ -15,8 +15,7 @@
 
 namespace {
 
-constexpr int noTransfer = -1;
-constexpr int askedByPlayer = 1;
+using Upload = FirebaseStorageManager::Upload;
 
 DataSetting& stored() { return DataSetting::Instance(); }
 FirebaseStorageManager& backup() { return FirebaseStorageManager::Instance(); }
@@ -26,7 +25,7 @@ void trace(std::string_view text) { Utils::DebugLog(DebugType::DATA_INFO, text);
 /// Answers a press on either cloud button. When no transfer can begin, does what the player needs instead.
 bool mayTransfer() {
   playSound(GameMusic::BTN_CLICK);
-  if (backup().upLoadState != noTransfer) {
+  if (backup().upLoadState != Upload::Idle) {
     trace("A cloud transfer is running already");
   } else if (user().facebookUserID.empty()) {
     trace("The cloud needs a login");
@@ -131,7 +130,7 @@ void UIOptions::showNotifications(bool on) {
 
 void UIOptions::btnUpLoadClick() {
   if (!mayTransfer()) return;
-  backup().upLoadState = askedByPlayer;
+  backup().upLoadState = Upload::ByPlayer;
   backup().ForceStoreUserData();
 }
 
@@ -144,11 +143,11 @@ void UIOptions::OpenUploadBtn() { offerTransfer(*btnUpLoad, upLoadLook, true); }
 void UIOptions::OpenDownloadBtn() { offerTransfer(*btnDownLoad, downLoadLook, true); }
 
 void UIOptions::CloseUploadBtn() {
-  if (backup().upLoadState == askedByPlayer) offerTransfer(*btnUpLoad, upLoadLook, false);
+  if (backup().upLoadState == Upload::ByPlayer) offerTransfer(*btnUpLoad, upLoadLook, false);
 }
 
 void UIOptions::CloseDownloadBtn() {
-  if (backup().upLoadState == askedByPlayer) offerTransfer(*btnDownLoad, downLoadLook, false);
+  if (backup().upLoadState == Upload::ByPlayer) offerTransfer(*btnDownLoad, downLoadLook, false);
 }
 
 void UIOptions::SwitchUploadingAnim(bool show) {

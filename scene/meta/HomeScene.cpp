@@ -95,16 +95,15 @@ void buildPlay(UIHome& home, Node& parent) {
 }
 
 void animate(UIHome& home, Node& logoNode, Node& widgets) {
-  const auto takeInput = [&widgets](bool takes) { return [&widgets, takes] { widgets.takesInput = takes; }; };
   Node& medal = *widgets.find("brilliance");
   home.anim->state("Open", Clip{}
-                               .event(0, takeInput(true))
+                               .add(allowInput(widgets, true))
                                .add(fadeIn(home.node(), 0.25f))
                                .slide(logoNode, {{0, {0, 0}}})
                                .scale(medal, {{0, 0.7f}, {0.4f, 1, Ease::OutBack}})
                                .slide(*widgets.find("base"), {{0, {0, -90}}, {0.4f, {0, 0}, Ease::OutBack}}));
   home.anim->state("Close", Clip{}
-                                .event(0, takeInput(false))
+                                .add(allowInput(widgets, false))
                                 .add(fadeOut(home.node(), 0.25f))
                                 .slide(logoNode, {{0, {0, 0}}, {0.25f, {0, 90}, Ease::InQuad}})
                                 .scale(medal, {{0, 1}, {0.25f, 0.8f, Ease::InQuad}}));

@@ -142,9 +142,7 @@ void buildLevelMap(const Stage& stage, UIControl& control) {
   map.CenterBaseLine = &group(view, {.name = "centreLine", .at = {0, UILevel::collapsedHeight / 2}});
   map.ClickMask = &backdrop(node, Color::black(0)).node();
 
-  // A level that was tapped must not be followed by a second one.
-  const auto takeInput = [&view](bool takes) { return [&view, takes] { view.takesInput = takes; }; };
-  map.anim->edit("Open").clip.event(0, takeInput(true));
-  map.anim->edit("Close").clip.event(0, takeInput(false));
+  map.anim->state("Open", fadeIn(node, 0.25f).add(allowInput(view, true)));
+  map.anim->state("Close", fadeOut(node).add(allowInput(view, false)));
   control.uILevel = &map;
 }
