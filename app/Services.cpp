@@ -8,8 +8,8 @@
 #include "services/local/LocalAppStore.h"
 #include "services/local/LocalContentServer.h"
 #include "services/local/LocalNotifications.h"
-#include "services/local/LocalRemoteConfig.h"
 #include "services/local/LocalPlatform.h"
+#include "services/local/LocalRemoteConfig.h"
 #include "services/local/backend/BackendServices.h"
 
 namespace app {
@@ -49,7 +49,8 @@ void provideServices(const Options& options) {
   // What these two remember belongs to the device, not to the backend.
   const fs::path& device = world().options.dataDir;
   world().provide<AppStore>(std::make_shared<LocalAppStore>(device / "store_ledger.json"));
-  world().provide<RemoteConfig>(std::make_shared<LocalRemoteConfig>(options.servicesDir / "game_config.json", device / "active_config.json"));
+  world().provide<RemoteConfig>(std::make_shared<LocalRemoteConfig>(options.servicesDir / "game_config.json",
+                                                                    device / "active_config.json"));
 }
 
 }  // namespace app

@@ -1,9 +1,12 @@
 #include "foundation/Neighbours.h"
 
 #include "classic/game/UIGame.h"
+#include "meta/gifts/UIGiftNewhand.h"
+#include "meta/shop/UIShop.h"
 #include "online/FirebaseManager.h"
 #include "online/boards/FirebaseDatabaseManager.h"
 #include "online/cloud/FirebaseStorageManager.h"
+#include "shell/UICoinEff.h"
 #include "shell/UIControl.h"
 
 namespace neighbours {
@@ -29,7 +32,12 @@ void showGift(int icon, const std::string& text, bool withCoin) {
 }
 
 void refreshBoostersAfterShop() {
-  // TODO(meta): if uIGame and uIShop are active, uIShop->afterCloseCallback = uIGame->InitBtn(), then clears.
+  UIGame* const game = classicScreen();
+  if (!game || !game->activeSelf() || !ui().uIShop->activeSelf()) return;
+  ui().uIShop->afterCloseCallback = [game] {
+    game->InitBtn();
+    ui().uIShop->afterCloseCallback = {};
+  };
 }
 
 void refreshCoinCounter() {
@@ -37,7 +45,8 @@ void refreshCoinCounter() {
 }
 
 void flyNewPlayerGift() {
-  // TODO(meta): if the root exists, UICoinEff::CreNewGiftHand from the position of UIGiftNewhand::coincBkg.
+  if (UIControl::selfInstance())
+    ui().uICoinEff->CreNewGiftHand(ui().uIGiftNewhand->coincBkg->node().position());
 }
 
 std::optional<std::pair<int, int>> mapPlaceOf(int /*level*/) {

@@ -44,7 +44,8 @@ void LocalNotificationSender::SendNotice(std::string channelId, std::string titl
                                          int fireTimeInterval, int repeatInterval, std::string smallIcon,
                                          int noticeId) {
   SendNotice(std::move(channelId), std::move(title), std::move(body),
-             world().clock.now().addSeconds(fireTimeInterval), repeatInterval, std::move(smallIcon), noticeId);
+             world().clock.now().addSeconds(fireTimeInterval), repeatInterval, std::move(smallIcon),
+             noticeId);
 }
 
 void LocalNotificationSender::SendMessage() {

@@ -117,7 +117,9 @@ void FirebaseManager::FetchComplete() {
         engine::log::info("Remote data loaded and ready (last fetch time {}).", info.fetchTime.format());
       });
       break;
-    case Status::Throttled: engine::log::info("Fetch throttled until {}", info.throttledUntil.format()); break;
+    case Status::Throttled:
+      engine::log::info("Fetch throttled until {}", info.throttledUntil.format());
+      break;
     case Status::Error: engine::log::info("Fetch failed for unknown reason"); break;
     case Status::Pending: engine::log::info("Latest Fetch call still pending."); break;
     case Status::Cancelled: break;

@@ -1,10 +1,10 @@
 #include "scene/Scene.h"
 
 #include "scene/Stage.h"
-#include "scene/meta/MetaScene.h"
-#include "scene/services/SheetsScene.h"
 #include "scene/classic/ClassicScene.h"
+#include "scene/meta/MetaScene.h"
 #include "scene/online/OnlineScene.h"
+#include "scene/services/SheetsScene.h"
 #include "scene/shell/ShellScene.h"
 #include "shell/UIControl.h"
 

@@ -26,8 +26,7 @@ Tween flyAlong(Node& coin, Vec3 from, const UIGame::CoinPath& path, int points, 
 
 void UIGame::updatePiggyBankText() {
   GameUser& player = user();
-  if (player.CheckBankIsFull() && Utils::GetTimeStamp() - player.StarPigCountTime >= player.recoverPigTime)
-    player.resetPiggyBank();
+  if (player.CheckBankIsFull() && piggySaleLapsed()) player.resetPiggyBank();
   const bool full = player.piggyBankMoney >= player.piggyBankMaxValue;
   PigMoney->text = full ? "FULL" : fmt::format("   {}", player.piggyBankMoney);
   PiggyCoinObj->setActive(!full);

@@ -17,7 +17,8 @@ constexpr int milestoneDays = 3;
 constexpr int boosterCount = 2;
 
 UIDailyRewards::Reward drawReward() {
-  constexpr std::array pool{Hints, Hammers, Coins, Coins, Coins, Coins, Coins, Coins, Coins, Hammers, Hammers};
+  constexpr std::array pool{Hints, Hammers, Coins, Coins,   Coins,  Coins,
+                            Coins, Coins,   Coins, Hammers, Hammers};
   const auto drawn = world().random.pick(pool);
   return user().levelProcress <= coinsOnlyUntil ? Coins : drawn;
 }

@@ -4,7 +4,6 @@
 #include "classic/game/UIGame.h"
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
-#include "@/UIEmail.h"
 #include "shell/UIControl.h"
 #include "shell/UITop.h"
 
@@ -37,7 +36,7 @@ void UIHome::BeforeShow() {
   Init();
   checkDailyObj();
 
-  ui().uIEmail->checkFirebaseRemoteConfig();
+  // TODO(online): ui().uIEmail->checkFirebaseRemoteConfig();
   checkQuoteGuide();
   checkAvatarAndRank();
   checkSpelloutEndPoster();

@@ -4,14 +4,14 @@
 #include "meta/gifts/UIDailyRewards.h"
 #include "meta/home/UIHome.h"
 #include "meta/levelmap/UILevel.h"
+#include "meta/profile/UIActivityEntry.h"
 #include "meta/settings/UIOptions.h"
 #include "meta/shop/UIPiggyBank.h"
 #include "meta/titles/UIAcademicTitle.h"
 #include "online/FirebaseManager.h"
-#include "meta/profile/UIActivityEntry.h"
+#include "online/boards/UIRank.h"
 #include "online/social/FacebookSDKManager.h"
 #include "online/social/UIFBLogin.h"
-#include "online/boards/UIRank.h"
 #include "shell/UIControl.h"
 #include "shell/UITheme.h"
 #include "shell/catalogue/GameMap.h"
@@ -36,14 +36,10 @@ void play(int level) {
 
 void UIHome::start() {
   const std::pair<Button*, void (UIHome::*)()> handlers[] = {
-      {btnStarGame, &UIHome::btnStarGameClick},
-      {btnDailyGift, &UIHome::btnDailyGiftClick},
-      {btnSetting, &UIHome::btnbtnSettingClick},
-      {btnLevel, &UIHome::btnbtnLevelClick},
-      {btnAcademicTitle, &UIHome::btnAcademicTitleShow},
-      {btnPiggyBank, &UIHome::btnPiggyBanekShow},
-      {btnAvater, &UIHome::btnbtnAvaterClick},
-      {btnRank, &UIHome::btnRankClick},
+      {btnStarGame, &UIHome::btnStarGameClick},          {btnDailyGift, &UIHome::btnDailyGiftClick},
+      {btnSetting, &UIHome::btnbtnSettingClick},         {btnLevel, &UIHome::btnbtnLevelClick},
+      {btnAcademicTitle, &UIHome::btnAcademicTitleShow}, {btnPiggyBank, &UIHome::btnPiggyBanekShow},
+      {btnAvater, &UIHome::btnbtnAvaterClick},           {btnRank, &UIHome::btnRankClick},
       {btnShowFBLogin, &UIHome::btnFBLoginClick},
   };
   for (const auto& [button, handler] : handlers) button->onClick.add(std::bind_front(handler, this));

@@ -4,8 +4,6 @@
 #include "meta/settings/UIOptions.h"
 #include "online/social/FacebookSDKManager.h"
 #include "online/social/UIPrompt_Facebook.h"
-#include "@/UIPVP_PostEnd.h"
-#include "@/UIPVP_Poster.h"
 #include "shell/UIControl.h"
 #include "shell/UITips.h"
 
@@ -24,14 +22,14 @@ void UIHome::checkSpelloutEndPoster() {
   isShowSpelloutPoster = true;
   user().shouldShowSpellEndPoster = false;
   GameUser::Save();
-  ui().uIPVP_PostEnd->Show();
+  // TODO(race): ui().uIPVP_PostEnd->Show();
 }
 
 void UIHome::checkSpelloutPoster() {
   const bool due = !isShowSpelloutPoster && user().isInChampionshipSpellOut;
   if (!due || !ui().takePopUpSlot(PopUpSlot::RacePoster)) return;
   isShowSpelloutPoster = true;
-  ui().uIPVP_Poster->Show();
+  // TODO(race): ui().uIPVP_Poster->Show();
 }
 
 void UIHome::checkButterflyPoster() {

@@ -23,7 +23,8 @@ void ChangeItemHeightDemoScript::OnJumpBtnClicked(std::string_view row) {
 }
 
 void ChangeItemHeightDemoScript::OnAddItemBtnClicked(std::string_view added) {
-  if (const auto more = engine::parseInt(added)) setCountWithinRecords(std::int64_t{listView->count()} + *more);
+  if (const auto more = engine::parseInt(added))
+    setCountWithinRecords(std::int64_t{listView->count()} + *more);
 }
 
 void ChangeItemHeightDemoScript::OnSetItemCountBtnClicked(std::string_view count) {
@@ -31,5 +32,6 @@ void ChangeItemHeightDemoScript::OnSetItemCountBtnClicked(std::string_view count
 }
 
 void ChangeItemHeightDemoScript::setCountWithinRecords(std::int64_t count) {
-  setItemCount(static_cast<int>(std::clamp<std::int64_t>(count, 0, DataSourceMgr::Instance().TotalItemCount())));
+  setItemCount(
+      static_cast<int>(std::clamp<std::int64_t>(count, 0, DataSourceMgr::Instance().TotalItemCount())));
 }

@@ -24,10 +24,11 @@ void reportSale(const StoreItem& item) {
                                   {"af_content_type", type},
                                   {"af_revenue", decimalText(revenue)},
                                   {"af_currency", currency}});
-  FirebaseEvent::Instance().OnEvent(FirebaseEvent::PURCHASE, {{FirebaseEvent::CONTENT_ID, item.storeId},
-                                                              {FirebaseEvent::CONTENT_TYPE, type},
-                                                              {FirebaseEvent::REVENUE, decimalText(item.price)},
-                                                              {FirebaseEvent::CURRENCY, currency}});
+  FirebaseEvent::Instance().OnEvent(FirebaseEvent::PURCHASE,
+                                    {{FirebaseEvent::CONTENT_ID, item.storeId},
+                                     {FirebaseEvent::CONTENT_TYPE, type},
+                                     {FirebaseEvent::REVENUE, decimalText(item.price)},
+                                     {FirebaseEvent::CURRENCY, currency}});
   TAEvent::SendUserProps(TAEventType::ADD, TAEvent::PURCHASE_COUNT, item.price);
   TAEvent::SendEvent(TAEvent::PURCHASE_SUCCESS, {{TAEvent::GAME_ID, gameId()},
                                                  {TAEvent::PURCHASE_PRODUCT, item.storeId},

@@ -59,7 +59,7 @@ void UIPiggyBank::showMoney() {
 }
 
 void UIPiggyBank::refreshObj(int type) {
-  for (int panel = 0; Node* shown : pigObjState) shown->setActive(panel++ == type);
+  for (int panel = 0; Node * shown : pigObjState) shown->setActive(panel++ == type);
   if (type < Introduction || type > Full) return;
   if (type == Introduction) GameUser::SendAppsflyerBank();
   btnGotIt->setActive(type == Introduction);

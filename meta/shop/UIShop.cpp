@@ -5,8 +5,6 @@
 #include "meta/shop/DataOrder.h"
 #include "meta/shop/IAPManager.h"
 #include "meta/shop/UIStoreItem.h"
-#include "@/AdSdk.h"
-#include "@/UIFreeCoins.h"
 #include "shell/UIControl.h"
 
 void UIShop::start() {
@@ -22,7 +20,7 @@ void UIShop::checkAds() {
   for (UIStoreItem* row : uiItems)
     if (row->data->kind == StoreItem::Kind::NoAds) row->setActive(false);
   user().removeAD = true;
-  VelmoraSDK::AdSdk::Instance().HideBanner();
+  // TODO(sdk): VelmoraSDK::AdSdk::Instance().HideBanner();
   GameUser::Save();
 }
 
@@ -45,9 +43,10 @@ void UIShop::BeforeClose() { scrollRect->setEnabled(false); }
 void UIShop::AfterClose() {
   StackedDialog::AfterClose();
   uiScrollContent->anchoredPosition = {0, 0};
-  if (!VelmoraSDK::AdSdk::Instance().IsVideoReady() || !user().canWatchVideo() || !needShowADS) return;
+  // TODO(sdk): also return unless AdSdk::IsVideoReady().
+  if (!user().canWatchVideo() || !needShowADS) return;
   afterCloseCallback = [this] {
-    ui().uIFreeCoins->Show();
+    // TODO(sdk): ui().uIFreeCoins->Show();
     afterCloseCallback = {};
   };
 }

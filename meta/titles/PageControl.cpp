@@ -35,7 +35,7 @@ Node* PageControl::OnGetItemByIndex(ListView& list, int index) {
 
 void PageControl::update() {
   const int page = nearestPage();
-  for (int index = 0; Node* dot : mDotElemList) dot->setActive(index++ == page);
+  for (int index = 0; Node * dot : mDotElemList) dot->setActive(index++ == page);
 
   ScrollView& view = *node().get<ScrollView>();
   if (view.dragging() || std::abs(view.velocity.y) > snapSpeed) return;

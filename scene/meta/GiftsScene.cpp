@@ -42,7 +42,11 @@ GiftTable::Box giftBox(UIDailyRewards& daily, Node& parent, int index) {
 Clip allClosed(const GiftTable& table) {
   Clip clip;
   for (const auto& box : table.boxes)
-    clip.show(0, box.closed).hide(0, box.open).alpha(box.node, {{0, 1}}).slide(box.node, {{0, {0, 0}}}).scale(box.node, {{0, 1}});
+    clip.show(0, box.closed)
+        .hide(0, box.open)
+        .alpha(box.node, {{0, 1}})
+        .slide(box.node, {{0, {0, 0}}})
+        .scale(box.node, {{0, 1}});
   return clip.alpha(table.invitation, {{0, 1}}).hide(0, table.prize).alpha(table.collect, {{0, 0}});
 }
 
@@ -93,7 +97,8 @@ UIDailyRewards& buildDailyRewards(Node& layer) {
   Node& collect = group(stage, {.name = "footer", .at = {0, -460}});
   daily.btnGiftReward = &button(collect, "COLLECT", {});
   GiftTable table{{}, invitation, dailyPrize(daily, stage), collect};
-  for (int index = 0; index < UIDailyRewards::boxCount; ++index) table.boxes.push_back(giftBox(daily, stage, index));
+  for (int index = 0; index < UIDailyRewards::boxCount; ++index)
+    table.boxes.push_back(giftBox(daily, stage, index));
 
   daily.boxAni = &stage.add<Animator>();
   daily.boxAni->triggered("Idle", allClosed(table)).initial();
@@ -110,7 +115,8 @@ UIDiailyItem& calendarRow(Node& parent) {
   row.itemBkg = &field;
   Node& disc = shape(node, palette::violet, {.at = {-385, 0}, .size = {112, 112}}).node();
   row.dayText = &heading(disc, "", {}, {.size = 60, .color = palette::white});
-  row.information = &label(node, "", {.at = {-160, 0}, .size = {290, 70}}, {.size = 46, .align = Align::Left});
+  row.information =
+      &label(node, "", {.at = {-160, 0}, .size = {290, 70}}, {.size = 46, .align = Align::Left});
   row.leftBkg = &icon(node, "coin", {.at = {60, 0}, .size = {90, 90}});
   row.leftText = &label(node, "", {.at = {170, 0}, .size = {120, 70}});
   row.rightBkg = &icon(node, "hint", {.at = {300, 0}, .size = {90, 90}});
@@ -122,20 +128,24 @@ void buildCalendar(Node& layer) {
   auto [calendar, panel, title] =
       dialog<UIDailyGift>(layer, {.name = "giftCalendar", .title = "CALENDAR", .size = {1060, 1560}});
   calendar.ItemConten = scrollView(panel, {.at = {0, -40}, .size = {1000, 1400}}).content;
-  calendar.ItemConten->add<LayoutGroup>(LayoutGroup::Options{.columns = 1, .spacing = {0, 20}, .fitHeight = true});
+  calendar.ItemConten->add<LayoutGroup>(
+      LayoutGroup::Options{.columns = 1, .spacing = {0, 20}, .fitHeight = true});
   calendar.dailyItem = calendarRow;
   for (int day = 1; day <= 28; ++day) {
     const bool endsWeek = day % 7 == 0;
-    calendar.days.push_back({endsWeek ? "Weekly gift" : "Daily gift", endsWeek ? palette::sand : palette::lilac,
-                             iconSprite("coin"), amountText(endsWeek ? 200 : 60),
-                             iconSprite(endsWeek ? "rocket" : "hint"), amountText(1)});
+    calendar.days.push_back({endsWeek ? "Weekly gift" : "Daily gift",
+                             endsWeek ? palette::sand : palette::lilac, iconSprite("coin"),
+                             amountText(endsWeek ? 200 : 60), iconSprite(endsWeek ? "rocket" : "hint"),
+                             amountText(1)});
   }
 }
 
 /// A one-time gift: a few words, a card for its goods, and a button.
 template <class T>
 std::pair<T&, Node&> giftDialog(Node& layer, std::string name, std::string title, std::string text, int box) {
-  const auto made = dialog<T>(layer, {.name = std::move(name), .title = std::move(title), .size = {1060, 1320}, .color = palette::orange});
+  const auto made = dialog<T>(
+      layer,
+      {.name = std::move(name), .title = std::move(title), .size = {1060, 1320}, .color = palette::orange});
   prize(made.panel, goodsSprite(fmt::format("box_{}_open", box)), {0, 350}, 360);
   paragraph(made.panel, std::move(text), {.at = {0, 50}, .size = {900, 150}});
   made.dialog.btnCollect = &button(made.panel, "COLLECT", {.at = {0, -520}});
@@ -143,9 +153,11 @@ std::pair<T&, Node&> giftDialog(Node& layer, std::string name, std::string title
 }
 
 UIGiftNewhand& buildNewPlayerGift(Node& layer) {
-  auto [gift, tray] = giftDialog<UIGiftNewhand>(layer, "newPlayerGift", "A GIFT FOR YOU",
-                                                "You are off to a great start. Here is a little help for the road!", 1);
-  const Tag coins = reward(tray, "coins", amountText(200), {.at = {-170, 0}, .size = {280, 260}}, palette::brown);
+  auto [gift, tray] =
+      giftDialog<UIGiftNewhand>(layer, "newPlayerGift", "A GIFT FOR YOU",
+                                "You are off to a great start. Here is a little help for the road!", 1);
+  const Tag coins =
+      reward(tray, "coins", amountText(200), {.at = {-170, 0}, .size = {280, 260}}, palette::brown);
   gift.coincBkg = coins.node.find("icon")->get<Image>();
   reward(tray, "hint", amountText(5), {.at = {170, 0}, .size = {280, 260}}, palette::brown);
   return gift;

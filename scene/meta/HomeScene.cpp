@@ -58,7 +58,8 @@ void buildDailyGift(UIHome& home, Node& parent) {
 }
 
 void buildPiggy(UIHome& home, Node& parent) {
-  home.btnPiggyBank = &iconButton(parent, "piggy", {"piggy", {sideInset, lowerSide}, sideButton, anchor::left});
+  home.btnPiggyBank =
+      &iconButton(parent, "piggy", {"piggy", {sideInset, lowerSide}, sideButton, anchor::left});
   home.pinggyBankObj = &home.btnPiggyBank->node();
   Node& pig = *home.btnPiggyBank->face->find("icon");
   pig.sizeDelta = {144, 144};
@@ -70,7 +71,8 @@ void buildPiggy(UIHome& home, Node& parent) {
   tag.node.sizeDelta.x = 180;
   tag.text.node().anchoredPosition.x = 4;
   home.piggyBankText = &tag.text;
-  home.piggyBankCoin = &icon(tag.node, "coin", {.at = {28, 0}, .size = {46, 46}, .anchor = anchor::left}).node();
+  home.piggyBankCoin =
+      &icon(tag.node, "coin", {.at = {28, 0}, .size = {46, 46}, .anchor = anchor::left}).node();
 
   // On the screen's own child, so that a trigger set while the button is hidden is not lost.
   home.piggyAni = &parent.add<Animator>();
@@ -118,7 +120,8 @@ void buildHome(const Stage& stage, UIControl& control) {
   home.mLeftColor = palette::night.withAlpha(0.12f);
   home.mRightColor = palette::night.withAlpha(0.22f);
   home.oriColorLeft = home.oriColorRight = palette::night.withAlpha(0);
-  home.homeParticale = &hidden(twinkles(home.node(), {.at = {0, 380}, .size = {1200, 1000}}, palette::cream).node());
+  home.homeParticale =
+      &hidden(twinkles(home.node(), {.at = {0, 380}, .size = {1200, 1000}}, palette::cream).node());
   Node& logoNode = logo(home.node());
 
   Node& widgets = sheet(home.node(), "widgets");

@@ -29,10 +29,12 @@ ListItem9& sectionTile(ListItem8& row, Node& parent, int index) {
   tile.btnClick = &press;
   tile.ListPar = &row;
 
-  Image& chosen = shape(face, palette::night.withAlpha(0.35f), {.name = "chosen", .size = size + Vec2{20, 20}}, 42);
+  Image& chosen =
+      shape(face, palette::night.withAlpha(0.35f), {.name = "chosen", .size = size + Vec2{20, 20}}, 42);
   chosen.stroke = {8, palette::gold};
   tile.chooseState = &chosen.node();
-  Node& arrow = shape(chosen.node(), palette::gold, {.at = {0, -4}, .size = {52, 52}, .anchor = anchor::bottom}).node();
+  Node& arrow =
+      shape(chosen.node(), palette::gold, {.at = {0, -4}, .size = {52, 52}, .anchor = anchor::bottom}).node();
   glyph(arrow, "down", palette::brown, {.size = {32, 32}});
 
   tile.Bg = &shape(face, palette::white, photo.orElse("thumbnail", {}), 32);
@@ -50,18 +52,21 @@ ListItem10& levelButton(Node& parent, int index) {
   const Vec2 cell{static_cast<float>(index % UILevel::levelsPerLine) - 1.5f,
                   static_cast<float>(index / UILevel::levelsPerLine) + 0.5f};
   const Place wheel{.at = {0, 18}, .size = {204, 204}};
-  Button& press = pressable(parent, {"level", {cell.x * 280, -cell.y * UILevel::lineHeight - 14}, {220, 240}, anchor::top});
+  Button& press = pressable(
+      parent, {"level", {cell.x * 280, -cell.y * UILevel::lineHeight - 14}, {220, 240}, anchor::top});
   Node& face = *press.face;
   auto& level = press.node().add<ListItem10>();
   level.btnClick = &press;
 
   Node& ring = hidden(shape(face, palette::gold, {"ring", wheel.at, {228, 228}}).node());
-  glyph(shape(face, palette::night.withAlpha(0.3f), wheel).node(), "lock", Color::white(0.55f), {.size = {76, 76}});
+  glyph(shape(face, palette::night.withAlpha(0.3f), wheel).node(), "lock", Color::white(0.55f),
+        {.size = {76, 76}});
   level.levelContent = &shape(face, palette::cream, wheel.orElse("wheel", {})).node();
   for (int j = 0; j < mostLetters; ++j)
     level.levelLetter.push_back(&heading(*level.levelContent, "", {}, {}));
   Image& plate = shape(face, palette::night, {.name = "plate", .at = {0, -96}, .size = {144, 48}});
-  level.levelNameText = &label(plate.node(), "", {.name = "number", .size = {124, 50}}, {.color = palette::white});
+  level.levelNameText =
+      &label(plate.node(), "", {.name = "number", .size = {124, 50}}, {.color = palette::white});
 
   level.animator = &press.node().add<Animator>();
   level.animator->triggered("normal", Clip{}.hide(0, ring).color(plate, {{0, palette::night}})).initial();
@@ -74,12 +79,16 @@ void buildChapter(ListItem8& row) {
   const auto line = [](float y, float height) {
     return Place{{}, {56, y}, {900, height}, anchor::topLeft, anchor::left};
   };
-  row.mNameText = &heading(content, "", line(-76, 100), {.size = 84, .color = palette::white, .align = Align::Left, .spacing = 2});
-  row.mDescText = &label(content, "", line(-150, 60), {.size = 44, .color = Color::white(0.9f), .align = Align::Left});
-  row.CompleteGold = &icon(content, "medal_gold", {"complete", {-110, -104}, {150, 150}, anchor::topRight}).node();
+  row.mNameText = &heading(content, "", line(-76, 100),
+                           {.size = 84, .color = palette::white, .align = Align::Left, .spacing = 2});
+  row.mDescText =
+      &label(content, "", line(-150, 60), {.size = 44, .color = Color::white(0.9f), .align = Align::Left});
+  row.CompleteGold =
+      &icon(content, "medal_gold", {"complete", {-110, -104}, {150, 150}, anchor::topRight}).node();
 
   Node& tiles = kit::row(content, {.name = "sections", .at = {0, -410}, .anchor = anchor::top}, 22);
-  for (int index = 0; index < LevelMap::sectionSlots; ++index) row.listItem9s.push_back(&sectionTile(row, tiles, index));
+  for (int index = 0; index < LevelMap::sectionSlots; ++index)
+    row.listItem9s.push_back(&sectionTile(row, tiles, index));
 
   // As high as the row is expanded, so it shows only the section's own levels.
   Node& levels = sheet(content, "levels");
@@ -112,7 +121,8 @@ Node& chapterRow(Node& parent) {
 
 Node& listHeading(Node& parent) {
   Node& node = hidden(group(parent, {.name = "heading"}));
-  label(node, "Your journey begins here", {.at = {0, 62}}, {.size = 48, .color = Color::white(0.8f), .spacing = 2});
+  label(node, "Your journey begins here", {.at = {0, 62}},
+        {.size = 48, .color = Color::white(0.8f), .spacing = 2});
   return node;
 }
 
@@ -123,7 +133,8 @@ void buildLevelMap(const Stage& stage, UIControl& control) {
   Node& node = map.node();
   backdrop(node, palette::white).gradient = Image::Gradient{Color::hex(0x2E2877), palette::night};
   map.btnClose = &glyphButton(node, "back", {"close", {110, -115}, {132, 132}, anchor::topLeft});
-  heading(node, "LEVELS", {.at = {0, -115}, .anchor = anchor::top}, {.size = 96, .color = palette::white, .spacing = 4});
+  heading(node, "LEVELS", {.at = {0, -115}, .anchor = anchor::top},
+          {.size = 96, .color = palette::white, .spacing = 4});
 
   map.listView = &list(node, {.name = "chapters"});
   Node& view = map.listView->node();

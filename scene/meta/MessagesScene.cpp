@@ -32,15 +32,16 @@ Message<T> message(Node& layer, DialogStyle style, std::string text) {
 
 template <class T>
 Message<T> warning(Node& layer, std::string name, std::string title, std::string text) {
-  const auto made = message<T>(layer, {.name = std::move(name), .title = std::move(title), .color = palette::red},
-                               std::move(text));
+  const auto made = message<T>(
+      layer, {.name = std::move(name), .title = std::move(title), .color = palette::red}, std::move(text));
   Node& disc = shape(made.panel, palette::red.lighter(0.82f), {.at = emblemAt, .size = {240, 240}}).node();
   glyph(disc, "trash", palette::red, {.size = {150, 150}});
   return made;
 }
 
 UINet& buildNet(Node& layer) {
-  auto [net, panel, text] = message<UINet>(layer, {.name = "net", .title = "OOPS", .color = palette::blue}, "");
+  auto [net, panel, text] =
+      message<UINet>(layer, {.name = "net", .title = "OOPS", .color = palette::blue}, "");
   Node& cloud = icon(panel, "cloud", {.at = emblemAt - Vec2{0, 20}, .size = {320, 320}}).node();
   badge(cloud, "!").node.anchoredPosition = {-60, -90};
   repeat(cloud, bob(cloud));
@@ -51,9 +52,10 @@ UINet& buildNet(Node& layer) {
 }
 
 UIDeleteConfirm& buildFirstConfirmation(Node& layer) {
-  auto [confirm, panel, text] = warning<UIDeleteConfirm>(
-      layer, "deleteConfirm", "DELETE DATA?",
-      "Your levels, coins, purchases and settings on this device will be erased. After YES there is no way back.");
+  auto [confirm, panel, text] =
+      warning<UIDeleteConfirm>(layer, "deleteConfirm", "DELETE DATA?",
+                               "Your levels, coins, purchases and settings on this device will be erased. "
+                               "After YES there is no way back.");
   confirm.BtnBack = &button(panel, "BACK", {.at = {-240, mainButton.at.y}, .size = {440, 150}});
   confirm.btnYes = &button(panel, "YES", {.at = {240, mainButton.at.y}, .size = {440, 150}}, {palette::red});
   confirm.btnClose = &closeButton(panel);
@@ -62,10 +64,12 @@ UIDeleteConfirm& buildFirstConfirmation(Node& layer) {
 
 UIDeleteConfirmYES& buildSecondConfirmation(Node& layer) {
   auto [confirm, panel, text] = warning<UIDeleteConfirmYES>(
-      layer, "deleteNotice", "ONE MORE STEP", "The game will now erase its data and close. It will begin afresh the next time you start it.");
+      layer, "deleteNotice", "ONE MORE STEP",
+      "The game will now erase its data and close. It will begin afresh the next time you start it.");
   // Both lead on, so neither may look like a way out.
   confirm.btnOK = &button(panel, "OK", {.at = {-240, mainButton.at.y}, .size = {440, 150}}, {palette::red});
-  confirm.btnBack = &button(panel, "ERASE", {.at = {240, mainButton.at.y}, .size = {440, 150}}, {palette::red});
+  confirm.btnBack =
+      &button(panel, "ERASE", {.at = {240, mainButton.at.y}, .size = {440, 150}}, {palette::red});
   return confirm;
 }
 

@@ -24,8 +24,10 @@ Node& introduction(UIPiggyBank& bank, Node& panel) {
   Node& node = sheet(panel, "introduction");
   bank.infromationPiggyImg = &prize(node, bank.pigs.a, pigAt, pigSize);
   std::tie(bank.moneyText2, bank.textMoneyIcon) = moneyLine(node);
-  paragraph(node, "Every level you win drops bonus coins into your piggy bank. Fill it, then open it at a great price!",
-            {.at = {0, -260}, .size = {920, 280}});
+  paragraph(
+      node,
+      "Every level you win drops bonus coins into your piggy bank. Fill it, then open it at a great price!",
+      {.at = {0, -260}, .size = {920, 280}});
   return node;
 }
 

@@ -36,7 +36,8 @@ Node& settingRow(Node& panel, std::string name, std::string caption, float y, fl
   return row;
 }
 
-std::tuple<Button*, Switch, Slider*> volumeRow(Node& panel, const std::string& name, std::string caption, float y) {
+std::tuple<Button*, Switch, Slider*> volumeRow(Node& panel, const std::string& name, std::string caption,
+                                               float y) {
   Node& row = settingRow(panel, name, std::move(caption), y, 200);
   Button& toggle = pressable(row, {"switch", iconAt, iconSize, anchor::left});
   return {&toggle, iconSwitch(*toggle.face, name), &slider(row, {.at = {190, 0}, .size = {450, 120}})};
@@ -44,10 +45,13 @@ std::tuple<Button*, Switch, Slider*> volumeRow(Node& panel, const std::string& n
 
 void buildNotifications(UIOptions& options, Node& panel) {
   Node& row = settingRow(panel, "notifications", "Notifications", -610, 460);
-  options.notificationIcon = iconSwitch(group(row, {.name = "bell", .at = iconAt, .anchor = anchor::left}), "bell");
+  options.notificationIcon =
+      iconSwitch(group(row, {.name = "bell", .at = iconAt, .anchor = anchor::left}), "bell");
   options.btnNotification = &pressable(row, {"switch", {-160, 0}, {230, 104}, anchor::right});
   const auto look = [&options](std::string text, Color color, float side) {
-    Node& track = shape(*options.btnNotification->face, color, {.name = engine::toLower(text), .size = {230, 104}}).node();
+    Node& track =
+        shape(*options.btnNotification->face, color, {.name = engine::toLower(text), .size = {230, 104}})
+            .node();
     shape(track, palette::white, {.at = {side * 63, 0}, .size = {84, 84}});
     heading(track, std::move(text), {.at = {side * -42, 0}}, {.size = 48, .color = palette::white});
     return &track;
@@ -91,7 +95,8 @@ void buildLinks(UIOptions& options, Node& panel) {
   const auto at = [](std::string name, float x, float y, Vec2 size = {}) {
     return Place{std::move(name), {x, y}, size, anchor::top};
   };
-  options.btnEmail = &button(panel, "CONTACT", at("contact", -250, -1150, {476, 136}), {palette::violet, "mail"});
+  options.btnEmail =
+      &button(panel, "CONTACT", at("contact", -250, -1150, {476, 136}), {palette::violet, "mail"});
   options.btnQuit = &button(panel, "DELETE DATA", at("delete", 250, -1150, {476, 136}), {palette::red});
   options.btnPrivacyPolicy = &link(panel, "Privacy Policy", at("privacy", -250, -1305));
   options.btnTermsofUse = &link(panel, "Terms of Use", at("terms", 250, -1305));
@@ -101,10 +106,12 @@ void buildLinks(UIOptions& options, Node& panel) {
 }  // namespace
 
 void buildSettings(const Stage& stage, UIControl& control) {
-  auto [options, panel, title] =
-      dialog<UIOptions>(stage.layer(Layer::Settings), {.name = "options", .title = "SETTINGS", .size = {1080, 1440}});
-  std::tie(options.btnMusic, options.musicLook, options.MusicSlider) = volumeRow(panel, "music", "Music", -210);
-  std::tie(options.btnSound, options.soundLook, options.SoundSlider) = volumeRow(panel, "sound", "Sound", -410);
+  auto [options, panel, title] = dialog<UIOptions>(
+      stage.layer(Layer::Settings), {.name = "options", .title = "SETTINGS", .size = {1080, 1440}});
+  std::tie(options.btnMusic, options.musicLook, options.MusicSlider) =
+      volumeRow(panel, "music", "Music", -210);
+  std::tie(options.btnSound, options.soundLook, options.SoundSlider) =
+      volumeRow(panel, "sound", "Sound", -410);
   options.MusicSlider->onValueChanged.add([screen = &options](float) { screen->btnMusicValue(); });
   options.SoundSlider->onValueChanged.add([screen = &options](float) { screen->btnSoundValue(); });
   buildNotifications(options, panel);

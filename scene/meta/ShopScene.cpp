@@ -19,7 +19,8 @@ constexpr float headHeight = 200;
 UIStoreItem& productRow(Node& parent, float height, Color color) {
   Node& node = card(parent, {.size = {rowWidth, height}}, color).node();
   auto& row = node.add<UIStoreItem>();
-  row.res = &picture(node, goodsSprite("no_ads"), {"picture", {112, -headHeight / 2}, {168, 168}, anchor::topLeft});
+  row.res =
+      &picture(node, goodsSprite("no_ads"), {"picture", {112, -headHeight / 2}, {168, 168}, anchor::topLeft});
   row.btnBuy = &button(node, "", {"buy", {-180, -headHeight / 2 + 4}, {310, 124}, anchor::topRight});
   row.uiPrice = &captionOf(*row.btnBuy);
   return row;
@@ -27,7 +28,8 @@ UIStoreItem& productRow(Node& parent, float height, Color color) {
 
 Text& rowText(UIStoreItem& row, float y, TextStyle style) {
   style.align = Align::Left;
-  return heading(row.node(), "", {{}, {222, y - headHeight / 2}, {480, 80}, anchor::topLeft, anchor::left}, style);
+  return heading(row.node(), "", {{}, {222, y - headHeight / 2}, {480, 80}, anchor::topLeft, anchor::left},
+                 style);
 }
 
 Node& bundleRow(Node& parent) {
@@ -72,7 +74,8 @@ Text& largeAmount(Node& parent) {
 Animator& collectAnimator(const Showcase& shown) {
   auto& animator = shown.node.add<Animator>();
   animator.state("Arrive", popIn(shown.goods, 0.45f)).initial();
-  animator.triggered("Collect", Clip{}.scale(shown.goods, {{0, 1}, {0.25f, 0.86f}, {0.45f, 1.14f}, {0.8f, 1}}));
+  animator.triggered("Collect",
+                     Clip{}.scale(shown.goods, {{0, 1}, {0.25f, 0.86f}, {0.45f, 1.14f}, {0.8f, 1}}));
   return animator;
 }
 

@@ -45,7 +45,8 @@ ListItem14Elem titleCell(Node& page, int place) {
 Node& titlePage(Node& parent) {
   Node& page = group(parent, {.name = "page", .size = pageSize});
   auto& row = page.add<ListItem14>();
-  for (int place = 0; place < ListItem14::titlesPerRow; ++place) row.elements.push_back(titleCell(page, place));
+  for (int place = 0; place < ListItem14::titlesPerRow; ++place)
+    row.elements.push_back(titleCell(page, place));
   return page;
 }
 

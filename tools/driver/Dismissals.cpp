@@ -3,7 +3,10 @@
 const std::vector<std::string_view>& dismissals() {
   // Any order will do: a button counts only while a tap would reach it.
   static const std::vector<std::string_view> paths = {
-      "tips/close", "adsGuide/close", "loginPrompt/getIt", "login/close", "rankedList/back",
+      "tips/close",          "net/ok",          "options/close",        "shopDialog/close",
+      "payResult/collect",   "piggyBank/close", "dailyRewards/collect", "newPlayerGift/collect",
+      "lowCoinGift/collect", "titleList/close", "adsGuide/close",       "loginPrompt/getIt",
+      "login/close",         "rankedList/back",
   };
   return paths;
 }
