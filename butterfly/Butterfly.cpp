@@ -83,5 +83,5 @@ void Butterfly::introduceHatching() {
   UITips& tips = *ui().uITips;
   tips.Show();
   tips.Init(UITips::Butterflies);
-  tips.setButterflyObj(node());
+  tips.setButterflyObj();
 }

@@ -8,6 +8,8 @@
 #include "online/cloud/FirebaseStorageManager.h"
 #include "shell/UICoinEff.h"
 #include "shell/UIControl.h"
+#include "shell/UITop.h"
+#include "shell/catalogue/GameMap.h"
 
 namespace neighbours {
 namespace {
@@ -41,7 +43,7 @@ void refreshBoostersAfterShop() {
 }
 
 void refreshCoinCounter() {
-  // TODO(shell): uITop->UpdateMoney() if the root controller exists.
+  if (UIControl::selfInstance()) ui().uITop->UpdateMoney();
 }
 
 void flyNewPlayerGift() {
@@ -49,9 +51,12 @@ void flyNewPlayerGift() {
     ui().uICoinEff->CreNewGiftHand(ui().uIGiftNewhand->coincBkg->node().position());
 }
 
-std::optional<std::pair<int, int>> mapPlaceOf(int /*level*/) {
-  // TODO(shell): return GameMap::certaninPage(level) as whole numbers if the root controller exists.
-  return std::nullopt;
+std::optional<std::pair<int, int>> mapPlaceOf(int level) {
+  if (!UIControl::selfInstance()) return std::nullopt;
+  // A player who has won every level stays in the last section.
+  const GameMap& catalogue = *ui().gameMap;
+  const auto [chapter, section] = catalogue.certaninPage(std::min(level, catalogue.levelCount() - 1));
+  return std::pair{chapter, section};
 }
 
 bool quoteScreenExists() {

@@ -40,7 +40,7 @@ class UITips : public StackedDialog {
   /// Shows a likeness of the board cell above the dimmed board, in the place of the cell itself.
   void copyObj(Node& cell, float scale);
   /// Shows a likeness of the event's button; opening the butterfly screen then closes the tip.
-  void setButterflyObj(Node& icon);
+  void setButterflyObj();
   void btnGotToButterClick();
   void btnCloseShow();
   void quoteGuide_2Click();
