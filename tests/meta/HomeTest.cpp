@@ -1,0 +1,167 @@
+#include <gmock/gmock.h>
+
+#include "foundation/DataSetting.h"
+#include "meta/LocalNotificationSender.h"
+#include "meta/titles/ListItem14.h"
+#include "tests/support/Game.h"
+#include "tools/driver/Player.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int oneDay = engine::DateTime::secondsPerDay;
+
+TEST(Home, LeadsToALevelAndBack) {
+  auto game = Game::atLevel(10, {.edit = [](GameUser& player) { player.Brilliance = 12345; }});
+  EXPECT_EQ(game.textOf("home/play"), "LEVEL 10");
+  EXPECT_EQ(game.textOf("home/points"), "12,345");
+  EXPECT_FALSE(game.shows("home/quoteEntry"));
+
+  Player player{game};
+  player.playLevels(1);
+  player.tap("game/back");
+  EXPECT_EQ(game.textOf("home/play"), "LEVEL 11");
+  game.wait(1);
+  EXPECT_THAT(ui().UIStack.names(), ElementsAre("UIHome"));
+}
+
+TEST(Home, OffersOnlyTheFirstPopUpThatIsDue) {
+  auto game = Game::atLevel(74, {.edit =
+                                     [](GameUser& player) {
+                                       player.showQuoteTip = player.isShouldShowFBLoginGuide = true;
+                                       player.quoteGuideMode = "B";
+                                     },
+                                 .clock = day::butterflies});
+  EXPECT_THAT(ui().UIStack.names(), ElementsAre("UIHome", "UITips"));
+  game.restart();
+  EXPECT_EQ(ui().showPopUpIndex, PopUpSlot::ButterflyPoster);
+  EXPECT_EQ(ui().UIStack.names().size(), 2);
+  game.restart(2 * oneDay);
+  EXPECT_EQ(ui().showPopUpIndex, PopUpSlot::FacebookPrompt);
+}
+
+void takeDailyGift(Game& game) {
+  game.tap("home/dailyGift");
+  game.tap("dailyRewards/box3");
+  game.tap("dailyRewards/collect");
+  game.waitUntilGone("dailyRewards");
+}
+
+TEST(DailyGift, ComesOnceADayAndCountsStreaksAcrossAMonthsEnd) {
+  auto game = Game::atLevel(12, {.clock = {2025, 3, 28, 12}});
+  const int coins = user().GameMoney;
+  takeDailyGift(game);
+  game.restart();
+  EXPECT_EQ(user().GameMoney, coins + 60);
+  EXPECT_FALSE(game.shows("home/dailyGift"));
+
+  const auto nextGift = [&game](int daysLater) {
+    game.restart(daysLater * oneDay);
+    takeDailyGift(game);
+    return std::pair{game.sent("get_daily_gift_3days", "app").size(),
+                     game.sent("get_daily_gift_straight_3days", "app").size()};
+  };
+  EXPECT_THAT(nextGift(2), testing::Pair(0, 0));
+  EXPECT_THAT(nextGift(1), testing::Pair(1, 0));
+  EXPECT_THAT(nextGift(1), testing::Pair(0, 1));
+}
+
+TEST(LevelGifts, AreCollectedOnce) {
+  {
+    auto game = Game::atLevel(21, {.edit = [](GameUser& player) { player.firShowNewGiftHandBool = true; }});
+    game.tap("home/play");
+    game.tap("newPlayerGift/collect");
+    game.waitUntilGone("newPlayerGift");
+    EXPECT_EQ(user().GameMoney, 400);
+    EXPECT_EQ(user().promoteTip, 7);
+    EXPECT_FALSE(user().firShowNewGiftHandBool);
+  }
+  auto game = Game::atLevel(3, {.edit = [](GameUser& player) {
+                              player.GameMoney = 99;
+                              player.protectMode = true;
+                            }});
+  game.tap("home/play");
+  game.tap("lowCoinGift/collect");
+  game.waitUntilGone("lowCoinGift");
+  EXPECT_EQ(user().promoteTip, 6);
+}
+
+TEST(Settings, SurviveACrash) {
+  auto game = Game::atLevel(12);
+  game.tap("home/settings");
+  game.tap("options/sound/switch");
+  game.tap("options/notifications/switch");
+  game.tap("options/music/slider");
+  game.kill();
+
+  const DataSetting& stored = DataSetting::Instance();
+  EXPECT_FALSE(stored.GetGameSound());
+  EXPECT_FALSE(stored.GetNotification());
+  EXPECT_TRUE(stored.GetMusic());
+  EXPECT_NEAR(stored.getMusicValue(), 0.5, 0.02);
+  game.tap("home/settings");
+  game.waitFor("options/sound/off");
+  EXPECT_TRUE(game.shows("options/notifications/switch/off"));
+
+  game.tap("options/music/switch");
+  game.tap("options/music/switch");
+  EXPECT_EQ(stored.getMusicValue(), 1);
+}
+
+TEST(Deletion, CanBeCancelled) {
+  auto game = Game::atLevel(12);
+  for (const char* button : {"home/settings", "options/delete", "deleteConfirm/back"}) game.tap(button);
+  game.wait(11);
+  game.restart();
+  EXPECT_EQ(user().levelProcress, 11);
+}
+
+TEST(Deletion, LeavesAFreshGame) {
+  for (const bool waits : {false, true}) {
+    auto game = Game::atLevel(12);
+    for (const char* button :
+         {"home/settings", "options/sound/switch", "options/delete", "deleteConfirm/yes", "deleteNotice/ok"})
+      game.tap(button);
+    if (waits) game.wait(9);
+    EXPECT_EQ(world().exitRequested(), engine::World::Exit::None);
+    if (!waits) game.tap("deleteCountdown/exit");
+    game.waitUntil([] { return world().exitRequested() == engine::World::Exit::Quit; }, "the game to end", 90);
+
+    GameUser::Save();
+    game.restart();
+    EXPECT_EQ(user().levelProcress, 0);
+    EXPECT_TRUE(user().needGuide);
+    EXPECT_TRUE(DataSetting::Instance().GetGameSound());
+  }
+}
+
+TEST(TitleList, OpensAtThePlayersTitle) {
+  auto game = Game::atLevel(42, {.edit = [](GameUser& player) { player.Brilliance = 2800; }});
+  game.tap("home/titles");
+  game.wait(1);
+  const auto rows = game.waitFor("titleList").getAllBelow<ListItem14>();
+  const auto inView = std::ranges::find_if(rows, [&](ListItem14* row) {
+    return row->activeSelf() && std::abs(row->node().position().y) < 0.5f;
+  });
+  ASSERT_NE(inView, rows.end());
+  std::string marks;
+  for (const ListItem14Elem& cell : (*inView)->elements)
+    marks += std::string(cell.mGet->activeSelf(), 'v') + std::string(cell.star->activeSelf(), '*') +
+             std::string(cell.TilteLight->activeSelf(), '.');
+  EXPECT_EQ(marks, "vv*..");
+  EXPECT_EQ((*inView)->elements[2].mDesc->text, "Brilliance 2800");
+}
+
+TEST(Notifications, RegistersChannelsAndSchedulesOnlyWhatThePlayerAllows) {
+  auto game = Game::atLevel(12, {.clock = {2025, 3, 12, 12}});
+  EXPECT_EQ(game.sent("BUTTERFLY", "notifications").size(), 1);
+  LocalNotificationSender::Instance().SendActivityMessage();
+  DataSetting::Instance().SetNotification(false);
+  LocalNotificationSender::Instance().SendActivityMessage();
+  const auto notices = game.sent("Good News", "notifications");
+  ASSERT_EQ(notices.size(), 1);
+  EXPECT_THAT(notices[0]["fire_time"], testing::StartsWith("2025-03-18 00:00"));
+}
+
+}  // namespace

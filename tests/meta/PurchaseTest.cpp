@@ -1,0 +1,248 @@
+#include <gmock/gmock.h>
+
+#include "engine/device/Files.h"
+#include "meta/shop/DataOrder.h"
+#include "services/Faults.h"
+#include "tests/support/Game.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+/// Coins, hints, hammers, rockets and bees.
+using Goods = std::array<int, 5>;
+
+Goods goods() {
+  const GameUser& player = user();
+  return {player.GameMoney, player.promoteTip, player.promoteHummer, player.promoteRocket, player.promotebEE};
+}
+
+Goods gainedSince(const Goods& before) {
+  Goods gained = goods();
+  for (std::size_t i = 0; i < gained.size(); ++i) gained[i] -= before[i];
+  return gained;
+}
+
+void askFor(Game& game, const std::string& product) {
+  if (!game.shows("shopDialog")) game.tap("top/shop");
+  game.wait(0.6f);
+  const auto priceShows = [&] { return game.canTap(product + "/buy"); };
+  for (int turns = 0; turns < 100 && !priceShows(); ++turns) {
+    game.turnWheel(world().screenSize() / 2.f, -1);
+    game.wait(0.3f);
+  }
+  game.tap(product + "/buy");
+}
+
+void pay(Game& game) {
+  game.tap("sheet/buy");
+  game.waitFor("payResult");
+}
+
+void collect(Game& game) {
+  game.tap("payResult/collect");
+  game.waitUntilGone("payResult");
+}
+
+Start withLog(std::string text) {
+  return {.edit = [text](GameUser&) { world().store.setString(DataOrder::SaveName, text); }};
+}
+
+Start withFullBank() {
+  return {.edit = [](GameUser& player) { player.piggyBankMoney = player.piggyBankMaxValue; }};
+}
+
+constexpr int saleSeconds = 72 * 3600;
+
+TEST(Shop, SellsEveryListedProduct) {
+  const std::pair<std::string, Goods> products[] = {
+      {"vantory_bundle_0001", {1340, 2, 2, 2, 10}},
+      {"vantory_bundle_0002", {2940, 5, 5, 5, 25}},
+      {"vantory_bundle_0003", {6840, 11, 11, 11, 60}},
+      {"vantory_bundle_0004", {15440, 25, 25, 25, 150}},
+      {"vantory_remove_ads", {}},
+      {"vantory_bees_0001", {0, 0, 0, 0, 32}},
+      {"vantory_bees_0002", {0, 0, 0, 0, 200}},
+      {"vantory_bees_0003", {0, 0, 0, 0, 960}},
+      {"vantory_0001", {240}},
+      {"vantory_0002", {1340}},
+  };
+  auto game = Game::atLevel(42);
+  for (const auto& [id, contents] : products) {
+    SCOPED_TRACE(id);
+    const Goods before = goods();
+    askFor(game, id);
+    pay(game);
+    EXPECT_EQ(goods(), before);
+    collect(game);
+    EXPECT_EQ(gainedSince(before), contents);
+  }
+  game.wait(1);
+  EXPECT_EQ(game.textOf("top/coins"), std::to_string(user().GameMoney));
+  EXPECT_FALSE(game.shows("vantory_remove_ads"));
+  const auto sale = game.sent("purchase_success", "product").at(1);
+  EXPECT_EQ(sale["game_id"], "n000041");
+  EXPECT_EQ(sale["purchase_price"], "12.99");
+
+  game.tap("shopDialog/close");
+  game.wait(1);
+  EXPECT_THAT(ui().UIStack.names(), ElementsAre("UIHome")) << "no video is offered after a purchase";
+
+  const Goods owned = goods();
+  game.kill();
+  EXPECT_EQ(goods(), owned);
+  EXPECT_TRUE(user().removeAD);
+  EXPECT_FALSE(game.shows("payResult"));
+}
+
+TEST(Shop, APurchaseThatFailsGrantsNothingAndSaysSo) {
+  auto game = Game::atLevel(12);
+  const Goods before = goods();
+  const std::function<void()> failures[] = {[&] { game.tap("sheet/cancel"); }, [&] { game.back(); },
+                                            [&] {
+                                              faults().set("store.purchase", Faults::Mode::Fail);
+                                              game.tap("sheet/buy");
+                                            }};
+  for (const auto& fail : failures) {
+    askFor(game, "vantory_bundle_0001");
+    game.waitFor("sheet");
+    fail();
+    EXPECT_EQ(game.textOf("net/text"), "Cannot Connet to App Store");
+    game.tap("net/ok");
+    game.waitUntilGone("net");
+    EXPECT_TRUE(game.shows("shopDialog"));
+  }
+  EXPECT_EQ(game.sent("purchase_fail", "product").size(), 3);
+  game.restart();
+  EXPECT_FALSE(game.shows("payResult"));
+  EXPECT_EQ(goods(), before);
+}
+
+TEST(Shop, APurchaseInterruptedAtAnyStageIsGrantedExactlyOnce) {
+  const auto tapBuy = [](Game& game) {
+    game.tap("sheet/buy");
+    const auto ledger = world().options.dataDir / "store_ledger.json";
+    game.waitUntil([&] { return std::filesystem::exists(ledger); }, "the charge");
+  };
+  const auto stages = std::to_array<std::pair<const char*, std::function<void(Game&)>>>({
+      {"charged, and not yet reported",
+       [&](Game& game) {
+         tapBuy(game);
+         ASSERT_EQ(DataOrder::Instance().uncollected("vantory_bundle_0001"), nullptr);
+       }},
+      {"in the log, and not yet confirmed",
+       [&](Game& game) {
+         tapBuy(game);
+         const auto ledger = world().options.dataDir / "store_ledger.json";
+         const std::string unconfirmed = *engine::readFile(ledger);
+         game.waitFor("payResult");
+         engine::writeFileAtomically(ledger, unconfirmed);
+       }},
+      {"waiting for Collect", pay},
+      {"just collected",
+       [](Game& game) {
+         pay(game);
+         game.tap("payResult/collect");
+       }},
+      {"collected, and reported again",
+       [&](Game& game) {
+         tapBuy(game);
+         const auto ledger = world().options.dataDir / "store_ledger.json";
+         const std::string unconfirmed = *engine::readFile(ledger);
+         collect(game);
+         engine::writeFileAtomically(ledger, unconfirmed);
+       }},
+  });
+  for (const auto& [stage, reach] : stages) {
+    SCOPED_TRACE(stage);
+    auto game = Game::atLevel(12);
+    const Goods before = goods();
+    askFor(game, "vantory_bundle_0001");
+    reach(game);
+    for (int start = 0; start < 2; ++start) {
+      game.kill();
+      if (game.shows("payResult")) collect(game);
+      EXPECT_EQ(gainedSince(before), (Goods{1340, 2, 2, 2, 10}));
+      EXPECT_THAT(ui().UIStack.names(), ElementsAre("UIHome"));
+    }
+  }
+}
+
+TEST(OrderLog, AnnouncesOneWaitingOrderAtEachStart) {
+  auto game = Game::atLevel(12, withLog(R"({"orderList":[
+      {"orderId":"a","produceName":"word_quillora_bundle_0002","status":3},
+      {"orderId":"b","produceName":"vantory_bees_0001","status":2},
+      {"orderId":"c","produceName":"vantory_0001","status":2}]})"));
+  EXPECT_EQ(user().inkUnlockIndex, 4);
+  EXPECT_FLOAT_EQ(DataOrder::Instance().calculatePhurchase(), 12.99f);
+  EXPECT_EQ(game.textOf("payResult/product"), "Small Pack of Bees");
+  collect(game);
+  game.restart();
+  EXPECT_EQ(game.textOf("payResult/product"), "XS Coin Pack");
+}
+
+TEST(OrderLog, TheDialogOfAnUnknownProductCloses) {
+  auto game = Game::atLevel(12, withLog(R"({"orderList":[{"orderId":"a","produceName":"odd","status":2}]})"));
+  const Goods before = goods();
+  collect(game);
+  EXPECT_EQ(goods(), before);
+  EXPECT_THAT(DataOrder::Instance().GetUserProducts(), IsEmpty());
+}
+
+TEST(OrderLog, ADamagedLogIsSetAside) {
+  for (const std::string damaged : {R"({"orderList":[{"orderId":"a")", R"({"orderList":[7]})"}) {
+    auto game = Game::atLevel(12, withLog(damaged));
+    game.kill();
+    EXPECT_EQ(world().store.getString(DataOrder::UnreadableName), damaged);
+    EXPECT_EQ(world().store.getString(DataOrder::SaveName), R"({"orderList":[]})");
+  }
+}
+
+TEST(PiggyBank, IsSoldOnlyWhenFullAndThenGrows) {
+  auto game = Game::atLevel(42, {.edit = [](GameUser& player) { player.piggyBankMoney = 1449; }});
+  game.tap("home/piggy");
+  game.tap("piggyBank/buy");
+  game.wait(1);
+  EXPECT_TRUE(game.showsText("1449/1450"));
+  EXPECT_FALSE(game.shows("sheet"));
+
+  user().piggyBankMoney = 1450;
+  GameUser::Save();
+  game.restart();
+  EXPECT_EQ(game.textOf("home/piggy/price"), "FULL");
+  const Goods before = goods();
+  game.tap("home/piggy");
+  game.tap("piggyBank/buy");
+  pay(game);
+  collect(game);
+  EXPECT_EQ(gainedSince(before), Goods{1450});
+  EXPECT_EQ(user().piggyBankMaxValue, 2000);
+  EXPECT_EQ(game.textOf("home/piggy/price"), "   0");
+}
+
+TEST(PiggyBank, IsEmptiedWhenItsSaleEnds) {
+  auto game = Game::atLevel(42, withFullBank());
+  world().clock.jump(user().StarPigCountTime + saleSeconds - 3 - world().clock.unixTime());
+  game.tap("home/piggy");
+  game.waitUntil([&] { return game.showsText("00:00:01"); }, "the last second");
+  game.waitUntilGone("piggyBank");
+  EXPECT_EQ(user().piggyBankMoney, 0);
+  EXPECT_EQ(user().piggyBankMaxValue, 1450);
+}
+
+TEST(PiggyBank, KeepsItsCoinsForAPlayerWhoIsPayingOrHasPaid) {
+  auto game = Game::atLevel(42, withFullBank());
+  const Goods before = goods();
+  game.tap("home/piggy");
+  game.tap("piggyBank/buy");
+  game.waitFor("sheet");
+  world().clock.jump(saleSeconds);
+  game.wait(2);
+  pay(game);
+  game.restart(saleSeconds);
+  collect(game);
+  EXPECT_EQ(gainedSince(before), Goods{1450});
+}
+
+}  // namespace
