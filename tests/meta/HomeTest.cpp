@@ -126,7 +126,8 @@ TEST(Deletion, LeavesAFreshGame) {
     if (waits) game.wait(9);
     EXPECT_EQ(world().exitRequested(), engine::World::Exit::None);
     if (!waits) game.tap("deleteCountdown/exit");
-    game.waitUntil([] { return world().exitRequested() == engine::World::Exit::Quit; }, "the game to end", 90);
+    game.waitUntil([] { return world().exitRequested() == engine::World::Exit::Quit; }, "the game to end",
+                   90);
 
     GameUser::Save();
     game.restart();
@@ -141,9 +142,8 @@ TEST(TitleList, OpensAtThePlayersTitle) {
   game.tap("home/titles");
   game.wait(1);
   const auto rows = game.waitFor("titleList").getAllBelow<ListItem14>();
-  const auto inView = std::ranges::find_if(rows, [&](ListItem14* row) {
-    return row->activeSelf() && std::abs(row->node().position().y) < 0.5f;
-  });
+  const auto inView = std::ranges::find_if(
+      rows, [&](ListItem14* row) { return row->activeSelf() && std::abs(row->node().position().y) < 0.5f; });
   ASSERT_NE(inView, rows.end());
   std::string marks;
   for (const ListItem14Elem& cell : (*inView)->elements)

@@ -55,15 +55,17 @@ void piggyBank(Gallery& gallery) {
 }
 
 void settings(Gallery& gallery) {
-  Driver& game = gallery.start({.level = 74, .edit = [](GameUser& player) { player.facebookUserID = "100427"; }});
+  Driver& game =
+      gallery.start({.level = 74, .edit = [](GameUser& player) { player.facebookUserID = "100427"; }});
   game.tap("home/settings");
   gallery.shoot("settings");
   game.tap("options/music/switch");
   game.tap("options/notifications/switch");
   ui().uIOptions->SwitchUploadingAnim(true);
   gallery.shoot("settings-off");
-  for (const auto& [button, name] : {std::pair{"options/delete", "delete"}, std::pair{"deleteConfirm/yes", "delete-notice"},
-                                     std::pair{"deleteNotice/ok", "delete-countdown"}}) {
+  for (const auto& [button, name] :
+       {std::pair{"options/delete", "delete"}, std::pair{"deleteConfirm/yes", "delete-notice"},
+        std::pair{"deleteNotice/ok", "delete-countdown"}}) {
     game.tap(button);
     gallery.shoot(name);
   }
@@ -108,9 +110,10 @@ void levelMap(Gallery& gallery) {
   gallery.shoot("map-master-lock");
 }
 
-const Gallery::Area meta{"meta", [](Gallery& gallery) {
-                           for (const auto tour : {home, shop, piggyBank, settings, dailyGifts, levelMap, levelGifts})
-                             tour(gallery);
-                         }};
+const Gallery::Area meta{
+    "meta", [](Gallery& gallery) {
+      for (const auto tour : {home, shop, piggyBank, settings, dailyGifts, levelMap, levelGifts})
+        tour(gallery);
+    }};
 
 }  // namespace
