@@ -91,6 +91,8 @@ STEPS = (
             *PICTURE_TOOLS,
             "tools/content/pictures/art.py",
             "tools/content/pictures/generators/**/*.py",
+            "tools/content/pictures/landscapes/*.py",
+            "resources/art/butterfly/perches.csv",
             "resources/art/**/*.svg",
         ),
         incremental=True,
