@@ -70,7 +70,7 @@ void ButterFly3d::BeNewCreated(int id, int level, const std::string& name, Vec3 
   node().setParent(*scene->limelight, Keep::Local);
   node().setPosition(position);
   node().setScale(_scaleRate * limelightScale);
-  animator->setTrigger("wait");
+  animator->play("wait");
 }
 
 void ButterFly3d::GotoTarget() {

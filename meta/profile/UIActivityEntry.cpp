@@ -72,6 +72,7 @@ void UIActivityEntry::RefreshData() {
   lastMonthAccumTxt->text = std::to_string(player.lastMonthAccum);
   bestMonthAccumTxt->text = std::to_string(player.monthlyBestAccum);
   TitleContent->setActive(player.firstShowTitle);
+  titleBadge->sprite = ui().leveTitleBg;
 }
 
 void UIActivityEntry::UpdateAvatarAndName() { showIdentity(10); }

@@ -28,6 +28,7 @@ class UIActivityEntry : public StackedDialog {
   Image* titleAvatarImg = nullptr;
   Image* avatarImg = nullptr;
   Node* TitleContent = nullptr;
+  Image* titleBadge = nullptr;
 
   Text* scoreTxt = nullptr;
   Text* levelTxt = nullptr;

@@ -15,6 +15,8 @@ def drawings() -> Iterator[tuple[str, Svg]]:
         for number, kind in enumerate(kinds):
             yield f"butterfly/{scene}/wing{number}", wings.wing(kind)
             yield f"butterfly/{scene}/body{number}", wings.body(kind)
+    for stage in range(trees.STAGES):
+        yield f"butterfly/stage{stage}", trees.tree(trees.STYLES[0], trees.perches(0), stage, 0.2)
     for number, look in enumerate(pupas.LOOKS):
         yield f"butterfly/pupa{number}", pupas.pupa(look)
         yield f"butterfly/stalk{number}", pupas.stalk(look)

@@ -226,8 +226,14 @@ def _flowering_plant(art: Svg, style: Style, at: Point, colour: str) -> None:
     _tuft(art, chance, x, ground, 52, style.grass)
 
 
-def tree(style: Style, all_perches: list[tuple[int, Point]], stage: int) -> Svg:
-    art = Svg(*SIZE)
+def tree(style: Style, all_perches: list[tuple[int, Point]], stage: int, scale: float = 1) -> Svg:
+    art = Svg(*(round(side * scale) for side in SIZE))
+    with art.placed(0, 0, scale):
+        _paint_tree(art, style, all_perches, stage)
+    return art
+
+
+def _paint_tree(art: Svg, style: Style, all_perches: list[tuple[int, Point]], stage: int) -> None:
     present = [at for since, at in all_perches if since <= stage]
     crown = sorted((at for at in present if at[1] < LOWEST_BOUGH), key=lambda at: -at[1])
     top, bottom = crown[-1][1], crown[0][1]
@@ -253,7 +259,6 @@ def tree(style: Style, all_perches: list[tuple[int, Point]], stage: int) -> Svg:
     chance = random.Random(stage)
     for out in (-1, -0.55, 0.7, 1.05):
         _tuft(art, chance, FOOT[0] + out * (40 + 16 * stage), FOOT[1] + 14 + 2.5 * stage, 36, style.grass)
-    return art
 
 
 def banner(style: Style) -> Svg:
