@@ -1,6 +1,7 @@
 #include "scene/Scene.h"
 
 #include "scene/Stage.h"
+#include "scene/butterfly/ButterflyScene.h"
 #include "scene/classic/ClassicScene.h"
 #include "scene/meta/MetaScene.h"
 #include "scene/online/OnlineScene.h"
@@ -15,5 +16,6 @@ void buildScene(Node& root) {
   buildShell(stage, control);
   buildMeta(stage, control);
   buildClassic(stage, control);
+  buildButterflies(stage, control);
   buildOnline(stage, control);
 }

@@ -18,15 +18,18 @@ Node& addCardFace(Node& card, Color color, std::string size) {
   Image& field = shape(face.node(), palette::white, {.at = {0, 62}, .size = {318, 384}}, 32);
   field.gradient = Image::Gradient{color, color.lighter(0.65f)};
   effect(field.node(), "rays", Color::white(0.55f), {.at = {0, -8}, .size = {316, 316}});
-  label(face.node(), std::move(size), {.name = "size", .at = {0, -230}}, {.size = 32, .color = palette::muted, .spacing = 2});
+  label(face.node(), std::move(size), {.name = "size", .at = {0, -230}},
+        {.size = 32, .color = palette::muted, .spacing = 2});
   return face.node();
 }
 
 Butterfly_Card& buildCard(Node& parent) {
-  Button& button = pressable(parent, {.name = "card", .size = cardSize, .anchor = anchor::topLeft, .pivot = anchor::topLeft});
+  Button& button = pressable(
+      parent, {.name = "card", .size = cardSize, .anchor = anchor::topLeft, .pivot = anchor::topLeft});
   auto& card = button.node().add<Butterfly_Card>();
   Node& face = *button.face;
-  card.bgs = {&addCardFace(face, Color::hex(0x9CDC8C), "SMALL"), &addCardFace(face, Color::hex(0x8CC4FA), "MEDIUM"),
+  card.bgs = {&addCardFace(face, Color::hex(0x9CDC8C), "SMALL"),
+              &addCardFace(face, Color::hex(0x8CC4FA), "MEDIUM"),
               &addCardFace(face, Color::hex(0xFFC848), "LARGE")};
   Node& stars = row(face, {.name = "stars", .at = {0, 208}}, 4);
   for (Node*& star : card.stars) star = &icon(stars, "star", {.size = {62, 62}}).node();
@@ -34,7 +37,9 @@ Butterfly_Card& buildCard(Node& parent) {
   card.nameTxt = &heading(face, "", {.name = "name", .at = {0, -174}, .size = {310, 70}}, {.size = 54});
 
   card._curAnimator = &card.node().add<Animator>();
-  card._curAnimator->state("rest", wingBeat(*card.figure, 0, 34, world().random.range(2.f, 3.f))).loop().initial();
+  card._curAnimator->state("rest", wingBeat(*card.figure, 0, 34, world().random.range(2.f, 3.f)))
+      .loop()
+      .initial();
   Clip flurry = bob(card.figure->node(), 30, 1);
   for (const float at : {0.f, 0.25f, 0.5f, 0.75f}) flurry.add(wingBeat(*card.figure, 0, 72, 0.25f), at);
   card._curAnimator->triggered("fly", flurry).then("rest");
@@ -51,15 +56,19 @@ Node& addCaption(Node& list, std::string text, std::string hint) {
 
 void addKind(UIBurtterflyMap& album, int kind) {
   const Vec2 at = Vec2{kind % 3 - 1, -(kind / 3)} * (tileSize + 30.f) - Vec2{0, 110};
-  Node& tile = card(*album.indexBox, {.name = "kind", .at = at, .size = tileSize, .pivot = anchor::top}, Color::white(0.1f)).node();
+  Node& tile = card(*album.indexBox, {.name = "kind", .at = at, .size = tileSize, .pivot = anchor::top},
+                    Color::white(0.1f))
+                   .node();
   Image& owned = card(tile, {.name = "owned", .size = tileSize}, Color::white(0.2f));
   owned.stroke = {7, palette::gold};
-  Image& tick = shape(owned.node(), palette::green, {.at = {-22, -22}, .size = {76, 76}, .anchor = anchor::topRight});
+  Image& tick =
+      shape(owned.node(), palette::green, {.at = {-22, -22}, .size = {76, 76}, .anchor = anchor::topRight});
   tick.stroke = {5, palette::white};
   glyph(tick.node(), "check", palette::white, {.size = {44, 44}});
   album.unlockImgs[kind] = &owned.node();
   album.mapImg[kind] = &figure(tile, {.at = {0, 34}, .size = {270, 270}});
-  album.mapSampleName[kind] = &heading(tile, "", {.name = "name", .at = {0, -130}, .size = {310, 70}}, {.size = 50, .color = palette::white});
+  album.mapSampleName[kind] = &heading(tile, "", {.name = "name", .at = {0, -130}, .size = {310, 70}},
+                                       {.size = 50, .color = palette::white});
 }
 
 }  // namespace

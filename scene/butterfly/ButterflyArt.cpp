@@ -7,7 +7,8 @@ namespace {
 
 std::array<Sprite, butterflies::pupaTypes> byType(std::string_view name) {
   std::array<Sprite, butterflies::pupaTypes> sprites;
-  for (int type = 0; Sprite & sprite : sprites) sprite = Sprite{fmt::format("art/butterfly/{}{}", name, type++)};
+  for (int type = 0; Sprite & sprite : sprites)
+    sprite = Sprite{fmt::format("art/butterfly/{}{}", name, type++)};
   return sprites;
 }
 
@@ -17,12 +18,15 @@ std::array<Sprite, butterflies::pupaTypes> pupaSprites() { return byType("pupa")
 
 std::array<Sprite, butterflies::pupaTypes> stalkSprites() { return byType("stalk"); }
 
-Sprite sceneSprite(int scene, std::string_view name) { return Sprite{fmt::format("art/butterfly/{}/{}", scene, name)}; }
+Sprite sceneSprite(int scene, std::string_view name) {
+  return Sprite{fmt::format("art/butterfly/{}/{}", scene, name)};
+}
 
 HangingPupa hangingPupa(Node& parent, const Place& place, int type) {
   constexpr Vec2 hook{0.5f, 0.85f};
   Node& node = group(parent, place.orElse("pupa", Vec2{0}));
-  Image& body = picture(node, pupaSprites()[type], {.name = "body", .size = place.size, .anchor = hook, .pivot = hook});
+  Image& body =
+      picture(node, pupaSprites()[type], {.name = "body", .size = place.size, .anchor = hook, .pivot = hook});
   return {node, picture(node, stalkSprites()[type], {.name = "stalk", .size = place.size}), body};
 }
 
@@ -65,14 +69,18 @@ Node& vista(Node& parent, const Place& place, int scene) {
 Text& countdown(Node& parent, const Place& place) {
   Node& pill = shape(parent, palette::night.withAlpha(0.6f), place.orElse("countdown", {350, 80})).node();
   icon(pill, "clock", {.at = {46, 0}, .size = {62, 62}, .anchor = anchor::left});
-  return label(pill, "", {.name = "time", .at = {96, 0}, .size = {236, 70}, .anchor = anchor::left, .pivot = anchor::left},
-               {.size = 52, .color = palette::white, .align = Align::Left});
+  return label(
+      pill, "",
+      {.name = "time", .at = {96, 0}, .size = {236, 70}, .anchor = anchor::left, .pivot = anchor::left},
+      {.size = 52, .color = palette::white, .align = Align::Left});
 }
 
 void nightfall(Node& screen) {
   backdrop(screen, palette::white).gradient = Image::Gradient{Color::hex(0x4A3A9C), Color::hex(0x1C1C50)};
 }
 
-Button& backButton(Node& screen) { return glyphButton(screen, "back", {.at = {120, -130}, .anchor = anchor::topLeft}); }
+Button& backButton(Node& screen) {
+  return glyphButton(screen, "back", {.at = {120, -130}, .anchor = anchor::topLeft});
+}
 
 }  // namespace butterflyArt

@@ -21,8 +21,10 @@ static_assert(kindNames.size() == butterflies::scenes * butterflies::kinds);
 
 void addTitle(UIButterfly& screen) {
   for (int scene = 0; Sprite & banner : screen.titleBkbList) banner = sceneSprite(scene++, "banner");
-  screen.titleBkg = &picture(screen.node(), screen.titleBkbList[0], {.name = "banner", .at = {0, -130}, .size = {820, 220}, .anchor = anchor::top});
-  screen.titleText = &heading(screen.titleBkg->node(), "", {.name = "title", .size = {560, 110}}, {.size = 76, .color = palette::white, .spacing = 2});
+  screen.titleBkg = &picture(screen.node(), screen.titleBkbList[0],
+                             {.name = "banner", .at = {0, -130}, .size = {820, 220}, .anchor = anchor::top});
+  screen.titleText = &heading(screen.titleBkg->node(), "", {.name = "title", .size = {560, 110}},
+                              {.size = 76, .color = palette::white, .spacing = 2});
   screen.titleText->outline.width = 6;
   screen.timeText = &countdown(screen.node(), {.at = {0, -272}, .anchor = anchor::top});
   screen.timeTrans = screen.timeText->node().parent();
@@ -30,24 +32,34 @@ void addTitle(UIButterfly& screen) {
 
 void addPupaBar(UIButterfly& screen) {
   constexpr Vec2 inside{UIButterfly::barSize, UIButterfly::barHeight};
-  screen.pupaBar = &glass(screen.node(), {.name = "pupaBar", .at = {-20, buttonsY + 185}, .size = inside + 22.f, .anchor = anchor::bottom}).node();
-  Image& filled = shape(*screen.pupaBar, palette::white, {.name = "filled", .at = {11, 0}, .anchor = anchor::left, .pivot = anchor::left});
+  screen.pupaBar =
+      &glass(
+           screen.node(),
+           {.name = "pupaBar", .at = {-20, buttonsY + 185}, .size = inside + 22.f, .anchor = anchor::bottom})
+           .node();
+  Image& filled = shape(*screen.pupaBar, palette::white,
+                        {.name = "filled", .at = {11, 0}, .anchor = anchor::left, .pivot = anchor::left});
   filled.gradient = Image::Gradient{Color::hex(0xFFD84A), palette::orange};
   screen.barRect = &filled.node();
   screen.barText = &label(*screen.pupaBar, "", {.name = "count"}, {.size = 46, .color = palette::white});
   screen.barText->outline = {4, palette::ink};
   screen.pupas = pupaSprites();
-  screen.pupaBkg = &picture(*screen.pupaBar, screen.pupas[0], {.name = "pupa", .at = {14, 14}, .size = {170, 170}, .anchor = anchor::right});
+  screen.pupaBkg = &picture(*screen.pupaBar, screen.pupas[0],
+                            {.name = "pupa", .at = {14, 14}, .size = {170, 170}, .anchor = anchor::right});
 }
 
 void addButtons(UIButterfly& screen) {
   constexpr Vec2 round{180, 180};
   screen.btnBack = &backButton(screen.node());
   screen.btnStar = &button(screen.node(), "PLAY", {.at = {0, buttonsY}, .anchor = anchor::bottom});
-  screen.btnButterflyMap = &iconButton(screen.node(), "book", {.name = "openAlbum", .at = {-470, buttonsY}, .size = round, .anchor = anchor::bottom});
+  screen.btnButterflyMap =
+      &iconButton(screen.node(), "book",
+                  {.name = "openAlbum", .at = {-470, buttonsY}, .size = round, .anchor = anchor::bottom});
   priceTag(*screen.btnButterflyMap->face, "ALBUM", "");
 
-  screen.btnTreeLevel = &pressable(screen.node(), {.name = "openTreeInfo", .at = {470, buttonsY}, .size = round, .anchor = anchor::bottom});
+  screen.btnTreeLevel =
+      &pressable(screen.node(),
+                 {.name = "openTreeInfo", .at = {470, buttonsY}, .size = round, .anchor = anchor::bottom});
   Node& face = *screen.btnTreeLevel->face;
   glass(face, {.size = round}).stroke = {16, Color::white(0.3f)};
   screen.treeImg = &shape(face, Color::white(0), {.name = "growth", .size = round});

@@ -4,8 +4,8 @@
 
 class UIControl;
 
-/// The butterfly event and the profile. Comes after the home screen and the classic game, on which it puts the
-/// event's widgets.
+/// The butterfly event and the profile. Comes after the home screen and the classic game, on which it puts
+/// the event's widgets.
 void buildButterflies(const Stage& stage, UIControl& control);
 
 /// Returns the node that holds the three scenes.

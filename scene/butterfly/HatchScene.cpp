@@ -27,7 +27,11 @@ struct Theatre {
   Text& result;
 
   Clip waiting() const {
-    return Clip{}.hide(0, fanfare).alpha(content, {{0, 1}}).alpha(offer.node(), {{0, 1}}).scale(halo, {{0, 0.85f}});
+    return Clip{}
+        .hide(0, fanfare)
+        .alpha(content, {{0, 1}})
+        .alpha(offer.node(), {{0, 1}})
+        .scale(halo, {{0, 0.85f}});
   }
   Clip birth() const {
     return Clip{}
@@ -48,7 +52,8 @@ Theatre theatre(UIDialog& dialog, std::string offer, std::string triumph) {
   const Place headline{.at = {0, 720}, .size = {1120, 140}};
   Node& glory = halo(content, {.at = birthplace, .size = {1150, 1150}}, Color::hex(0xFFE08C));
   twinkles(content, {.at = birthplace, .size = {900, 900}});
-  Text& offered = heading(content, std::move(offer), headline.orElse("offer", {}), {.size = 104, .color = palette::white});
+  Text& offered = heading(content, std::move(offer), headline.orElse("offer", {}),
+                          {.size = 104, .color = palette::white});
 
   Node& fanfare = hidden(sheet(content, "fanfare"));
   Node& flash = effect(fanfare, "glow", palette::white, {.at = birthplace, .size = {1500, 1500}}).node();
@@ -62,14 +67,21 @@ Theatre theatre(UIDialog& dialog, std::string offer, std::string triumph) {
                           .scale(ring, {{0, 0.1f}, {0.5f, 1, Ease::OutCubic}})
                           .add(popIn(title), 0.15f)
                           .add(popIn(*result.node().parent()), 0.3f));
-  return {content, content.add<Animator>(), glory, fanfare, group(content, {.name = "born", .at = birthplace}), offered, result};
+  return {content,
+          content.add<Animator>(),
+          glory,
+          fanfare,
+          group(content, {.name = "born", .at = birthplace}),
+          offered,
+          result};
 }
 
 void buildHatch(Node& canvas, UIControl& control) {
   constexpr float burst = 0.93f;  // The chime of the sound, after three cracks.
   auto& dialog = screen<UIActivityNewPupa>(canvas, "hatching");
   const Theatre stage = theatre(dialog, "Ready to hatch!", "A new butterfly!");
-  const HangingPupa hanging = hangingPupa(stage.content, {.at = birthplace + Vec2{0, 30}, .size = {700, 700}});
+  const HangingPupa hanging =
+      hangingPupa(stage.content, {.at = birthplace + Vec2{0, 30}, .size = {700, 700}});
   Node& body = hanging.body.node();
 
   dialog.pupaBkg = &hanging.body;
@@ -83,18 +95,28 @@ void buildHatch(Node& canvas, UIControl& control) {
   dialog.pupaAni = &stage.animator;
 
   stage.animator
-      .triggered("close", stage.waiting().alpha(hanging.node, {{0, 1}}).scale(body, {{0, 1}}).rotate(body, {{0, 0}, {0.6f, 4}, {1.8f, -4}, {2.4f, 0}}))
+      .triggered("close", stage.waiting()
+                              .alpha(hanging.node, {{0, 1}})
+                              .scale(body, {{0, 1}})
+                              .rotate(body, {{0, 0}, {0.6f, 4}, {1.8f, -4}, {2.4f, 0}}))
       .loop()
       .initial();
-  stage.animator.triggered(
-      "open", Clip{}
-                  .rotate(body, {{0, 0}, {0.1f, 9}, {0.22f, -7}, {0.36f, 12}, {0.5f, -11}, {0.62f, 15}, {0.72f, -14}, {0.82f, 10}, {burst, 0}})
-                  .scale(body, {{0, 1}, {0.75f, 1.08f}, {burst, 1.22f, Ease::InQuad}})
-                  .add(fadeOut(hanging.node, 0.12f), burst - 0.04f)
-                  .add(stage.birth(), burst)
-                  .event(burst, [&dialog] { dialog.startButterTofly(); })
-                  .event(burst + release, [&dialog] { dialog.getToTarget(); })
-                  .event(burst + closing, [&dialog] { dialog.isTimeToClose(); }));
+  stage.animator.triggered("open", Clip{}
+                                       .rotate(body, {{0, 0},
+                                                      {0.1f, 9},
+                                                      {0.22f, -7},
+                                                      {0.36f, 12},
+                                                      {0.5f, -11},
+                                                      {0.62f, 15},
+                                                      {0.72f, -14},
+                                                      {0.82f, 10},
+                                                      {burst, 0}})
+                                       .scale(body, {{0, 1}, {0.75f, 1.08f}, {burst, 1.22f, Ease::InQuad}})
+                                       .add(fadeOut(hanging.node, 0.12f), burst - 0.04f)
+                                       .add(stage.birth(), burst)
+                                       .event(burst, [&dialog] { dialog.startButterTofly(); })
+                                       .event(burst + release, [&dialog] { dialog.getToTarget(); })
+                                       .event(burst + closing, [&dialog] { dialog.isTimeToClose(); }));
   control.UIActivityNewPupa = &dialog;
 }
 
@@ -107,13 +129,16 @@ void buildMerge(Node& canvas, UIControl& control) {
   Node& whirl = group(stage.content, {.name = "pair", .at = birthplace});
   Node& plus = glyph(stage.content, "plus", palette::white, {.at = birthplace, .size = {110, 110}}).node();
   Clip waiting = stage.waiting().alpha(whirl, {{0, 1}}).rotate(whirl, {{0, 0}}).alpha(plus, {{0, 1}});
-  Clip merging = fadeOut(plus).rotate(whirl, {{0, 0}, {burst, -360, Ease::InQuad}}).add(fadeOut(whirl, 0.1f), burst - 0.05f);
+  Clip merging = fadeOut(plus)
+                     .rotate(whirl, {{0, 0}, {burst, -360, Ease::InQuad}})
+                     .add(fadeOut(whirl, 0.1f), burst - 0.05f);
   for (std::size_t i = 0; i < dialog.pair.size(); ++i) {
     const Vec2 out{i == 0 ? -310 : 310, 0};
     Node& seat = group(whirl, {.name = "seat", .at = out});
     dialog.pair[i] = &flutterer(seat, {.size = {450, 450}}, 0, 0, out.x / 30);
     waiting.slide(seat, {{0, {0, 0}}}).rotate(seat, {{0, 0}});
-    merging.slide(seat, {{0, {0, 0}}, {burst, -out, Ease::InBack}}).rotate(seat, {{0, 0}, {burst, 360, Ease::InQuad}});
+    merging.slide(seat, {{0, {0, 0}}, {burst, -out, Ease::InBack}})
+        .rotate(seat, {{0, 0}, {burst, 360, Ease::InQuad}});
   }
 
   dialog.mergeText = &stage.offer;

@@ -27,7 +27,8 @@ struct Perch {
 /// The trees' pictures are grown around the same table.
 std::vector<Perch> perchesOf(int scene) {
   std::vector<Perch> perches;
-  for (const std::string& line : engine::split(world().resources.text("art/butterfly/perches").value_or(""), '\n')) {
+  for (const std::string& line :
+       engine::split(world().resources.text("art/butterfly/perches").value_or(""), '\n')) {
     const std::vector<std::string> cells = engine::split(line, ',');
     if (cells.size() != 5 || engine::parseInt(cells[0]) != scene) continue;
     const auto number = [&cells](int column) { return engine::parseFloat(cells[column]).value_or(0); };
@@ -60,15 +61,18 @@ Node& addLustre(Node& parent) {
 }
 
 void addFlightClips(Animator& animator, ButterflyFigure& wings) {
-  constexpr float shrink = ButterFly3d::limelightScale * limelightUnit / (ButterFly3d::releaseScale * sceneUnit);
+  constexpr float shrink =
+      ButterFly3d::limelightScale * limelightUnit / (ButterFly3d::releaseScale * sceneUnit);
   Node& art = *wings.node().parent();
   const auto beats = [&wings](int count) {
     Clip clip;
     for (int beat = 0; beat < count; ++beat) clip.add(wingBeat(wings, -8, 72, 0.25f), clip.length());
     return clip;
   };
-  const Keys<float> unfolding{{0, 85}, {0.2f, 85}, {0.7f, 4}};
-  animator.triggered("wait", popIn(art, 0.45f).track([&wings](float degrees) { wings.fold(degrees); }, unfolding)).then("hover");
+  const engine::Keys<float> unfolding{{0, 85}, {0.2f, 85}, {0.7f, 4}};
+  animator
+      .triggered("wait", popIn(art, 0.45f).track([&wings](float degrees) { wings.fold(degrees); }, unfolding))
+      .then("hover");
   animator.state("hover", wingBeat(wings, 4, 42, 0.8f)).loop();
   // A newborn is far larger in the limelight than in the scene, and must not jump from one size to the other.
   animator.state("leave", beats(2).scale(art, {{0, shrink}, {0.5f, 1}})).on("fly_start", "hover");
@@ -80,8 +84,10 @@ void addFlightClips(Animator& animator, ButterflyFigure& wings) {
 void addPerchClips(Animator& animator, ButterflyFigure& wings) {
   // No two butterflies keep time with each other.
   const float pace = world().random.range(0.9f, 1.5f);
-  for (const char* sideways : {"stay_3clock", "stay_9clock"}) animator.triggered(sideways, wingBeat(wings, 74, 44, 1.8f * pace)).loop();
-  for (const char* aslant : {"stay_11clock", "stay_1clock"}) animator.triggered(aslant, wingBeat(wings, 10, 58, pace).lasting(2.2f * pace)).loop();
+  for (const char* sideways : {"stay_3clock", "stay_9clock"})
+    animator.triggered(sideways, wingBeat(wings, 74, 44, 1.8f * pace)).loop();
+  for (const char* aslant : {"stay_11clock", "stay_1clock"})
+    animator.triggered(aslant, wingBeat(wings, 10, 58, pace).lasting(2.2f * pace)).loop();
   animator.triggered("stay_12clock", wingBeat(wings, 6, 40, 1.6f * pace)).loop();
 }
 
@@ -89,7 +95,8 @@ ButterFly3d& buildButterfly(Node& parent) {
   auto& butterfly = group(parent, {.name = "butterfly"}).add<ButterFly3d>();
   Node& art = group(fineGroup(butterfly.node(), "units"), {.name = "art"});
   butterfly.effect = &addLustre(art);
-  effect(art, "glow", palette::night.withAlpha(0.55f), {.name = "shadow", .at = {4, -14}, .size = Vec2{wingspan * 1.2f}});
+  effect(art, "glow", palette::night.withAlpha(0.55f),
+         {.name = "shadow", .at = {4, -14}, .size = Vec2{wingspan * 1.2f}});
   butterfly.figure = &figure(art, {.size = Vec2{wingspan}});
   butterfly.animator = &butterfly.node().add<Animator>();
   addFlightClips(*butterfly.animator, *butterfly.figure);
@@ -101,7 +108,8 @@ void addStage(TreeBase& scene, int stage, const std::vector<Perch>& perches) {
   const std::string name = fmt::format("tree{}", stage);
   auto& tree = hidden(group(*scene.butterFlyCamera, {.name = name})).add<Tree3d>();
   tree.fatherBase = &scene;
-  tree.BG = &picture(fineGroup(tree.node(), "units", {0, 1}), sceneSprite(scene.sceneID, name), {.size = {1200, 1360}});
+  tree.BG = &picture(fineGroup(tree.node(), "units", {0, 1}), sceneSprite(scene.sceneID, name),
+                     {.size = {1200, 1360}});
   tree.BG->color.a = 0;
   for (const Perch& perch : perches) {
     if (perch.stage > stage) continue;
@@ -127,8 +135,16 @@ void addDrift(TreeBase& scene) {
                                                        {"art/fx/sparkle", Color::hex(0xB8FFF4), 90}}};
   const Air& air = airs.at(scene.sceneID);
   group(fineGroup(*scene.butterFlyCamera, "air"), {.size = {1400, 1700}})
-      .add<Particles>(Particles::Options{.sprite = Sprite{air.sprite}, .colors = {air.color}, .rate = 5, .prewarm = true, .life = {4, 7},
-                                         .size = {18, 38}, .endScale = 0.7f, .speed = {25, 70}, .direction = {air.heading - 25, air.heading + 25}, .sway = 18});
+      .add<Particles>(Particles::Options{.sprite = Sprite{air.sprite},
+                                         .colors = {air.color},
+                                         .rate = 5,
+                                         .prewarm = true,
+                                         .life = {4, 7},
+                                         .size = {18, 38},
+                                         .endScale = 0.7f,
+                                         .speed = {25, 70},
+                                         .direction = {air.heading - 25, air.heading + 25},
+                                         .sway = 18});
 }
 
 TreeBase& buildTreeScene(Node& parent, int id, Node& limelight) {
@@ -157,7 +173,8 @@ TreeBase& buildTreeScene(Node& parent, int id, Node& limelight) {
 
 Node& buildTreeScenes(const Stage& stage, UIControl& control, Node& limelight) {
   auto& holder = sheet(stage.butterflyScene.node(), "scenes").add<ButterflyActivityBase>();
-  for (int id = 0; id < butterflies::scenes; ++id) holder.activitiesScenes.push_back(&buildTreeScene(holder.node(), id, limelight));
+  for (int id = 0; id < butterflies::scenes; ++id)
+    holder.activitiesScenes.push_back(&buildTreeScene(holder.node(), id, limelight));
   control.butterflyActivityBase = &holder;
   return holder.node();
 }

@@ -51,7 +51,9 @@ pupa& pupaView(Node& node, const Place& place) {
   view.stalks = stalkSprites();
   view.pupaBkgs = pupaSprites();
   view.pupuaAni = &node.add<Animator>();
-  view.pupuaAni->triggered("Init", Clip{}.rotate(body, {{0, 0}, {0.7f, 5}, {2.1f, -5}, {2.8f, 0}})).loop().initial();
+  view.pupuaAni->triggered("Init", Clip{}.rotate(body, {{0, 0}, {0.7f, 5}, {2.1f, -5}, {2.8f, 0}}))
+      .loop()
+      .initial();
   view.pupuaAni->triggered("Shake", wiggle(body, 0.7f).add(pulse(hanging.node, 1.25f, 0.35f))).then("Init");
   return view;
 }

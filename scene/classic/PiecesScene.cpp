@@ -1,6 +1,7 @@
 #include "classic/board/Block.h"
 #include "classic/board/FlyText.h"
 #include "classic/wheel/GameLetter.h"
+#include "scene/butterfly/ButterflyArt.h"
 #include "scene/classic/ClassicScene.h"
 #include "scene/kit/Kit.h"
 #include "shell/UIControl.h"
@@ -32,7 +33,8 @@ void addPupaBadge(Block& block, Node& face) {
   block.stalk = &picture(*block.pupaRect, {},
                          {.name = "stalk", .at = {0, -50}, .size = {84, 84}, .anchor = anchor::top});
   block.pupaBody = &picture(block.stalk->node(), {}, {.name = "pupa", .size = {84, 84}});
-  // TODO(butterfly): set block.stalks and block.pupaBkgs, and fit the two images above to them.
+  block.stalks = butterflyArt::stalkSprites();
+  block.pupaBkgs = butterflyArt::pupaSprites();
 }
 
 /// Raised over the cell, swung down onto it, and gone.
