@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-// TODO(classic): #include "classic/dictionary/UIDictionary.h"
+#include "classic/dictionary/UIDictionary.h"
 #include "classic/game/UIGame.h"
 #include "foundation/GameMusic.h"
 #include "shell/UIControl.h"
@@ -159,7 +159,7 @@ void Block::btnClickShow() {
     playSound("btn_click");
     ui().uIGame->btnDictionaryClick();
     ui().uIGame->AddwordClickNum();
-    // TODO(classic): ui().uIDictionary->btnJumpDicIndex(privateDictionary);
+    ui().uIDictionary->btnJumpDicIndex(privateDictionary);
   }
 }
 

@@ -1,8 +1,8 @@
 #include "classic/game/UIGame.h"
 
 #include "classic/board/Board.h"
-// TODO(classic): #include "classic/dictionary/UIDictionary.h"
-// TODO(classic): #include "classic/extras/UIExtraWords.h"
+#include "classic/dictionary/UIDictionary.h"
+#include "classic/extras/UIExtraWords.h"
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
 #include "meta/shop/UIPiggyBank.h"
@@ -114,21 +114,21 @@ void UIGame::ButterflyBackToContiue() {
 }
 
 void UIGame::btnExtraWordClick() {
-  // TODO(classic): ui().uIExtraWords->Show();
-  // TODO(classic): ui().uIExtraWords->Init(Extra);
+  ui().uIExtraWords->Show();
+  ui().uIExtraWords->Init(Extra);
 }
 
 void UIGame::btnDictionaryClick() { openDictionary(0, operaAnswer()); }
 
 void UIGame::btnDictionaryClick2() { openDictionary(1, board->cheatAnswer); }
 
-void UIGame::openDictionary([[maybe_unused]] int sceneType, [[maybe_unused]] const std::vector<std::string>& words) {
+void UIGame::openDictionary(int sceneType, const std::vector<std::string>& words) {
   ++DicNum;
   GameUser::SendAppsflyerDictionary();
   playSound("btn_click");
-  // TODO(classic): ui().uIDictionary->Show();
-  // TODO(classic): ui().uIDictionary->ScenceType = sceneType;
-  // TODO(classic): ui().uIDictionary->Init(words);
+  ui().uIDictionary->Show();
+  ui().uIDictionary->ScenceType = sceneType;
+  ui().uIDictionary->Init(words);
 }
 
 void UIGame::btnUIAcademicTitleShow() {

@@ -2,7 +2,7 @@
 
 #include "classic/board/Board.h"
 #include "classic/board/FlyText.h"
-// TODO(classic): #include "classic/combo/UICombo.h"
+#include "classic/combo/UICombo.h"
 #include "classic/game/UIGame.h"
 #include "classic/wheel/WordPreview.h"
 #include "foundation/Belizer.h"
@@ -88,15 +88,15 @@ void UIGame::flyCoin(const Block& cell, float delay) {
 
 void UIGame::initComboo() {
   if (!enShowComboo) return;
-  // TODO(classic): ui().uICombo->Init(static_cast<int>(level_->specialData.size()), level_->levelAnswers, level_->ExtraWord);
+  ui().uICombo->Init(static_cast<int>(level_->specialData.size()), level_->levelAnswers, level_->ExtraWord);
 }
 
 void UIGame::checkComboo(int answer) {
   const int previous = std::exchange(lastIndex, answer);
   if (!enShowComboo) return;
   const std::vector<Vec2>& cells = level_->levelDatas[answer];
-  [[maybe_unused]] const bool crosses =
+  const bool crosses =
       previous >= 0 && std::ranges::find_first_of(cells, level_->levelDatas[previous]) != cells.end();
   const std::string lastOperaStr = previous >= 0 ? board->cheatAnswer[previous] : std::string{};
-  // TODO(classic): ui().uICombo->checkProcress(board->cheatAnswer[answer], lastOperaStr, crosses);
+  ui().uICombo->checkProcress(board->cheatAnswer[answer], lastOperaStr, crosses);
 }

@@ -3,7 +3,7 @@
 // TODO(butterfly): #include "butterfly/Butterfly.h"
 // TODO(butterfly): #include "butterfly/pupa.h"
 #include "classic/board/Board.h"
-// TODO(classic): #include "classic/extras/UITipsBanner.h"
+#include "classic/extras/UITipsBanner.h"
 #include "classic/game/UIGame.h"
 #include "engine/device/Log.h"
 #include "foundation/Analytics.h"
@@ -68,7 +68,7 @@ void UIGame::layOutLevel(const GameLevel& level) {
   const UIControl& theme = ui();
   const Color disc = theme.useCircleColor.withAlpha(1);
   const Color ink = disc.r == 1 ? Color::black() : Color::white();
-  // TODO(classic): theme.uITipsBanner->bkg->color = theme.useTipsBannerColor;
+  theme.uITipsBanner->bkg->color = theme.useTipsBannerColor;
   wheel->useCircle->color = disc;
 
   ban3 = std::ranges::none_of(level.levelAnswers, [](const std::string& word) { return word.size() == 3; });
@@ -77,7 +77,7 @@ void UIGame::layOutLevel(const GameLevel& level) {
                         .oriColor = disc,
                         .textTipsColor = ink,
                         .textCompleteColor = theme.useTextColor,
-                        .kuangColor = ink});
+                        .kuangColor = ink.withAlpha(0.04f)});
   wheel->layOut(level.answerString, LetterWheel::shapeFor(static_cast<int>(level.answerString.size())),
                 {.selection = theme.useLevelColor, .normalText = ink, .selectedText = theme.useTextColor});
 }

@@ -2,8 +2,8 @@
 
 // TODO(butterfly): #include "butterfly/Butterfly.h"
 #include "classic/board/Board.h"
-// TODO(classic): #include "classic/combo/UICombo.h"
-// TODO(classic): #include "classic/dictionary/UIDictionary.h"
+#include "classic/combo/UICombo.h"
+#include "classic/dictionary/UIDictionary.h"
 #include "classic/game/UIGame.h"
 #include "foundation/Analytics.h"
 #include "foundation/GameUser.h"
@@ -22,8 +22,8 @@ void UIGame::WinCheck() {
     if (promoteEffectMode) groupCheck(true);
     return hintAtLastWord();
   }
-  // TODO(classic): ui().uICombo->setFinishGame();
-  // TODO(classic): ui().uICombo->aniEnd();
+  ui().uICombo->setFinishGame();
+  ui().uICombo->aniEnd();
   reportWin();
   user().ClearGamePlayCatch();
   beginVictory();
@@ -109,7 +109,7 @@ void UIGame::passLevel(bool withIntroductions) {
   nextIndexTitle = ui().returnUserTitleName(player.Brilliance);
   needChange = nextIndexTitle != titleHeld && nextIndexTitle >= 1;
 
-  // TODO(classic): ui().uIDictionary->Init(operaAnswer());
+  ui().uIDictionary->Init(operaAnswer());
   player.clearData();
   if (!Extra.empty()) player.addExtarMoney(static_cast<int>(Extra.size()));
   GameUser::Save();

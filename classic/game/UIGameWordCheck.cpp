@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "classic/board/Board.h"
-// TODO(classic): #include "classic/dictionary/ExistingDBScript.h"
-// TODO(classic): #include "classic/extras/UITipsBanner.h"
+#include "classic/dictionary/ExistingDBScript.h"
+#include "classic/extras/UITipsBanner.h"
 #include "classic/game/UIGame.h"
 #include "classic/wheel/WordPreview.h"
 #include "foundation/GameMusic.h"
@@ -62,8 +62,7 @@ void UIGame::addFoundWord(int answer) {
 
 bool UIGame::isNewExtraWord(const std::string& word) const {
   const std::size_t shortest = ban3 ? shortestExtraWord + 1 : shortestExtraWord;
-  // TODO(classic): && ui().existingDBScript->isWord(word)
-  return word.size() >= shortest && nowlevel >= user().levelProcress && false;
+  return word.size() >= shortest && nowlevel >= user().levelProcress && ui().existingDBScript->isWord(word);
 }
 
 void UIGame::acceptExtraWord(const std::string& word) {
@@ -79,16 +78,16 @@ void UIGame::acceptExtraWord(const std::string& word) {
 }
 
 void UIGame::repeatExtra() {
-  // TODO(classic): if (repeatExtraWord++ >= 1) ui().uITipsBanner->starRepeat();
+  if (repeatExtraWord++ >= 1) ui().uITipsBanner->starRepeat();
   preview->TipAni->setTrigger("Repeat");
   btnExtraAni->setTrigger("Repeat");
   playSound("word_repeat");
 }
 
-void UIGame::refuseWord([[maybe_unused]] const std::string& word) {
+void UIGame::refuseWord(const std::string& word) {
   preview->TipAni->setTrigger("Wrong");
   ++wrongWordTime;
-  // TODO(classic): if (ban3 && word.size() == shortestExtraWord) ui().uITipsBanner->starNo3Word();
+  if (ban3 && word.size() == shortestExtraWord) ui().uITipsBanner->starNo3Word();
   GameUser::SendAppsflyerWrong();
   user().addWrongWord();
   playSound("word_invalid");

@@ -91,4 +91,8 @@ void buildClassic(const Stage& stage, UIControl& control) {
   for (const Button* button : {game.btnBack, game.btnDictionary, game.btnDictionary2, game.btnGameRank})
     game.changeColoeImage.push_back(button->face->find("disc")->get<Image>());
   control.uIGame = &game;
+
+  buildTutorial(stage, control);
+  buildBanners(stage, control);
+  buildWordPanels(stage, control);
 }

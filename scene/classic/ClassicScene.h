@@ -13,6 +13,11 @@ struct PuzzleNodes;
 /// "victoryPupa".
 void buildClassic(const Stage& stage, UIControl& control);
 
+void buildTutorial(const Stage& stage, UIControl& control);
+/// The praise and the tip banner, which lie over the game screen.
+void buildBanners(const Stage& stage, UIControl& control);
+/// The extra words, the dictionary, and the database behind both.
+void buildWordPanels(const Stage& stage, UIControl& control);
 void buildPieces(UIControl& control);
 void buildBoosters(UIGame& game, const PuzzleNodes& nodes);
 void buildRewards(UIGame& game, const PuzzleNodes& nodes);

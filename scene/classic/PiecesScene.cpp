@@ -88,7 +88,6 @@ Block& buildCell(Node& parent) {
   block.Bg->shadow = {7, {0, -4}, palette::night.withAlpha(0.25f)};
   Node& tile = block.Bg->node();
   block.kuangBg = &shape(tile, Color::white(0), {.name = "frame", .size = tile.sizeDelta}, tileRadius);
-  block.kuangBg->node().alpha = 0.04f;
   Image& gloss =
       shape(tile, palette::white, {.name = "gloss", .at = {0, 19}, .size = {84, 42}}, tileRadius - 4);
   gloss.gradient = Image::Gradient{Color::white(0.24f), Color::white(0)};

@@ -4,7 +4,7 @@
 
 #include "classic/board/Board.h"
 #include "classic/game/UIGame.h"
-// TODO(classic): #include "classic/tutorial/UIGameGuide.h"
+#include "classic/tutorial/UIGameGuide.h"
 #include "classic/wheel/GameLetter.h"
 #include "shell/UIControl.h"
 
@@ -26,8 +26,7 @@ bool levelIsWon() {
 
 PuzzleScreen* Player::screen() {
   if (ui().uIGame->activeSelf()) return ui().uIGame;
-  // TODO(classic): return ui().uIGameGuide->activeSelf() ? ui().uIGameGuide : nullptr;
-  return nullptr;
+  return ui().uIGameGuide->activeSelf() ? ui().uIGameGuide : nullptr;
 }
 
 std::vector<std::string> Player::missingWords() {

@@ -1,0 +1,82 @@
+#include "classic/combo/UICombo.h"
+#include "classic/extras/UITipsBanner.h"
+#include "classic/game/UIGame.h"
+#include "classic/wheel/FadeWhileSwiping.h"
+#include "foundation/GameMusic.h"
+#include "scene/classic/ClassicScene.h"
+#include "scene/classic/PuzzleScene.h"
+#include "scene/kit/Kit.h"
+#include "shell/UIControl.h"
+
+using namespace kit;
+
+namespace {
+
+/// The praise takes the word preview's place, and gives it back as soon as the next swipe begins.
+UICombo& buildCombo(Node& layer, const LetterWheel& wheel) {
+  Node& node = hidden(group(layer, {.name = "combo", .at = {0, puzzle::previewY}, .anchor = anchor::bottom}));
+  node.add<FadeWhileSwiping>(wheel);
+  auto& combo = node.add<UICombo>();
+  combo.comboSprites = {{"GREAT!", palette::green},     {"AMAZING!", palette::pink},
+                        {"SUPERB!", palette::violet},   {"BRILLIANT!", palette::orange},
+                        {"EXCELLENT!", palette::blue},  {"FANTASTIC!", palette::red},
+                        {"SPLENDID!", palette::violet}, {"WONDERFUL!", palette::pink}};
+
+  Node& banner = hidden(group(node, {.name = "praise"}));
+  effect(banner, "glow", palette::gold.withAlpha(0.6f), {.size = {1000, 380}}).fit = Image::Fit::Stretch;
+  Node& sparks = sparkBurst(banner, {.size = {520, 40}}).node();
+  combo.titleBg = &picture(banner, Sprite{"art/classic/ribbon"}, {.name = "ribbon", .size = {780, 195}});
+  combo.caption = &heading(banner, "", {.name = "word", .at = {0, 14}, .size = {500, 120}},
+                           {.size = 92, .color = palette::white, .spacing = 3});
+  combo.caption->outline.width = 5;
+  twinkles(banner, {.size = {760, 190}});
+
+  combo.animator = &node.add<Animator>();
+  combo.animator
+      ->triggered("show", Clip{}
+                              .show(0, banner)
+                              .hide(0, sparks)
+                              .show(0.1f, sparks)
+                              .event(0, [] { playSound("attaboy"); })
+                              .add(slideIn(banner, {0, -30}, 0.2f))
+                              .add(popIn(banner, 0.34f))
+                              .add(popIn(combo.caption->node()), 0.08f)
+                              .event(1.25f, [&combo] { combo.aniEnd(); }))
+      .then("close");
+  combo.animator->triggered("close", slideOut(banner, {0, 70}).hide(0.25f, banner));
+  return combo;
+}
+
+Node& message(Node& plate, std::string name, std::string text) {
+  return label(plate, std::move(text), {.name = std::move(name), .at = {45, 0}, .size = {850, 100}},
+               {.size = 50, .color = palette::white})
+      .node();
+}
+
+UITipsBanner& buildTipBanner(Node& layer) {
+  Node& node =
+      group(layer, {.name = "tipBanner", .at = {0, puzzle::previewY + 145}, .anchor = anchor::bottom});
+  auto& tip = node.add<UITipsBanner>();
+  tip.bkg = &hidden(shape(node, palette::violet, {.name = "plate", .size = {1040, 130}}));
+  tip.bkg->stroke = {5, palette::white};
+  tip.bkg->shadow = {24, {0, -10}, palette::night.withAlpha(0.35f)};
+  Node& plate = tip.bkg->node();
+  glyph(plate, "info", palette::white, {.at = {76, 0}, .size = {72, 72}, .anchor = anchor::left});
+  tip.iformationRepeat = &message(plate, "repeated", "You already found this extra word");
+  tip.informationNo3Word = &message(plate, "tooShort", "No 3-letter words in this level");
+
+  tip.animator = &node.add<Animator>();
+  tip.animator->triggered(
+      "Open", slideIn(plate, {0, -50}).show(0, plate).event(1.9f, [&tip] { tip.endTipBanner(); }));
+  tip.animator->triggered(
+      "Close", slideOut(plate, {0, 40}).hide(0.25f, plate).event(0.25f, [&tip] { tip.setEndState(); }));
+  return tip;
+}
+
+}  // namespace
+
+void buildBanners(const Stage& stage, UIControl& control) {
+  Node& layer = stage.layer(Layer::Banners);
+  control.uICombo = &buildCombo(layer, *control.uIGame->wheel);
+  control.uITipsBanner = &buildTipBanner(layer);
+}
