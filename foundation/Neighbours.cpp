@@ -6,6 +6,7 @@
 #include "online/FirebaseManager.h"
 #include "online/boards/FirebaseDatabaseManager.h"
 #include "online/cloud/FirebaseStorageManager.h"
+#include "online/race/SpellOutRobotManager.h"
 #include "shell/UICoinEff.h"
 #include "shell/UIControl.h"
 #include "shell/UITop.h"
@@ -68,8 +69,8 @@ void unlockQuoteChapter() {
   // TODO(quote): UIQuoteGame::SetQuoteUnlockLevelCount() if quoteScreenExists().
 }
 
-void addRaceScore(int /*gain*/) {
-  // TODO(online): if the root exists, add gain to MyData, sort, SetUserIndex, CheckAllItemsIndexChange.
+void addRaceScore(int gain) {
+  if (UIControl::selfInstance()) SpellOutRobotManager::Instance().playerScored(gain);
 }
 
 void uploadProgress() {

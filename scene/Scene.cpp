@@ -3,8 +3,11 @@
 #include "scene/Stage.h"
 #include "scene/butterfly/ButterflyScene.h"
 #include "scene/classic/ClassicScene.h"
+#include "scene/meta/MailScene.h"
 #include "scene/meta/MetaScene.h"
+#include "scene/meta/NameEditorScene.h"
 #include "scene/online/OnlineScene.h"
+#include "scene/race/RaceScene.h"
 #include "scene/services/SheetsScene.h"
 #include "scene/shell/ShellScene.h"
 #include "shell/UIControl.h"
@@ -18,4 +21,7 @@ void buildScene(Node& root) {
   buildClassic(stage, control);
   buildButterflies(stage, control);
   buildOnline(stage, control);
+  buildMail(stage, control);
+  buildNameEditor(stage, control);
+  buildRace(stage, control);  // Last: it puts its button on the screens before it.
 }

@@ -5,6 +5,7 @@
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
 #include "meta/home/UIHome.h"
+#include "meta/profile/UIAvatar.h"
 #include "shell/UIControl.h"
 
 namespace {
@@ -96,9 +97,7 @@ void UIActivityEntry::switchTo(Tab tab, std::string_view trigger) {
   SetAnimTrigger(trigger);
 }
 
-void UIActivityEntry::AvatarClick() {
-  // TODO(online): show ui().uIAvatar, the name and avatar editor.
-}
+void UIActivityEntry::AvatarClick() { ui().uIAvatar->Show(); }
 
 void UIActivityEntry::btnActivityClick(int scene) {
   playSound("btn_click");

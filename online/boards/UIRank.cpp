@@ -3,6 +3,7 @@
 #include "foundation/Analytics.h"
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
+#include "meta/profile/UIAvatar.h"
 #include "online/FirebaseManager.h"
 #include "online/boards/BoardTexts.h"
 #include "online/boards/SelfRankItem.h"
@@ -116,7 +117,7 @@ void UIRank::BeforeShow() {
 }
 
 void UIRank::AfterShow() {
-  // TODO(race): if (user().isShowRename) ui().uIAvatar->Show();
+  if (user().isShowRename) ui().uIAvatar->Show();
   allTimeListView->setActive(true);
   allTimeListView->setCount(std::min(static_cast<int>(list_.rankDatas.size()), DATA_COUNT));
   TAEvent::SendEvent(TAEvent::SHOW_LEADBOARD, {{"rank_type", "old"}});

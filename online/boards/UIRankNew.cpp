@@ -3,6 +3,7 @@
 #include "foundation/Analytics.h"
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
+#include "meta/profile/UIAvatar.h"
 #include "online/FirebaseManager.h"
 #include "online/boards/BoardTexts.h"
 #include "online/boards/FirebaseDatabaseManager.h"
@@ -68,7 +69,7 @@ void UIRankNew::AfterShow() {
   if (user().isShowRename) {
     // Nothing is written until the player has a name, but the boards can be read without one.
     SwitchLeadboards(BoardId::AlltimeWorld);
-    // TODO(race): ui().uIAvatar->Show();
+    ui().uIAvatar->Show();
   } else {
     RefreshData();
   }

@@ -22,7 +22,9 @@ std::int64_t secondsLeft(const DateTime& now) { return endAfter(now).secondsSinc
 
 bool isWeekend(const DateTime& moment) { return moment.weekday() == saturday || moment.weekday() == sunday; }
 
-DateTime endAfter(const DateTime& moment) { return moment.date().addDays(moment.weekday() == saturday ? 2 : 1); }
+DateTime endAfter(const DateTime& moment) {
+  return moment.date().addDays(moment.weekday() == saturday ? 2 : 1);
+}
 
 std::string countdown(const DateTime& now) {
   const std::int64_t left = secondsLeft(now);
@@ -41,7 +43,8 @@ double weekendSecond(const DateTime& moment) {
 double wakingSecondsSince(double accounted, const DateTime& now) {
   const double present = weekendSecond(now);
   // Today's first hour counts only once it is over.
-  const double today = now.hour > RobotSleepTimedot ? present - (now.weekday() == sunday ? day : 0) - night : 0;
+  const double today =
+      now.hour > RobotSleepTimedot ? present - (now.weekday() == sunday ? day : 0) - night : 0;
   if (now.weekday() == saturday) return accounted <= 0 ? today : present - accounted;
   if (accounted <= 0) return wakingDay + today;
   if (accounted < day) return now.hour < RobotSleepTimedot ? day - accounted : present - accounted - night;

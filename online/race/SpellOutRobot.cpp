@@ -11,8 +11,9 @@ SpellOutRobot SpellOutRobot::draw(int id, std::string name) {
   const int playerLevel = user().levelProcress;
 
   SpellOutRobot robot;
-  robot.robotLevelProcess = playerLevel <= levelsBehind ? random.range(1, levelsBehind)
-                                                        : random.range(playerLevel - levelsBehind, playerLevel);
+  robot.robotLevelProcess = playerLevel <= levelsBehind
+                                ? random.range(1, levelsBehind)
+                                : random.range(playerLevel - levelsBehind, playerLevel);
   const bool keen = random.range(0, 100) >= 50;
   robot.activiteRate = keen ? random.range(0.5f, 0.8f) : random.range(0.2f, 0.6f);
   robot.sleepCheckTimeInterval = static_cast<float>(random.range(100, 300));
@@ -31,7 +32,8 @@ float SpellOutRobot::GetPassSpeedByLevel(int level) {
 }
 
 bool SpellOutRobot::plausible() const {
-  return robotData.isRobot && robotLevelProcess > 0 && activiteRate >= 0 && activiteRate <= 1 && alreadySpentTime >= 0;
+  return robotData.isRobot && robotLevelProcess > 0 && activiteRate >= 0 && activiteRate <= 1 &&
+         alreadySpentTime >= 0;
 }
 
 void SpellOutRobot::resume() {
@@ -46,11 +48,14 @@ void SpellOutRobot::Simulate() {
   alreadySpentTime = race::weekendSecond(now);
 }
 
-void SpellOutRobot::ClearLastActivity() { UpdateRobotScoreInSimulate(race::wakingSecondsLeft(alreadySpentTime)); }
+void SpellOutRobot::ClearLastActivity() {
+  UpdateRobotScoreInSimulate(race::wakingSecondsLeft(alreadySpentTime));
+}
 
 void SpellOutRobot::UpdateRobotScoreInSimulate(double activeSeconds) {
   if (activeSeconds <= 0 || passLevelSpeed <= 0) return;
-  for (int wins = static_cast<int>(activiteRate * activeSeconds / passLevelSpeed); wins > 0; --wins) winLevel();
+  for (int wins = static_cast<int>(activiteRate * activeSeconds / passLevelSpeed); wins > 0; --wins)
+    winLevel();
 }
 
 void SpellOutRobot::FirstIn() {

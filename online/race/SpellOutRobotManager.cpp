@@ -22,18 +22,22 @@ std::vector<SpellOutRobot> drawOpponents() {
   const std::string text = world().resources.text("Rank/user_name_pool").value_or("");
   auto pool = engine::json::read<std::vector<PoolEntry>>(text).value_or(std::vector<PoolEntry>{});
   // That is what the player is called, until they choose a name.
-  std::erase_if(pool, [](const PoolEntry& entry) { return entry.user_name == "You" || entry.user_name == "you"; });
+  std::erase_if(pool,
+                [](const PoolEntry& entry) { return entry.user_name == "You" || entry.user_name == "you"; });
   world().random.shuffle(pool);
   pool.resize(opponentCount);
 
   std::vector<SpellOutRobot> robots;
-  for (PoolEntry& entry : pool) robots.push_back(SpellOutRobot::draw(static_cast<int>(robots.size()), std::move(entry.user_name)));
+  for (PoolEntry& entry : pool)
+    robots.push_back(SpellOutRobot::draw(static_cast<int>(robots.size()), std::move(entry.user_name)));
   return robots;
 }
 
 bool isFullField(const std::vector<SpellOutRobot>& robots) {
   int id = 0;
-  const auto fits = [&id](const SpellOutRobot& robot) { return robot.plausible() && robot.robotData.id == id++; };
+  const auto fits = [&id](const SpellOutRobot& robot) {
+    return robot.plausible() && robot.robotData.id == id++;
+  };
   return robots.size() == opponentCount && std::ranges::all_of(robots, fits);
 }
 
@@ -125,9 +129,9 @@ void SpellOutRobotManager::rank() {
   SetUserIndex();
 }
 
-void SpellOutRobotManager::playerScored() {
+void SpellOutRobotManager::playerScored(int gain) {
   if (!MyData) return;
-  MyData->playerScore = user().spellScore;
+  addSaturating(MyData->playerScore, gain);
   rank();
   ui().uIPVP_Rank->CheckAllItemsIndexChange(AllSpellPlayersInfo);
 }

@@ -23,8 +23,8 @@ class SpellOutRobotManager : public Singleton<SpellOutRobotManager> {
   void InitRobot();
   /// Settles the stored race: the final place and its rewards.
   void CLearLastActivity();
-  /// The record's race score has grown.
-  void playerScored();
+  /// Follows an addition to the record's race score.
+  void playerScored(int gain);
 
   void SortPlayersInfoWithScore();
   void SetUserIndex();

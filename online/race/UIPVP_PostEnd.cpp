@@ -12,7 +12,8 @@ struct Metal {
   std::string_view light;
   std::string_view title;
 };
-constexpr std::array<Metal, 3> metals{{{"#F8E986", "#FFC651"}, {"#D5FCFB", "#B9F6FF"}, {"#FCD9D5", "#FFB16C"}}};
+constexpr std::array<Metal, 3> metals{
+    {{"#F8E986", "#FFC651"}, {"#D5FCFB", "#B9F6FF"}, {"#FCD9D5", "#FFB16C"}}};
 
 }  // namespace
 

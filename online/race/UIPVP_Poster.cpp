@@ -28,7 +28,9 @@ void UIPVP_Poster::AfterClose() {
   if (ui().showPopUpIndex == PopUpSlot::RacePoster) ui().freePopUpSlot();
 }
 
-void UIPVP_Poster::SetTimeCountDown() { Time_CountDown_Text->text = race::shortCountdown(world().clock.now()); }
+void UIPVP_Poster::SetTimeCountDown() {
+  Time_CountDown_Text->text = race::shortCountdown(world().clock.now());
+}
 
 void UIPVP_Poster::Close_Btn_Click() {
   playSound("btn_click");

@@ -46,7 +46,8 @@ void UIPVP_Rank::ExitClick() {
 }
 
 void UIPVP_Rank::Init(const std::vector<PlayersData*>& rows) {
-  for (std::size_t place = 0; place < rows.size(); ++place) rankItems.at(place)->Init(*rows[place], static_cast<int>(place));
+  for (std::size_t place = 0; place < rows.size(); ++place)
+    rankItems.at(place)->Init(*rows[place], static_cast<int>(place));
 }
 
 void UIPVP_Rank::CheckAllItemsIndexChange(const std::vector<PlayersData*>& rows) {
@@ -67,7 +68,8 @@ void UIPVP_Rank::OnTouch(TouchBase::TouchBaseType type, Vec2 pixel) {
 void UIPVP_Rank::StartTouch(Vec2 inWorld) {
   HideGiftForm();
   const auto touched = std::ranges::find_if(rankItems, [inWorld](const UIPVP_RankItem* item) {
-    return item->giftBtn->activeSelf() && glm::distance(Vec2{item->giftBtn->position()}, inWorld) <= maxFingerDis;
+    return item->giftBtn->activeSelf() &&
+           glm::distance(Vec2{item->giftBtn->position()}, inWorld) <= maxFingerDis;
   });
   if (touched != rankItems.end()) (*touched)->GiftBoxClick();
 }

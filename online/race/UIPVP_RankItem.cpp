@@ -1,6 +1,7 @@
 #include "online/race/UIPVP_RankItem.h"
 
 #include "foundation/GameMusic.h"
+#include "online/boards/RankingItem.h"
 #include "online/race/PlayersData.h"
 #include "online/race/RaceEvents.h"
 #include "online/race/RaceReward.h"
@@ -17,7 +18,7 @@ UIPVP_Rank& standings() { return *ui().uIPVP_Rank; }
 
 void UIPVP_RankItem::Init(const PlayersData& racer, int place) {
   id = racer.id;
-  avatarIcon->sprite = ui().avatar(racer.playerPicture);
+  avatarIcon->sprite = avatarSprite(racer.playerPicture);
   nameText->text = racer.playerName;
   bgShape->color = UIControl::returnColor(racer.isRobot ? "#70A9C5" : "#e26b52");
   tween::kill(*scoreText);
@@ -38,7 +39,7 @@ void UIPVP_RankItem::showPlace(int place) {
   titleIcon->setActive(onPodium);
   if (onPodium) titleIcon->sprite = standings().titleIcons.at(place);
   indexText->setActive(!onPodium);
-  indexText->text = std::to_string(place + 1);
+  indexText->text = medalText->text = std::to_string(place + 1);
 
   const auto box = RaceReward::boxFor(place);
   giftBtn->setActive(box.has_value());

@@ -12,6 +12,7 @@ class UIPVP_RankItem : public Component {
 
   Image* avatarIcon = nullptr;
   Image* titleIcon = nullptr;
+  Text* medalText = nullptr;
   Text* indexText = nullptr;
   Text* nameText = nullptr;
   Text* scoreText = nullptr;
