@@ -4,6 +4,7 @@
 #include "classic/game/UIGame.h"
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
+#include "meta/mail/UIEmail.h"
 #include "shell/UIControl.h"
 #include "shell/UITop.h"
 
@@ -36,7 +37,7 @@ void UIHome::BeforeShow() {
   Init();
   checkDailyObj();
 
-  // TODO(online): ui().uIEmail->checkFirebaseRemoteConfig();
+  ui().uIEmail->checkFirebaseRemoteConfig();
   checkQuoteGuide();
   checkAvatarAndRank();
   checkSpelloutEndPoster();

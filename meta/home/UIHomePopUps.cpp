@@ -2,6 +2,8 @@
 #include "foundation/GameUser.h"
 #include "meta/home/UIHome.h"
 #include "meta/settings/UIOptions.h"
+#include "online/race/UIPVP_PostEnd.h"
+#include "online/race/UIPVP_Poster.h"
 #include "online/social/FacebookSDKManager.h"
 #include "online/social/UIPrompt_Facebook.h"
 #include "shell/UIControl.h"
@@ -22,14 +24,14 @@ void UIHome::checkSpelloutEndPoster() {
   isShowSpelloutPoster = true;
   user().shouldShowSpellEndPoster = false;
   GameUser::Save();
-  // TODO(race): ui().uIPVP_PostEnd->Show();
+  ui().uIPVP_PostEnd->Show();
 }
 
 void UIHome::checkSpelloutPoster() {
   const bool due = !isShowSpelloutPoster && user().isInChampionshipSpellOut;
   if (!due || !ui().takePopUpSlot(PopUpSlot::RacePoster)) return;
   isShowSpelloutPoster = true;
-  // TODO(race): ui().uIPVP_Poster->Show();
+  ui().uIPVP_Poster->Show();
 }
 
 void UIHome::checkButterflyPoster() {

@@ -3,12 +3,12 @@
 const std::vector<std::string_view>& dismissals() {
   // Any order will do: a button counts only while a tap would reach it.
   static const std::vector<std::string_view> paths = {
-      "dictionaryPanel/close",
-      "extraWordsPanel/close",
-      "tips/close",          "net/ok",          "options/close",        "shopDialog/close",
-      "payResult/collect",   "piggyBank/close", "dailyRewards/collect", "newPlayerGift/collect",
-      "lowCoinGift/collect", "titleList/close", "adsGuide/close",       "loginPrompt/getIt",
-      "login/close",         "rankedList/back",
+      "dictionaryPanel/close", "extraWordsPanel/close", "tips/close",          "net/ok",
+      "options/close",         "shopDialog/close",      "payResult/collect",   "piggyBank/close",
+      "dailyRewards/collect",  "newPlayerGift/collect", "lowCoinGift/collect", "titleList/close",
+      "adsGuide/close",        "loginPrompt/getIt",     "login/close",         "rankedList/back",
+      "racePoster/close",      "raceStandings/close",   "raceResult/continue", "raceRewards/collect",
+      "mail/collect",          "nameEditor/close",
   };
   return paths;
 }

@@ -1,0 +1,78 @@
+#include "foundation/Analytics.h"
+#include "foundation/GameUser.h"
+#include "meta/mail/UIEmail.h"
+#include "meta/profile/UIAvatar.h"
+#include "online/FirebaseManager.h"
+#include "shell/UIControl.h"
+#include "tests/support/Game.h"
+#include "tools/driver/Player.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+/// A malformed bundle, one for another device, and one for this one.
+void postMail(bool removeAd) {
+  FirebaseManager::Instance().Distribution_of_rewards = fmt::format(
+      R"({{"Bundle_1":7,"Bundle_2":{{"order_id":1,"user_id":"other","coin":9}},
+           "Bundle_3":{{"order_id":2,"user_id":"{}","coin":500,"hint":3,"removeAd":{}}}}})",
+      TAEvent::DeviceID(), removeAd);
+  ui().uIEmail->checkFirebaseRemoteConfig();
+}
+
+TEST(Mail, GrantsThisDevicesBundleOnce) {
+  auto game = Game::atLevel(12);
+  const int coins = user().GameMoney;
+  postMail(true);
+  EXPECT_EQ(game.textOf("mail/reward/coin"), "x500");
+  game.tap("mail/collect");
+  game.restart();
+  postMail(true);
+  EXPECT_FALSE(ui().uIEmail->activeSelf());
+  EXPECT_EQ(user().GameMoney, coins + 500);
+  EXPECT_TRUE(user().removeAD);
+}
+
+TEST(Mail, AsksForAnUpdateOnlyWhenAWellFormedVersionIsNewer) {
+  auto game = Game::atLevel(12);
+  const auto announce = [](const std::string& version) {
+    FirebaseManager::Instance().need_Update = R"({"Update":{"version":)" + version + "}}";
+    ui().uIEmail->checkFirebaseRemoteConfig();
+    return ui().uIEmail->activeSelf();
+  };
+  EXPECT_FALSE(announce(fmt::format("\"{}\"", user().version)) || announce("\"new\"") || announce("{{"));
+  EXPECT_TRUE(announce("\"9999\""));
+  game.tap("mail/update");
+  EXPECT_EQ(game.sent("open").size(), 1U);
+  EXPECT_EQ(world().exitRequested(), engine::World::Exit::Quit);
+}
+
+TEST(NameEditor, NamesTheFirstRuleBroken) {
+  const std::pair<const char*, const char*> refused[] = {
+      {"", "16 characters"}, {"seventeen-letters", "16 characters"},
+      {"You", "YOUs"},       {"Zoë", "letters and numbers"},
+      {" Ann", "Spaces"},    {"Ann ", "Spaces"}};
+  for (const auto& [name, rule] : refused) EXPECT_THAT(UIAvatar::objectionTo(name), HasSubstr(rule)) << name;
+  for (const char* name : {"you", "You2", "Ann  Lee", "sixteen letters1"})
+    EXPECT_EQ(UIAvatar::objectionTo(name), "");
+}
+
+TEST(NameEditor, StoresNothingUntilAValidNameIsConfirmed) {
+  auto game = Game::atLevel(74, {.edit = [](GameUser& player) { player.isShowRename = true; }});
+  game.tap("home/rank");
+  game.tap("nameEditor/avatar6");
+  game.tap("nameEditor/confirm");
+  EXPECT_THAT(game.textOf("nameEditor/warning"), HasSubstr("YOUs"));
+  EXPECT_EQ(user().userPicture, 0);
+
+  game.tap("nameEditor/name");
+  game.type("ng Ann");
+  game.tap("nameEditor/confirm");
+  game.waitUntilGone("nameEditor");
+  EXPECT_TRUE(game.showsText("Young Ann"));
+  game.restart();
+  EXPECT_EQ(user().userName, "Young Ann");
+  EXPECT_EQ(user().userPicture, 6);
+}
+
+}  // namespace
