@@ -1,5 +1,5 @@
-// TODO(butterfly): #include "butterfly/Butterfly.h"
-// TODO(butterfly): #include "butterfly/pupa.h"
+#include "butterfly/Butterfly.h"
+#include "butterfly/pupa.h"
 #include "classic/board/Board.h"
 #include "classic/game/UIGame.h"
 #include "foundation/Analytics.h"
@@ -16,7 +16,7 @@
 
 void UIGame::btnNextClick() {
   pvpObj->setActive(false);
-  // TODO(butterfly): victoryButterfly->HiddenPartical();
+  victoryButterfly->HiddenPartical();
   // TODO(quote): uIGameQuoteBtn->setActive(false);
   moveExtraButtonTo(*UIVictoryThesaurusContent);
   if (!acceptExit()) return;
@@ -37,7 +37,7 @@ bool UIGame::acceptExit() {
   if (!std::exchange(NextCanClick, false)) return false;
   needBigChapeter = false;
   btnDictionary->setActive(false);
-  // TODO(butterfly): victoryPupa->setActive(false);
+  victoryPupa->setActive(false);
   ui().gameMap->returnLevlInfo(user().levelProcress);
   aniPlay();
   return true;

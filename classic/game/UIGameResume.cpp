@@ -1,6 +1,6 @@
 #include <algorithm>
 
-// TODO(butterfly): #include "butterfly/pupa.h"
+#include "butterfly/pupa.h"
 #include "classic/board/Board.h"
 #include "classic/game/UIGame.h"
 #include "foundation/Analytics.h"
@@ -89,5 +89,5 @@ void UIGame::placeNewPupas() {
 
 void UIGame::updateActivity() {
   activityText->text = fmt::format("{}/{}", pupaNum - std::ssize(user().pupaList), pupaNum);
-  // TODO(butterfly): activityPupa->shakeAni();
+  activityPupa->shakeAni();
 }

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-// TODO(butterfly): #include "butterfly/Butterfly.h"
-// TODO(butterfly): #include "butterfly/pupa.h"
+#include "butterfly/Butterfly.h"
+#include "butterfly/pupa.h"
 #include "classic/board/Board.h"
 #include "classic/extras/UITipsBanner.h"
 #include "classic/game/UIGame.h"
@@ -87,11 +87,11 @@ void UIGame::InitActivity() {
   levelInfoObj->setActive(!isActivity);
   if (isActivity) {
     ButterflyBkg->sprite = butterfyBkgs.at(pupaType);
-    // TODO(butterfly): activityPupa->Init(pupaType);
-    // TODO(butterfly): victoryPupa->Init(pupaType);
-    // TODO(butterfly): victoryButterfly->refresh();
+    activityPupa->Init(pupaType);
+    victoryPupa->Init(pupaType);
+    victoryButterfly->refresh();
   }
-  // TODO(butterfly): victoryPupa->setActive(false);
+  victoryPupa->setActive(false);
 }
 
 void UIGame::OpenTimeWardGift() {

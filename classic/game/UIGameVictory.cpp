@@ -1,7 +1,7 @@
 #include <algorithm>
 
-// TODO(butterfly): #include "butterfly/Butterfly.h"
-// TODO(butterfly): #include "butterfly/pupa.h"
+#include "butterfly/Butterfly.h"
+#include "butterfly/pupa.h"
 #include "classic/game/UIGame.h"
 #include "engine/device/Strings.h"
 #include "foundation/Belizer.h"
@@ -29,12 +29,12 @@ void UIGame::TextAnimEnd() {
 }
 
 void UIGame::checkVictoryButterfly() {
-  // TODO(butterfly): victoryButterfly->setActive(isActivity);
+  victoryButterfly->setActive(isActivity);
   activityBtnMask->setActive(isActivity);
   if (!isActivity) return;
   activityObj->setActive(false);
-  // TODO(butterfly): victoryPupa->setActive(true);
-  // TODO(butterfly): victoryPupa->setInfo(pupaNum, pupaNum);
+  victoryPupa->setActive(true);
+  victoryPupa->setInfo(pupaNum, pupaNum);
 }
 
 void UIGame::music_bill_well_played() {
@@ -118,11 +118,11 @@ void UIGame::checkVictoryPupaAni() {
   if (!isActivity) return;
   UICoinEff& flights = *ui().uICoinEff;
   flights.Init();
-  // TODO(butterfly): const Vec3 from = victoryPupa->pupaBkg->node().position();
-  // TODO(butterfly): const Vec3 to = victoryButterfly->node().position();
+  const Vec3 from = victoryPupa->pupaBkg->node().position();
+  const Vec3 to = victoryButterfly->node().position();
   for (int index = 0; index < pupaNum; ++index) {
-    // TODO(butterfly): const float delay = 0.6f + 6 * frame * static_cast<float>(index + 1);
-    // TODO(butterfly): flights.creVictoryPupaFly(from, to, index == 0, delay, pupaType, index, index == pupaNum - 1);
+    const float delay = 0.6f + 6 * world().time.smoothDelta * static_cast<float>(index + 1);
+    flights.creVictoryPupaFly(from, to, index == 0, delay, pupaType, index, index == pupaNum - 1);
   }
   if (pupaNum == 0) btnActivityBtnCanclick();
 }

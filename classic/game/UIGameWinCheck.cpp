@@ -1,6 +1,6 @@
 #include <algorithm>
 
-// TODO(butterfly): #include "butterfly/Butterfly.h"
+#include "butterfly/Butterfly.h"
 #include "classic/board/Board.h"
 #include "classic/combo/UICombo.h"
 #include "classic/dictionary/UIDictionary.h"
@@ -75,7 +75,7 @@ void UIGame::beginVictory() {
   ban3Obj->setActive(false);
   GAEvent::Instance().SendProgression(GAEvent::levelComplete);
   GAEvent::Instance().SendCompleteNewLevel();
-  // TODO(butterfly): victoryButterfly->ShowParticale();
+  victoryButterfly->ShowParticale();
   moveExtraButtonTo(*UItempThesaurusContent);
 }
 
