@@ -10,6 +10,7 @@
 #include "services/local/LocalNotifications.h"
 #include "services/local/LocalPlatform.h"
 #include "services/local/LocalRemoteConfig.h"
+#include "services/local/ads/AdServices.h"
 #include "services/local/backend/BackendServices.h"
 
 namespace app {
@@ -31,6 +32,7 @@ void stockFolder(const fs::path& folder) {
 void configure(const Options& options) {
   settings().servicesDir = options.servicesDir;
   settings().contentUrl = options.contentUrl;
+  settings().version = LEXMARROW_VERSION;
   settings().load(options.servicesDir / "settings.json");
   faults().load(options.servicesDir / "faults.json");
 }
@@ -45,6 +47,7 @@ void provideServices(const Options& options) {
   world().provide<ContentServer>(std::make_shared<LocalContentServer>());
   world().provide<Platform>(std::make_shared<LocalPlatform>());
   provideBackendServices();
+  provideAdServices();
   world().provide<Notifications>(std::make_shared<LocalNotifications>());
   // What these two remember belongs to the device, not to the backend.
   const fs::path& device = world().options.dataDir;

@@ -5,8 +5,8 @@
 #include "engine/device/Strings.h"
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
-// TODO(sdk): #include "sdk/rating/RateController.h"
-// TODO(sdk): #include "sdk/rating/UIRate.h"
+#include "sdk/rating/RateController.h"
+#include "sdk/rating/UIRate.h"
 #include "shell/UIControl.h"
 
 void PuzzleScreen::playVictory() {
@@ -65,7 +65,7 @@ void PuzzleScreen::setBarWidth(float width) {
 }
 
 void PuzzleScreen::askForRating() {
-  // TODO(sdk): if (VelmoraSDK::RateController::Instance().IsShowRate()) ui().uIRate->Show();
+  if (VelmoraSDK::RateController::Instance().IsShowRate()) ui().uIRate->Show();
 }
 
 void PuzzleScreen::GiftOpenNext() {

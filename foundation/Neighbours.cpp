@@ -7,6 +7,7 @@
 #include "online/boards/FirebaseDatabaseManager.h"
 #include "online/cloud/FirebaseStorageManager.h"
 #include "online/race/SpellOutRobotManager.h"
+#include "sdk/SDKControl.h"
 #include "shell/UICoinEff.h"
 #include "shell/UIControl.h"
 #include "shell/UITop.h"
@@ -89,9 +90,6 @@ std::array<double, 5> topRevenueThresholds() {
           remote.AdLTV_OneDay_Top50Percent};
 }
 
-std::string adLevelId() {
-  // TODO(sdk): SDKControl::currentLevelId if the root controller exists.
-  return {};
-}
+std::string adLevelId() { return SDKControl::instance() ? SDKControl::instance()->currentLevelId : ""; }
 
 }  // namespace neighbours

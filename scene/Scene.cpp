@@ -8,6 +8,7 @@
 #include "scene/meta/NameEditorScene.h"
 #include "scene/online/OnlineScene.h"
 #include "scene/race/RaceScene.h"
+#include "scene/sdk/SdkScene.h"
 #include "scene/services/SheetsScene.h"
 #include "scene/shell/ShellScene.h"
 #include "shell/UIControl.h"
@@ -19,6 +20,8 @@ void buildScene(Node& root) {
   buildShell(stage, control);
   buildMeta(stage, control);
   buildClassic(stage, control);
+  buildVideoGifts(stage, control);
+  buildSdk(stage, control);
   buildButterflies(stage, control);
   buildOnline(stage, control);
   buildMail(stage, control);

@@ -13,6 +13,12 @@ Faults::Mode Faults::modeOf(std::string_view name) const {
   }
 }
 
+Faults Faults::ignoringConnection() const {
+  Faults online = *this;
+  online.offline = false;
+  return online;
+}
+
 void Faults::load(const std::filesystem::path& file) {
   const auto text = engine::readFile(file);
   if (!text) return;

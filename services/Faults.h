@@ -20,6 +20,8 @@ class Faults {
 
   void set(std::string name, Mode mode) { switches_[std::move(name)] = mode; }
   Mode modeOf(std::string_view name) const;
+  /// The same switches, for a request that the device answers by itself.
+  Faults ignoringConnection() const;
   /// Adds the switches of the file, if there is one.
   void load(const std::filesystem::path& file);
 

@@ -12,7 +12,7 @@ class Platform {
   /// Hands an http, https, mailto or market address to the application for it. Any other is refused.
   virtual bool openAddress(std::string_view address) = 0;
   virtual std::vector<std::string> installedPackages() const = 0;
-  /// Calls the game's native helper: "Init", "GotoEmail" with the body, or "RestartApp". Throws if that
-  /// fails.
+  /// Calls the game's native helper: "Init", "GotoEmail" with the body, "RestartApp" or
+  /// "moveTaskToBack". Throws if that fails.
   virtual void callHelper(std::string_view method, const std::vector<std::string>& arguments) = 0;
 };

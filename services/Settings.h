@@ -14,9 +14,11 @@ struct Settings {
   std::filesystem::path servicesDir;
   std::string contentUrl;  ///< Ends with a slash.
 
+  std::string version;  ///< Of this build.
   std::string packageId = "com.velmora.lexmarrow";
   std::string supportEmail = "support@lexmarrow.example";
   std::string privacyUrl = "https://lexmarrow.example/privacy";
+  std::string shareUrl = "https://lexmarrow.example/trailer";
   std::string timeServer = "time.lexmarrow.example";
   std::string attributionKey = "Lx7mQ2rW9aK4vT6pZ3nB8c";
   std::string bucketUrl = "gs://lexmarrow.example";
@@ -24,8 +26,8 @@ struct Settings {
   std::vector<std::string> installedPackages;
   /// Seconds after which a download counts as failed.
   float downloadTimeout = 30;
-  JSON_FIELDS(packageId, supportEmail, privacyUrl, timeServer, attributionKey, bucketUrl, installedPackages,
-              downloadTimeout)
+  JSON_FIELDS(packageId, supportEmail, privacyUrl, shareUrl, timeServer, attributionKey, bucketUrl,
+              installedPackages, downloadTimeout)
 
   /// The address of a file on the content server, from a path such as "/velmora/icon.png".
   std::string contentAddress(std::string_view path) const;

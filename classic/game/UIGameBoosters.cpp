@@ -74,7 +74,7 @@ void UIGame::strikeRandomCell() {
   // The last free hint is the moment to point at the timed gift.
   if (user().promoteTip == 1 && !std::exchange(user().firstShowTimeReward, true)) {
     OpenTimeWardGift();
-    // TODO(sdk): TimeRewardAni->setTrigger("change");
+    TimeRewardAni->setTrigger("change");
   }
   GAEvent::Instance().SendCustom(GAEvent::FROM_ITEM_Tip, 1);
   playSound("hint");

@@ -96,7 +96,7 @@ void UIGame::InitActivity() {
 
 void UIGame::OpenTimeWardGift() {
   TimeGiftContent->setActive(true);
-  // TODO(sdk): TimeRewardAni->setTrigger("repeat");
+  TimeRewardAni->setTrigger("repeat");
 }
 
 void UIGame::InitBtn() {

@@ -5,6 +5,8 @@
 #include "meta/shop/DataOrder.h"
 #include "meta/shop/IAPManager.h"
 #include "meta/shop/UIStoreItem.h"
+#include "meta/videos/UIFreeCoins.h"
+#include "sdk/ads/AdSdk.h"
 #include "shell/UIControl.h"
 
 void UIShop::start() {
@@ -20,7 +22,7 @@ void UIShop::checkAds() {
   for (UIStoreItem* row : uiItems)
     if (row->data->kind == StoreItem::Kind::NoAds) row->setActive(false);
   user().removeAD = true;
-  // TODO(sdk): VelmoraSDK::AdSdk::Instance().HideBanner();
+  VelmoraSDK::AdSdk::Instance().HideBanner();
   GameUser::Save();
 }
 
@@ -43,10 +45,9 @@ void UIShop::BeforeClose() { scrollRect->setEnabled(false); }
 void UIShop::AfterClose() {
   StackedDialog::AfterClose();
   uiScrollContent->anchoredPosition = {0, 0};
-  // TODO(sdk): also return unless AdSdk::IsVideoReady().
-  if (!user().canWatchVideo() || !needShowADS) return;
+  if (!user().canWatchVideo() || !VelmoraSDK::AdSdk::Instance().IsVideoReady() || !needShowADS) return;
   afterCloseCallback = [this] {
-    // TODO(sdk): ui().uIFreeCoins->Show();
+    ui().uIFreeCoins->Show();
     afterCloseCallback = {};
   };
 }

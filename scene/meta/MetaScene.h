@@ -19,6 +19,8 @@ void buildMessages(const Stage& stage, UIControl& control);
 void buildGifts(const Stage& stage, UIControl& control);
 void buildTitleList(const Stage& stage, UIControl& control);
 void buildLevelMap(const Stage& stage, UIControl& control);
+/// After the classic screen, on which it puts the timed gift.
+void buildVideoGifts(const Stage& stage, UIControl& control);
 
 /// A large picture of "art/goods/".
 Sprite goodsSprite(std::string_view name);

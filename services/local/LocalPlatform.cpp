@@ -55,6 +55,8 @@ void LocalPlatform::callHelper(std::string_view method, const std::vector<std::s
   } else if (method == "RestartApp") {
     world().store.flush();
     world().requestExit(engine::World::Exit::Restart);
+  } else if (method == "moveTaskToBack") {
+    engine::service<AnalyticsJournal>().record({"platform", "task", "move_to_back", {}});
   } else if (method != "Init") {
     throw std::invalid_argument(fmt::format("The helper has no method {}", method));
   }

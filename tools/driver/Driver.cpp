@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "engine/device/Files.h"
 #include "engine/host/Offscreen.h"
+#include "tools/driver/Interruptions.h"
 
 using engine::InputEvent;
 using engine::World;
@@ -60,7 +61,9 @@ Options optionsFor(const Driver::Setup& setup) {
 }  // namespace
 
 Driver::Driver(const Setup& setup)
-    : options_(optionsFor(setup)), world_(app::makeWorld(options_, setup.size)) {}
+    : dismissesInterruptions(setup.dismissesInterruptions),
+      options_(optionsFor(setup)),
+      world_(app::makeWorld(options_, setup.size)) {}
 
 Driver::~Driver() {
   if (world_) world_->quit();
@@ -74,7 +77,11 @@ void Driver::frame(const Callback& draw) {
 }
 
 void Driver::step(int count) {
-  for (int i = 0; i < count; ++i) frame({});
+  constexpr int framesBetweenLooks = 10;
+  for (int i = 0; i < count; ++i) {
+    frame({});
+    if (dismissesInterruptions && !pressing_ && frames_ % framesBetweenLooks == 0) dismissInterruption(*this);
+  }
 }
 
 void Driver::wait(float duration) {
@@ -169,8 +176,10 @@ void Driver::tapWhenReady(const std::function<Node*()>& target, std::string_view
 }
 
 void Driver::send(InputEvent event) {
+  if (event.kind == InputEvent::Kind::Down) pressing_ = true;
+  if (event.kind == InputEvent::Kind::Up) pressing_ = false;
   world_->input.push(std::move(event));
-  step();
+  frame({});
 }
 
 void Driver::tapAt(Vec2 pixel) {

@@ -34,6 +34,7 @@ class Driver {
     std::uint64_t seed = 1;
     std::optional<engine::DateTime> clock = {};
     bool developer = false;
+    bool dismissesInterruptions = true;
   };
 
   /// Makes the world; no frame has run yet.
@@ -45,6 +46,8 @@ class Driver {
   std::int64_t frames() const { return frames_; }
   /// Runs after each frame.
   Callback afterFrame;
+  /// While it waits, it answers the consent form and closes interstitials and the rating prompt.
+  bool dismissesInterruptions;
 
   /// When the game asks to be restarted, it is, at the end of that frame.
   void step(int count = 1);
@@ -109,4 +112,5 @@ class Driver {
   std::unique_ptr<engine::Offscreen> offscreen_;
   std::unique_ptr<engine::World> world_;
   std::int64_t frames_ = 0;
+  bool pressing_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "services/local/ads/LocalConsent.h"
 #include "shell/TitleLadder.h"
 #include "shell/UIControl.h"
 #include "shell/UIloading.h"
@@ -65,6 +66,7 @@ void advanceTo(int level) {
   catalogue.readcsv();
   control.readBox();
   markReturning(user());
+  LocalConsent{world().options.dataDir}.remember(true);
   winLevels(user(), level - 1, catalogue, control.levelGifts);
   introduceFeatures(user());
 }
@@ -83,7 +85,8 @@ Driver::Setup prepare(const Start& start, const std::filesystem::path& dataDir) 
     notify(start.edit, user());
     GameUser::Save();
   }
-  return {dataDir, start.servicesDir, start.size, start.seed, start.clock, start.developer};
+  return {dataDir,         start.servicesDir,           start.size, start.seed, start.clock,
+          start.developer, start.dismissesInterruptions};
 }
 
 void finishBoot(Driver& driver) {

@@ -27,6 +27,8 @@ struct Start {
   std::filesystem::path servicesDir = {};
   /// Runs the game until the first screen has opened. Otherwise no frame has run.
   bool boot = true;
+  /// Leaves the consent form, interstitials and the rating prompt to the caller, when false.
+  bool dismissesInterruptions = true;
 };
 
 /// Writes the player's record into the data folder, and returns the setup that starts the game on it.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "foundation/UIDialog.h"
+
+namespace VelmoraSDK {
+
+/// Five stars to tap. However the dialog closes, the player is not asked again.
+class UITipRate : public UIDialog {
+ public:
+  static constexpr int starCount = 5;
+
+  std::array<Toggle*, starCount> mStars{};
+
+  /// Rates and closes, after a moment in which the stars are seen lit.
+  void StarMark(int num);
+  void OnCloseClick() { Close(); }
+
+ protected:
+  void awake() override;
+  void BeforeShow() override;
+  void BeforeClose() override;
+};
+
+}  // namespace VelmoraSDK
