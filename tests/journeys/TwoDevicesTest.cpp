@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/Game.h"
+#include "tools/driver/OnlinePlay.h"
+#include "tools/driver/Player.h"
+
+using namespace onlinePlay;
+using testing::SizeIs;
+
+namespace {
+
+/// Devices take turns on one services folder.
+class TwoDevices : public testing::Test {
+ protected:
+  Game device(int level, const std::string& name) {
+    const auto christen = [name](GameUser& player) { player.userName = name; };
+    return Game::atLevel(level, {.edit = christen, .seed = ++devices_, .servicesDir = services_.path()});
+  }
+
+  static void signInAndUpload(Game& game, const std::string& account) {
+    signIn(game, account);
+    game.tap("settings/upload");
+    game.wait(1);
+  }
+
+ private:
+  TempDir services_;
+  std::uint64_t devices_ = 0;
+};
+
+}  // namespace
+
+TEST_F(TwoDevices, ProgressMovesToASecondDeviceWhichCannotOverwriteItFirst) {
+  int coins = 0;
+  {
+    auto phone = device(30, "Ann");
+    coins = user().GameMoney + 300;
+    signInAndUpload(phone, "ann");
+    EXPECT_EQ(user().GameMoney, coins);
+    EXPECT_THAT(phone.sent("upload_storage_successed"), SizeIs(1));
+  }
+  auto tablet = device(9, "You");
+  signInAndUpload(tablet, "ann");
+  EXPECT_EQ(tablet.textOf("message/text"), "Local Save Error");
+  tablet.tap("message/ok");
+
+  tablet.tap("settings/download");
+  tablet.waitFor("loading");
+  finishBoot(tablet);
+  EXPECT_EQ(tablet.textOf("home/play"), "LEVEL 30");
+  EXPECT_EQ(tablet.textOf("home/signIn"), "SIGN OUT");
+  EXPECT_EQ(std::tie(user().GameMoney, user().userName), std::tuple(coins, "Ann"));
+
+  Player{tablet}.playLevels();
+  tablet.restart();
+  EXPECT_EQ(tablet.textOf("home/play"), "LEVEL 31");
+}
+
+TEST_F(TwoDevices, TwoPlayersMeetOnTheWorldBoardAndAmongFriends) {
+  {
+    auto first = device(30, "Ann");
+    signInAndUpload(first, "ann");
+    first.tap("settings/close");
+    openOnlineBoards(first);
+    first.waitFor("alltime_world/row");
+  }
+  auto second = device(12, "Bob");
+  signIn(second, "bob");
+  second.tap("settings/close");
+  openOnlineBoards(second);
+  for (const std::string scope : {"world", "friend"}) {
+    second.tap("allTimeScopes/" + scope);
+    std::vector<std::string> names;
+    for (const Node* row : second.waitFor(fmt::format("alltime_{}/row", scope)).parent()->children())
+      names.push_back(row->find("name")->get<Text>()->text);
+    EXPECT_THAT(names, testing::ElementsAre("Ann", "Bob")) << scope;
+  }
+}

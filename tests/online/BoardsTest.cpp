@@ -1,0 +1,241 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gmock/gmock.h>
+
+#include <ctime>
+
+#include "online/FirebaseManager.h"
+#include "online/boards/FirebaseDatabaseManager.h"
+#include "online/boards/RankingItem.h"
+#include "online/cloud/FirebaseStorageManager.h"
+#include "services/Faults.h"
+#include "services/local/backend/LocalBackend.h"
+#include "tests/support/Game.h"
+#include "tools/driver/OnlinePlay.h"
+#include "tools/driver/Player.h"
+
+using namespace onlinePlay;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+Game playerWith(int brilliance) {
+  return Game::atLevel(12, {.edit = [brilliance](GameUser& player) { player.Brilliance = brilliance; }});
+}
+
+std::vector<std::string> typesOf(const std::vector<AnalyticsJournal::Entry>& events) {
+  std::vector<std::string> types;
+  for (const auto& event : events) types.push_back(event["leadboard_type"]);
+  return types;
+}
+
+std::vector<std::string> namesOn(BoardId board) {
+  std::vector<std::string> names;
+  for (const LeadBoardData& row : rowsOf(board)) names.push_back(row.playersInfo.name);
+  return names;
+}
+
+void check(Game& game) {
+  FirebaseDatabaseManager::Instance().RankUpCheck();
+  game.wait(3);
+}
+
+}  // namespace
+
+TEST(RankedList, ShowsThePlayerAmongThePackagedRowsWhenTheRemoteListIsUnusable) {
+  auto game = playerWith(300'000);
+  FirebaseManager::Instance().rank_json_new = R"({"UpdateTime": {"playersNum": 0}, "Data": []})";
+  game.tap("home/rank");
+  game.waitFor("rankedList/row");
+  EXPECT_TRUE(game.showsText("Snowy Owl"));
+  EXPECT_EQ(game.waitFor("ownRow/medal").get<Image>()->sprite.name(), "medal_silver");
+  EXPECT_FALSE(game.shows("ownRow/place"));
+
+  game.tap("rankedList/month");
+  EXPECT_EQ(game.textOf("rankedList/note"), "Time remaining: 18Days11h");
+  game.tap("rankedList/back");
+  game.waitUntilGone("rankedList");
+  EXPECT_EQ(ui().UIStack.top(), "UIHome");
+}
+
+TEST(RankedList, LeadsToTheOnlineBoardsOnlyWhileTheyAreSwitchedOn) {
+  auto game = playerWith(100);
+  FirebaseManager::Instance().show_New_Leadboard = false;
+  game.tap("home/rank");
+  game.waitFor("rankedList/row");
+  EXPECT_FALSE(game.shows("rankedList/live"));
+  EXPECT_THAT(game.textOf("ownRow/place"), testing::EndsWith(" K"));
+}
+
+TEST(OnlineBoards, WriteNameAndPictureOnlyWhenTheyAreNewAndLoadAfterTheWrites) {
+  auto game = playerWith(105);
+  addRivals(worldBoard, 260, 10);
+  openOnlineBoards(game);
+  game.waitFor("alltime_world/row");
+  EXPECT_EQ(game.textOf("onlineBoards/ownRow/place"), "251");
+  EXPECT_THAT(rowsOf(BoardId::AlltimeWorld), SizeIs(100));
+  EXPECT_THAT(typesOf(game.sent("upload_leadboard_successed")),
+              AllOf(SizeIs(12), Contains("month_wrold_pic"), Contains("alltime_wrold_brilliance")));
+
+  game.tap("onlineBoards/back");
+  EXPECT_THAT(rowsOf(BoardId::AlltimeWorld), IsEmpty());
+  game.tap("rankedList/live");
+  game.waitFor("alltime_world/row");
+  EXPECT_THAT(game.sent("upload_leadboard_successed"), SizeIs(16));
+
+  game.tap("allTimeScopes/region");
+  game.waitFor("alltime_region/row");
+  game.tap("allTimeScopes/world");
+  EXPECT_THAT(typesOf(game.sent("download_leadboard_successed")),
+              ElementsAre("alltime_world", "alltime_world", "alltime_region"));
+}
+
+TEST(OnlineBoards, SkipIncompleteEntriesAndSurviveAStrangeAvatar) {
+  auto game = playerWith(50);
+  service<LocalBackend>().database().exec(fmt::format(
+      "INSERT INTO boards VALUES ('{0}', 'a', 'No picture', NULL, 90), ('{0}', 'b', 'Odd', 999, 80), "
+      "('{0}', 'c', 'No number', 1, 'high')",
+      worldBoard));
+  openOnlineBoards(game);
+  const RankingItem& first = *game.waitFor("alltime_world/row").get<RankingItem>();
+  EXPECT_THAT(namesOn(BoardId::AlltimeWorld), ElementsAre("Odd", "You"));
+  EXPECT_EQ(first.headIconImg->sprite, ui().avatarIcons[0]);
+  EXPECT_EQ(game.waitFor("onlineBoards/ownRow/medal").get<Image>()->sprite.name(), "medal_silver");
+}
+
+TEST(OnlineBoards, WithoutASignInEveryWriteFailsAndTheNameStaysDue) {
+  auto game = Game::atLevel(12, {.boot = false});
+  faults().set("signin", Faults::Mode::Fail);
+  finishBoot(game);
+  openOnlineBoards(game);
+  game.wait(4);
+  EXPECT_TRUE(game.shows("loadingBoard"));
+  EXPECT_THAT(game.sent("upload_leadboard_failed"), SizeIs(12));
+  EXPECT_TRUE(user().needUpdateUserInfo);
+  game.tap("onlineBoards/back");
+  game.waitUntilGone("onlineBoards");
+}
+
+TEST(OnlineBoards, AHundredThousandEntriesOpenWithoutAStalledFrame) {
+  auto game = playerWith(0);
+  addRivals(worldBoard, 100'000, 1);
+  game.tap("home/rank");
+  game.wait(1);
+
+  // Processor time, which other work on the machine does not stretch.
+  std::clock_t last = std::clock();
+  double longestMillis = 0;
+  game.afterFrame = [&] {
+    const std::clock_t now = std::clock();
+    longestMillis = std::max(longestMillis, 1000.0 * (now - std::exchange(last, now)) / CLOCKS_PER_SEC);
+  };
+  game.tap("rankedList/live");
+  game.waitFor("alltime_world/row");
+  game.afterFrame = {};
+  EXPECT_EQ(game.textOf("onlineBoards/ownRow/place"), "100 K");
+  EXPECT_EQ(namesOn(BoardId::AlltimeWorld).front(), "Rival 100000");
+  RecordProperty("longest_frame_ms", fmt::format("{:.1f}", longestMillis));
+  EXPECT_LT(longestMillis, 50);
+}
+
+TEST(FriendBoards, LoadAgainAfterBeingLeftHalfWayAndListOnlyThisMonthsPlayersMonthly) {
+  auto game = playerWith(200);
+  addFriend(game, {.brilliance = 900, .accumPerMonth = 70, .userName = "Ann", .lastloginmonth = "2025:2"});
+  addFriend(game, {.brilliance = 100, .accumPerMonth = 30, .userName = "Bob", .lastloginmonth = "2025:3"});
+  service<LocalBackend>().database().exec("INSERT INTO accounts(name) VALUES('No backup')");
+  signIn(game, "Me");
+  game.tap("settings/close");
+  openOnlineBoards(game);
+  game.tap("allTimeScopes/friend");
+  game.waitUntil([] { return FirebaseStorageManager::Instance().isLoadingFriendMetaData; },
+                 "the friends' load");
+  game.tap("allTimeScopes/world");
+  game.tap("allTimeScopes/friend");
+  game.waitFor("alltime_friend/row");
+  EXPECT_THAT(namesOn(BoardId::AlltimeFriend), ElementsAre("Ann", "You", "Bob"));
+  EXPECT_THAT(namesOn(BoardId::MonthFriend), ElementsAre("Bob", "You"));
+}
+
+TEST(RankCheck, TakesTheBoardsInTurnAndNoticesOnlyARise) {
+  auto game = playerWith(0);
+  addRivals(monthlyRegionBoard, 339, 10);
+  check(game);
+  EXPECT_EQ(std::tie(user().lastIndex_MonthRegion, user().targetIndex_MonthRegion, user().noticeTag),
+            std::tuple(2340, 340, 2));
+  check(game);
+  EXPECT_EQ(std::tie(user().targetIndex_MonthWorld, user().noticeTag), std::tuple(1, 3));
+  check(game);
+  EXPECT_EQ(user().lastIndex_MonthRegion, 340);
+  EXPECT_FALSE(user().shouldShowLevelUpNotice);
+
+  user().accumPerMonth = 105;
+  user().checkTag = 2;
+  user().isInChampionshipSpellOut = true;
+  check(game);
+  EXPECT_FALSE(user().shouldShowLevelUpNotice);
+  user().isInChampionshipSpellOut = false;
+  check(game);
+  EXPECT_EQ(std::tie(user().targetIndex_MonthRegion, user().shouldShowLevelUpNotice), std::tuple(330, true));
+
+  openOnlineBoards(game);
+  game.tap("onlineBoards/month");
+  EXPECT_TRUE(user().shouldShowLevelUpNotice);
+  game.tap("monthScopes/region");
+  EXPECT_FALSE(user().shouldShowLevelUpNotice);
+}
+
+TEST(RankCheck, RanksThePlayerAmongFriends) {
+  auto game = playerWith(0);
+  addFriend(game, {.accumPerMonth = 30, .userName = "Bob", .lastloginmonth = "2025:3"});
+  signIn(game, "Me");
+  check(game);
+  EXPECT_EQ(std::tie(user().lastIndex_MonthFriend, user().targetIndex_MonthFriend, user().noticeTag),
+            std::tuple(52, 2, 1));
+}
+
+TEST(RankCheck, AWinLeadsToABubbleThatCountsUpAFewLevelsLater) {
+  auto game = playerWith(0);
+  addRivals(monthlyRegionBoard, 11, 1000);
+  std::vector<std::string> numbers;
+  game.afterFrame = [&] {
+    if (const Node* place = game.find("sideBubble/place")) numbers.push_back(place->get<Text>()->text);
+  };
+  Player player{game};
+  for (int wins = 0; wins < 7 && numbers.empty(); ++wins) player.playLevels();
+  player.waitUntil([&] { return !game.shows("sideBubble"); }, "the bubble to close");
+  ASSERT_THAT(numbers, Not(IsEmpty()));
+  EXPECT_EQ(numbers.front(), "2,012");
+  EXPECT_EQ(numbers.back(), "12");
+}
+
+TEST(Calendar, ANewMonthResetsTheMonthlyCountsAndLoginDaysAreCountedOnce) {
+  constexpr int oneDay = engine::DateTime::secondsPerDay;
+  auto game = playerWith(500);
+  EXPECT_THAT(game.sent("start_game_1_day"), SizeIs(2));
+  user().addBrilliance(40);
+  user().targetIndex_MonthWorld = 7;
+  GameUser::Save();
+  game.restart();
+  game.restart(oneDay);
+  EXPECT_THAT(game.sent("start_game_1_day"), IsEmpty());
+  EXPECT_EQ(std::tie(user().loginDaysAccum, user().accumPerMonth), std::tuple(2, 40));
+
+  game.restart(20 * oneDay);
+  EXPECT_THAT(game.sent("start_game_3_day"), SizeIs(2));
+  EXPECT_EQ(std::tie(user().lastLoginMonth, user().accumPerMonth, user().lastMonthAccum,
+                     user().BrillianceStandardPerMonth, user().targetIndex_MonthWorld),
+            std::tuple("2025:4", 0, 40, 540, -1));
+}
+
+TEST(Region, FollowsTheExactCountryNumber) {
+  auto game = playerWith(0);
+  const std::pair<float, const char*> regions[] = {
+      {100, "The United States"}, {40.5f, "Region"}, {90, "England"}};
+  for (const auto& [number, region] : regions) {
+    FirebaseManager::Instance().get_country = number;
+    ui().GetMyLocation();
+    EXPECT_EQ(FirebaseDatabaseManager::Instance().regionTableName, region);
+  }
+}

@@ -1,0 +1,163 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gmock/gmock.h>
+
+#include "engine/device/Files.h"
+#include "online/FirebaseManager.h"
+#include "online/social/FacebookSDKManager.h"
+#include "services/Faults.h"
+#include "services/SaveFile.h"
+#include "services/local/backend/LocalBackend.h"
+#include "tests/support/Game.h"
+#include "tools/driver/OnlinePlay.h"
+
+using namespace onlinePlay;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+/// A player who has just logged in, with the settings open.
+class CloudBackup : public testing::Test {
+ protected:
+  CloudBackup() { signIn(game, "Ann"); }
+
+  static SQLite::Database& backend() { return service<LocalBackend>().database(); }
+  static std::string inCloud(const char* expression) {
+    return backend().execAndGet(fmt::format("SELECT {} FROM objects", expression)).getString();
+  }
+
+  void upload() {
+    game.tap("settings/upload");
+    game.wait(1);
+    ASSERT_FALSE(game.shows("message"));
+    game.tap("settings/close");
+    game.tap("home/settings");
+  }
+
+  /// Taps the button, and reads and dismisses the message that follows.
+  std::string messageAfter(const std::string& button) {
+    game.tap("settings/" + button);
+    game.waitUntil([this] { return game.shows("message"); }, "a message", 40 * 60);
+    const std::string text = game.textOf("message/text");
+    game.tap("message/ok");
+    game.waitUntilGone("message");
+    return text;
+  }
+
+  Game game = Game::atLevel(30);
+};
+
+}  // namespace
+
+TEST_F(CloudBackup, EachFailureShowsItsMessageAndLosesNothing) {
+  EXPECT_EQ(messageAfter("download"), "No Progress");
+  upload();
+  const std::string backup = inCloud("content");
+  user().addMoney(5);
+  const std::string record = GameUser::GetMyDataWithJson();
+
+  struct Case {
+    const char* request;
+    Faults::Mode mode;
+    const char* button;
+    const char* message;
+  };
+  const Case cases[] = {{"cloud.upload", Faults::Mode::Fail, "upload", "Upload Failed"},
+                        {"cloud.upload", Faults::Mode::Hang, "upload", "Upload Failed"},
+                        {"cloud.metadata", Faults::Mode::Fail, "upload", "Local Save Error"},
+                        {"cloud.download", Faults::Mode::Fail, "download", "Download Failed"}};
+  for (const auto& [request, mode, button, message] : cases) {
+    faults().set(request, mode);
+    EXPECT_EQ(messageAfter(button), message) << request;
+    faults().set(request, Faults::Mode::Ok);
+  }
+  faults().offline = true;
+  EXPECT_EQ(messageAfter("upload"), "Internet Error");
+  EXPECT_EQ(messageAfter("download"), "Internet Error");
+  FirebaseManager::Instance().open_firebase_storage = false;
+  EXPECT_EQ(messageAfter("upload"), "Not Ready Yet");
+
+  EXPECT_EQ(GameUser::GetMyDataWithJson(), record);
+  EXPECT_EQ(inCloud("content"), backup);
+}
+
+TEST_F(CloudBackup, ADownloadThatDoesNotParseChangesNothing) {
+  upload();
+  const auto saveFile = engine::readFile(SaveFile::ofThisDevice().path());
+  const std::string record = GameUser::GetMyDataWithJson();
+  for (const char* content :
+       {"garbage", R"({"UserInfo": "{}"})", R"({"UserInfo": "{\"GameM", "SdkUserInfo": ""})",
+        R"({"UserInfo": "{}", "SdkUserInfo": ""})"}) {
+    backend().exec(fmt::format("UPDATE objects SET content = '{}'", content));
+    EXPECT_EQ(messageAfter("download"), "Download Failed") << content;
+  }
+  EXPECT_EQ(GameUser::GetMyDataWithJson(), record);
+  EXPECT_EQ(engine::readFile(SaveFile::ofThisDevice().path()), saveFile);
+}
+
+TEST_F(CloudBackup, ADeviceThatHasUploadedBeforeStillRespectsABetterBackup) {
+  upload();
+  backend().exec("UPDATE objects SET metadata = json_set(metadata, '$.quoteLevel', '3')");
+  EXPECT_EQ(messageAfter("upload"), "Local Save Error");
+}
+
+TEST_F(CloudBackup, TheFirstStartOfADayUploadsSilentlyAndIsNotRetried) {
+  game.restart();
+  game.wait(2);
+  ASSERT_THAT(game.sent("upload_storage_successed"), SizeIs(1));
+  EXPECT_EQ(game.sent("upload_storage_successed")[0]["upload_type"], "daily");
+
+  engine::writeFileAtomically(game.options().servicesDir / "faults.json", R"({"cloud.upload": "fail"})");
+  game.restart(engine::DateTime::secondsPerDay);
+  game.wait(2);
+  EXPECT_THAT(game.sent("upload_storage_failed"), SizeIs(1));
+  EXPECT_FALSE(game.shows("message"));
+  game.restart();
+  game.wait(2);
+  EXPECT_THAT(game.sent("upload_storage_failed"), IsEmpty());
+}
+
+TEST_F(CloudBackup, EveryTwelfthWinRefreshesTheSummary) {
+  upload();
+  user().uploadMetaDataLevelProgress = 11;
+  user().passLevel(user().levelProcress);
+  game.wait(1);
+  EXPECT_EQ(inCloud("metadata ->> 'classicLevel'"), "30");
+}
+
+TEST(SocialLogin, PaysOnceAndOutlastsARestartButNotALogout) {
+  auto game = Game::atLevel(30);
+  const int coins = user().GameMoney;
+  game.tap("home/signIn");
+  game.tap("login/signIn");
+  game.tap("sheet/cancel");
+  EXPECT_EQ(game.textOf("message/text"), "Login Failed");
+  game.tap("message/ok");
+  game.tap("login/close");
+  EXPECT_EQ(user().GameMoney, coins);
+
+  signIn(game, "Ann");
+  const std::string id = user().facebookUserID;
+  game.restart();
+  EXPECT_EQ(game.textOf("home/signIn"), "SIGN OUT");
+  game.tap("home/signIn");
+  game.restart();
+  EXPECT_EQ(game.textOf("home/signIn"), "SIGN IN");
+  EXPECT_EQ(user().facebookUserID, id);
+
+  game.tap("home/signIn");
+  game.tap("sheet/ann");
+  game.wait(2);
+  EXPECT_TRUE(FacebookSDKManager::Instance().isLogin);
+  EXPECT_EQ(user().facebookUserID, id);
+  EXPECT_EQ(user().GameMoney, coins + 300);
+}
+
+TEST(SocialLogin, ThePromptLeadsToTheLoginAndFreesThePopUpSlot) {
+  auto game = Game::atLevel(41, {.edit = [](GameUser& player) { player.isShouldShowFBLoginGuide = true; }});
+  game.tap("loginPrompt/getIt");
+  game.tap("login/close");
+  game.waitUntilGone("login");
+  EXPECT_EQ(ui().showPopUpIndex, PopUpSlot::Free);
+  EXPECT_EQ(ui().UIStack.top(), "UIHome");
+}

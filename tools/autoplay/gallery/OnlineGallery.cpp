@@ -1,0 +1,67 @@
+#include "online/boards/FirebaseDatabaseManager.h"
+#include "online/boards/UISideBubbleTip.h"
+#include "tools/autoplay/gallery/Gallery.h"
+#include "tools/driver/OnlinePlay.h"
+#include "tools/driver/Player.h"
+
+using namespace onlinePlay;
+
+namespace {
+
+void rankedList(Gallery& gallery) {
+  Driver& game = gallery.start({.level = 74});
+  game.tap("home/rank");
+  gallery.shoot("ranked-list", 1);
+  game.tap("rankedList/month");
+  gallery.shoot("ranked-month");
+}
+
+void onlineBoards(Gallery& gallery) {
+  Driver& game = gallery.start({.level = 74, .edit = [](GameUser& player) { player.userName = "Robin"; }});
+  addRivals(worldBoard, 2400, 37);
+  addFriend(game, {.brilliance = 5210, .accumPerMonth = 340, .userPicture = 4, .userName = "Marisol"});
+  addFriend(game, {.brilliance = 380, .accumPerMonth = 95, .userPicture = 9, .userName = "Theo"});
+  openOnlineBoards(game);
+  gallery.shoot("boards-loading");
+  game.waitFor("alltime_world/row");
+  gallery.shoot("boards-world");
+  game.tap("onlineBoards/month");
+  game.tap("monthScopes/friend");
+  gallery.shoot("boards-signed-out");
+
+  game.tap("onlineBoards/allTime");
+  game.tap("allTimeScopes/friend");
+  game.tap("loginOffer/signIn");
+  gallery.shoot("login");
+  game.tap("login/signIn");
+  gallery.shoot("login-sheet");
+  answerLoginSheet(game, "Robin");
+  gallery.shoot("login-reward", 0.6f);
+  game.tap("settings/close");
+  game.waitFor("alltime_friend/row");
+  gallery.shoot("boards-friends");
+}
+
+void loginPrompt(Gallery& gallery) {
+  gallery.start({.level = 41, .edit = [](GameUser& player) { player.isShouldShowFBLoginGuide = true; }});
+  gallery.shoot("login-prompt");
+}
+
+void sideBubble(Gallery& gallery) {
+  Driver& game = gallery.start({.level = 12});
+  addRivals(monthlyRegionBoard, 339, 100);
+  Player{game}.enterLevel();
+  FirebaseDatabaseManager::Instance().RankUpCheck();
+  game.wait(1);
+  ui().uISideBubbleTip->CheckRankUpShow(user().noticeState);
+  gallery.shoot("bubble", 1.8f);
+}
+
+const Gallery::Area online{"online", [](Gallery& gallery) {
+                             rankedList(gallery);
+                             onlineBoards(gallery);
+                             loginPrompt(gallery);
+                             sideBubble(gallery);
+                           }};
+
+}  // namespace
