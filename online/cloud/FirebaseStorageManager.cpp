@@ -55,7 +55,9 @@ bool installDownload() {
   const SaveFile file = SaveFile::ofThisDevice();
   const auto record = file.backup().load(saveTag);
   const auto rating = file.backup().load(saveTag_Sdk);
-  if (!record || !rating || !GameUser::fromJson(*record) || !file.restoreBackup()) return false;
+  // Any JSON object reads as a new player's record, but only an uploaded one names the account.
+  const auto restored = GameUser::fromJson(record.value_or(""));
+  if (!restored || restored->facebookUserID.empty() || !rating || !file.restoreBackup()) return false;
   user().SetMyInstance(*record);
   world().store.setString(sdkDataPlayerprefsKey, *rating);
   world().store.flush();

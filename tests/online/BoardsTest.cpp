@@ -14,6 +14,7 @@
 #include "tools/driver/Player.h"
 
 using namespace onlinePlay;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
