@@ -19,7 +19,7 @@ class TwoDevices : public testing::Test {
 
   static void signInAndUpload(Game& game, const std::string& account) {
     signIn(game, account);
-    game.tap("settings/upload");
+    game.tap("options/upload");
     game.wait(1);
   }
 
@@ -41,10 +41,10 @@ TEST_F(TwoDevices, ProgressMovesToASecondDeviceWhichCannotOverwriteItFirst) {
   }
   auto tablet = device(9, "You");
   signInAndUpload(tablet, "ann");
-  EXPECT_EQ(tablet.textOf("message/text"), "Local Save Error");
-  tablet.tap("message/ok");
+  EXPECT_EQ(tablet.textOf("net/text"), "Local Save Error");
+  tablet.tap("net/ok");
 
-  tablet.tap("settings/download");
+  tablet.tap("options/download");
   tablet.waitFor("loading");
   finishBoot(tablet);
   EXPECT_EQ(tablet.textOf("home/play"), "LEVEL 30");
@@ -60,13 +60,13 @@ TEST_F(TwoDevices, TwoPlayersMeetOnTheWorldBoardAndAmongFriends) {
   {
     auto first = device(30, "Ann");
     signInAndUpload(first, "ann");
-    first.tap("settings/close");
+    first.tap("options/close");
     openOnlineBoards(first);
     first.waitFor("alltime_world/row");
   }
   auto second = device(12, "Bob");
   signIn(second, "bob");
-  second.tap("settings/close");
+  second.tap("options/close");
   openOnlineBoards(second);
   for (const std::string scope : {"world", "friend"}) {
     second.tap("allTimeScopes/" + scope);

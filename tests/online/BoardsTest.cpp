@@ -147,7 +147,7 @@ TEST(FriendBoards, LoadAgainAfterBeingLeftHalfWayAndListOnlyThisMonthsPlayersMon
   addFriend(game, {.brilliance = 100, .accumPerMonth = 30, .userName = "Bob", .lastloginmonth = "2025:3"});
   service<LocalBackend>().database().exec("INSERT INTO accounts(name) VALUES('No backup')");
   signIn(game, "Me");
-  game.tap("settings/close");
+  game.tap("options/close");
   openOnlineBoards(game);
   game.tap("allTimeScopes/friend");
   game.waitUntil([] { return FirebaseStorageManager::Instance().isLoadingFriendMetaData; },

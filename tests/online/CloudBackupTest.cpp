@@ -27,20 +27,20 @@ class CloudBackup : public testing::Test {
   }
 
   void upload() {
-    game.tap("settings/upload");
+    game.tap("options/upload");
     game.wait(1);
-    ASSERT_FALSE(game.shows("message"));
-    game.tap("settings/close");
+    ASSERT_FALSE(game.shows("net"));
+    game.tap("options/close");
     game.tap("home/settings");
   }
 
   /// Taps the button, and reads and dismisses the message that follows.
   std::string messageAfter(const std::string& button) {
-    game.tap("settings/" + button);
-    game.waitUntil([this] { return game.shows("message"); }, "a message", 40 * 60);
-    const std::string text = game.textOf("message/text");
-    game.tap("message/ok");
-    game.waitUntilGone("message");
+    game.tap("options/" + button);
+    game.waitUntil([this] { return game.shows("net"); }, "a message", 40 * 60);
+    const std::string text = game.textOf("net/text");
+    game.tap("net/ok");
+    game.waitUntilGone("net");
     return text;
   }
 
@@ -111,7 +111,7 @@ TEST_F(CloudBackup, TheFirstStartOfADayUploadsSilentlyAndIsNotRetried) {
   game.restart(engine::DateTime::secondsPerDay);
   game.wait(2);
   EXPECT_THAT(game.sent("upload_storage_failed"), SizeIs(1));
-  EXPECT_FALSE(game.shows("message"));
+  EXPECT_FALSE(game.shows("net"));
   game.restart();
   game.wait(2);
   EXPECT_THAT(game.sent("upload_storage_failed"), IsEmpty());
@@ -131,8 +131,8 @@ TEST(SocialLogin, PaysOnceAndOutlastsARestartButNotALogout) {
   game.tap("home/signIn");
   game.tap("login/signIn");
   game.tap("sheet/cancel");
-  EXPECT_EQ(game.textOf("message/text"), "Login Failed");
-  game.tap("message/ok");
+  EXPECT_EQ(game.textOf("net/text"), "Login Failed");
+  game.tap("net/ok");
   game.tap("login/close");
   EXPECT_EQ(user().GameMoney, coins);
 

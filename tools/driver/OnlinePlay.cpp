@@ -21,7 +21,7 @@ void signIn(Driver& game, const std::string& account) {
   game.tap("home/signIn");
   game.tap("login/signIn");
   answerLoginSheet(game, account);
-  game.waitFor("settings");
+  game.waitFor("options");
 }
 
 void openOnlineBoards(Driver& game) {

@@ -37,7 +37,7 @@ void onlineBoards(Gallery& gallery) {
   gallery.shoot("login-sheet");
   answerLoginSheet(game, "Robin");
   gallery.shoot("login-reward", 0.6f);
-  game.tap("settings/close");
+  game.tap("options/close");
   game.waitFor("alltime_friend/row");
   gallery.shoot("boards-friends");
 }
