@@ -59,6 +59,9 @@ bool installDownload() {
   const auto restored = GameUser::fromJson(record.value_or(""));
   if (!restored || restored->facebookUserID.empty() || !rating || !file.restoreBackup()) return false;
   user().SetMyInstance(*record);
+  // The boards know devices, not accounts: this one's entries do not have the restored name yet.
+  user().needUpdateUserInfo = true;
+  GameUser::Save();
   world().store.setString(sdkDataPlayerprefsKey, *rating);
   world().store.flush();
   // The screens and the rating prompt still hold the old progress, and must not save it before the restart.

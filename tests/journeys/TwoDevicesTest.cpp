@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "online/boards/LeadBoardData.h"
 #include "tests/support/Game.h"
 #include "tools/driver/OnlinePlay.h"
 #include "tools/driver/Player.h"
@@ -35,6 +36,9 @@ TEST_F(TwoDevices, ProgressMovesToASecondDeviceWhichCannotOverwriteItFirst) {
   {
     auto phone = device(30, "Ann");
     coins = user().GameMoney + 300;
+    openOnlineBoards(phone);
+    phone.waitFor("alltime_world/row");
+    phone.restart();
     signInAndUpload(phone, "ann");
     EXPECT_EQ(user().GameMoney, coins);
     EXPECT_THAT(phone.sent("upload_storage_successed"), SizeIs(1));
@@ -54,6 +58,9 @@ TEST_F(TwoDevices, ProgressMovesToASecondDeviceWhichCannotOverwriteItFirst) {
   Player{tablet}.playLevels();
   tablet.restart();
   EXPECT_EQ(tablet.textOf("home/play"), "LEVEL 31");
+  openOnlineBoards(tablet);
+  tablet.waitFor("alltime_world/row");
+  EXPECT_THAT(rowsOf(BoardId::AlltimeWorld), SizeIs(2));
 }
 
 TEST_F(TwoDevices, TwoPlayersMeetOnTheWorldBoardAndAmongFriends) {
