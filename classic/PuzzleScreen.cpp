@@ -58,11 +58,6 @@ bool PuzzleScreen::takesSwipes() const {
   return (gameState == GameState::Play || gameState == GameState::promote) && ui().UIStack.isTop(stackName_);
 }
 
-bool PuzzleScreen::coveredAt(Vec2 pixel) const {
-  const Node* const hit = engine::hitCanvases(pixel);
-  return hit && !hit->isWithin(node());
-}
-
 void PuzzleScreen::OnTouched(TouchBase::TouchBaseType type, Vec2 pixel) {
   // Not every dialog is on the UI stack, and a press on one must not reach the letters behind it.
   if (type == TouchBase::TouchBegan) pressedElsewhere_ = coveredAt(pixel);

@@ -52,7 +52,7 @@ class PuzzleScreen : public VelmoraGame::UIDialog {
   /// Whether a swipe would count now.
   bool takesSwipes() const;
   /// Whether something of another screen would take a press there.
-  bool coveredAt(Vec2 pixel) const;
+  bool coveredAt(Vec2 pixel) const { return touchBase->coveredAt(pixel); }
   int returnAnswerCount() const;
 
   /// Load the player's current level, or the given one, once the entry clip is ready for it.

@@ -18,6 +18,8 @@ std::string levelId(int index);
 std::string gameId();
 /// The id of the player's next new quote level.
 std::string quoteGameId();
+/// Both, as an event's properties.
+Properties progressIds();
 
 void sendAttribution(std::string_view event, const Properties& values = {});
 /// The same values to attribution and, once that is ready, to app analytics.

@@ -85,7 +85,7 @@ class GameUser {
   // Classic levels.
   /// Credits a win of the level with that index. Only the first win of the next new level advances anything.
   void passLevel(int level);
-  /// Adds to the lifetime and monthly brilliance and reports both. Does not save.
+  /// Adds to the lifetime and monthly brilliance, reporting both, and to a race's score. Does not save.
   void addBrilliance(int gain);
   /// Counts a first win towards the next forced upload of the cloud metadata. Does not save.
   void countWinForUpload();

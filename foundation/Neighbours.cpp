@@ -7,6 +7,7 @@
 #include "online/boards/FirebaseDatabaseManager.h"
 #include "online/cloud/FirebaseStorageManager.h"
 #include "online/race/SpellOutRobotManager.h"
+#include "quote/UIQuoteGame.h"
 #include "sdk/SDKControl.h"
 #include "shell/UICoinEff.h"
 #include "shell/UIControl.h"
@@ -61,13 +62,10 @@ std::optional<std::pair<int, int>> mapPlaceOf(int level) {
   return std::pair{chapter, section};
 }
 
-bool quoteScreenExists() {
-  // TODO(quote): true when the root controller exists and has its UIQuoteGame.
-  return false;
-}
+bool quoteScreenExists() { return UIControl::selfInstance() && ui().uiQuoteGame; }
 
 void unlockQuoteChapter() {
-  // TODO(quote): UIQuoteGame::SetQuoteUnlockLevelCount() if quoteScreenExists().
+  if (quoteScreenExists()) UIQuoteGame::SetQuoteUnlockLevelCount();
 }
 
 void addRaceScore(int gain) {

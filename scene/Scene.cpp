@@ -7,6 +7,7 @@
 #include "scene/meta/MetaScene.h"
 #include "scene/meta/NameEditorScene.h"
 #include "scene/online/OnlineScene.h"
+#include "scene/quote/QuoteScene.h"
 #include "scene/race/RaceScene.h"
 #include "scene/sdk/SdkScene.h"
 #include "scene/services/SheetsScene.h"
@@ -26,5 +27,6 @@ void buildScene(Node& root) {
   buildOnline(stage, control);
   buildMail(stage, control);
   buildNameEditor(stage, control);
+  buildQuote(stage, control);
   buildRace(stage, control);  // Last: it puts its button on the screens before it.
 }

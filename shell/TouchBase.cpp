@@ -30,6 +30,11 @@ void TouchBase::InvokeUpdate(float /*frameSeconds*/) {
   else if (!moved && !pointer.pressed) send(TouchMove, pointer.position);
 }
 
+bool TouchBase::coveredAt(Vec2 pixel) const {
+  const Node* const hit = engine::hitCanvases(pixel);
+  return hit && !hit->isWithin(node());
+}
+
 void TouchBase::send(TouchBaseType type, Vec2 point) {
   last_ = point;
   TouchEvent(type, Vec3{point, 0});

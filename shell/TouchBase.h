@@ -29,6 +29,8 @@ class TouchBase : public Component {
   /// Sends a move in every frame in which the pointer stays down, and several along the way when it has
   /// gone far, so that a fast swipe skips no letter.
   void InvokeUpdate(float frameSeconds = 0);
+  /// Whether something outside this component's node would take a press there.
+  bool coveredAt(Vec2 pixel) const;
 
   void ActiveOnTouched(int index, TouchBaseType type, Vec3 point) { notify(onTouched, index, type, point); }
   void ActiveOnLongTap(TouchBaseType type, Vec3 point) { notify(onLongTap, type, point); }

@@ -47,6 +47,16 @@ class UITop : public VelmoraGame::UIDialog {
 
   void showAni() { topAni->setTrigger("show"); }
   void hideAni() { topAni->setTrigger("close"); }
+  /// Shows the bar, up to date, and slides it in; and the reverse.
+  void comeBack() {
+    Show();
+    UpdateMoney();
+    showAni();
+  }
+  void goAway() {
+    Close();
+    hideAni();
+  }
   void topTodown(int index = aboveDialogs) { node().setSiblingIndex(index); }
   void topTotop(int index = normalPlace) { node().setSiblingIndex(index); }
   void refreshColor(Color color);

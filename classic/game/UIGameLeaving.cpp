@@ -5,9 +5,8 @@
 #include "foundation/Analytics.h"
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
-// TODO(quote): #include "quote/UIGameQuoteBtn.h"
-// TODO(quote): #include "quote/UILevels_Challenge.h"
-// TODO(quote): #include "quote/UIQuoteGame.h"
+#include "quote/UIGameQuoteBtn.h"
+#include "quote/UIQuoteGame.h"
 #include "shell/UICoinEff.h"
 #include "shell/UIControl.h"
 #include "shell/UITheme.h"
@@ -17,7 +16,7 @@
 void UIGame::btnNextClick() {
   pvpObj->setActive(false);
   victoryButterfly->HiddenPartical();
-  // TODO(quote): uIGameQuoteBtn->setActive(false);
+  uIGameQuoteBtn->setActive(false);
   moveExtraButtonTo(*UIVictoryThesaurusContent);
   if (!acceptExit()) return;
 
@@ -87,7 +86,7 @@ void UIGame::victoryGiftQuoteAni() {
 
 void UIGame::enterQuoteMode() {
   ui().uITheme->Close();
-  // TODO(quote): ui().uiQuoteGame->enter("star_quote_game_quillora");
+  ui().uiQuoteGame->enter("star_quote_game_quillora");
 }
 
 void UIGame::btnBackClick() {

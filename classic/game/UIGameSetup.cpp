@@ -10,7 +10,7 @@
 #include "foundation/GameUser.h"
 #include "meta/gifts/UIGiftNewhand.h"
 #include "meta/gifts/UIProtect.h"
-// TODO(quote): #include "quote/UIGameQuoteBtn.h"
+#include "quote/UIGameQuoteBtn.h"
 #include "shell/UICoinEff.h"
 #include "shell/UIControl.h"
 #include "shell/UITips.h"
@@ -56,7 +56,7 @@ void UIGame::resetForLevel(int process) {
   repeatExtraWord = usePropTimesInSameLevel = 0;
   pupaNum = lastIndex = -1;
 
-  // TODO(quote): uIGameQuoteBtn->setActive(false);
+  uIGameQuoteBtn->setActive(false);
   btnDictionary->setActive(false);
   HummerMask->setActive(false);
   UpdatePromote();

@@ -8,7 +8,7 @@
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
 #include "online/boards/UISideBubbleTip.h"
-// TODO(quote): #include "quote/UIGameQuoteBtn.h"
+#include "quote/UIGameQuoteBtn.h"
 #include "shell/UICoinEff.h"
 #include "shell/UIControl.h"
 #include "shell/UITips.h"
@@ -132,7 +132,7 @@ void UIGame::btnActivityBtnCanclick() { activityBtnMask->setActive(false); }
 void UIGame::btnNextCanClick() {
   GameUser& player = user();
   if (player.showQuoteTip && player.quoteGuideMode == "A") {
-    // TODO(quote): uIGameQuoteBtn->setActive(true);
+    uIGameQuoteBtn->setActive(true);
     showTip(UITips::Quote);
     player.showQuoteTip = false;
     GameUser::Save();

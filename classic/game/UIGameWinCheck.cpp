@@ -7,7 +7,7 @@
 #include "classic/game/UIGame.h"
 #include "foundation/Analytics.h"
 #include "foundation/GameUser.h"
-// TODO(quote): #include "quote/UIGameQuoteBtn.h"
+#include "quote/UIGameQuoteBtn.h"
 #include "shell/UIControl.h"
 
 namespace {
@@ -99,7 +99,7 @@ void UIGame::passLevel(bool withIntroductions) {
   // Credited with the pass, so that a run that ends before it cannot earn them twice.
   if (pupaNum != -1) player.addActivityPupa(pupaNum);
   reloadTitleName(ui().leveTitleBg);
-  // TODO(quote): if (withIntroductions) uIGameQuoteBtn->refreshState();
+  if (withIntroductions) uIGameQuoteBtn->refreshState();
   player.passLevel(nowlevel);
   giftOpen = player.openGift;
   piggyObj->setActive(player.PiggyBankShow(nowlevel));
@@ -122,7 +122,7 @@ void UIGame::introduceFeatures() {
   if (player.isShowAvaterandRank && std::exchange(player.isShowRankGuide, false)) showRankTips = true;
 
   const bool unlocksQuotes = nowlevel + 1 == player.quoteUnlockLevel;
-  // TODO(quote): uIGameQuoteBtn->setActive(unlocksQuotes);
+  uIGameQuoteBtn->setActive(unlocksQuotes);
   if (unlocksQuotes && player.quoteTestMode && std::exchange(player.firstShowQuote, false))
     player.showQuoteTip = true;
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "shell/UIControl.h"
+
 void GameLetter::Init(std::string letter, Color color, Color normal, Color selected, float lineThickness,
                       int place) {
   TipLetter->text = std::move(letter);
@@ -10,6 +12,20 @@ void GameLetter::Init(std::string letter, Color color, Color normal, Color selec
   index = place;
   setColor(normal, selected);
   UpdateState(State::Idle);
+}
+
+void GameLetter::join(Node& ring, float letterScale) {
+  node().setParent(ring, Keep::Local);
+  node().setScale(1);
+  setActive(true);
+  setLetterScale(letterScale);
+}
+
+void GameLetter::returnToPool() {
+  tween::kill(node());
+  setActive(false);
+  node().setParent(*ui().letterPool, Keep::Local);
+  node().anchoredPosition = Vec2{0};
 }
 
 void GameLetter::setLetterScale(float scale) {

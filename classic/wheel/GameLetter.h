@@ -19,6 +19,9 @@ class GameLetter : public Component {
   int index = 0;
 
   void Init(std::string letter, Color color, Color normal, Color selected, float lineThickness, int place);
+  /// Leaves the pool for a ring, and shows there at that letter scale.
+  void join(Node& ring, float letterScale);
+  void returnToPool();
   /// Sizes the letter and its disc; 0.32 makes it 200 units across.
   void setLetterScale(float scale);
   void setColor(Color normal, Color selected);

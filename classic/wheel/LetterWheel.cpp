@@ -39,12 +39,9 @@ void LetterWheel::layOut(const std::vector<std::string>& letters, const Shape& s
   gameLetters = ui().getLetterPool(count);
   for (int place = 0; place < count; ++place) {
     GameLetter& letter = *gameLetters[place];
-    Node& piece = letter.node();
-    piece.setParent(node(), Keep::Local);
-    piece.setScale(1);
-    piece.anchoredPosition = engine::polar(static_cast<float>(90 + place * (360 / count)), shape.radius);
-    piece.setActive(true);
-    letter.setLetterScale(shape.letterScale);
+    letter.join(node(), shape.letterScale);
+    letter.node().anchoredPosition =
+        engine::polar(static_cast<float>(90 + place * (360 / count)), shape.radius);
     letter.Init(letters[place], colors.selection, colors.normalText, colors.selectedText, shape.Linelength,
                 place);
   }
@@ -58,13 +55,7 @@ void LetterWheel::layOut(const std::vector<std::string>& letters, const Shape& s
 void LetterWheel::clear() {
   swipe.use({});
   TouchPos->setActive(false);
-  for (GameLetter* letter : std::exchange(gameLetters, {})) {
-    Node& piece = letter->node();
-    tween::kill(piece);
-    piece.setActive(false);
-    piece.setParent(*ui().letterPool, Keep::Local);
-    piece.anchoredPosition = Vec2{0};
-  }
+  for (GameLetter* letter : std::exchange(gameLetters, {})) letter->returnToPool();
 }
 
 void LetterWheel::rememberHomes() {

@@ -6,6 +6,7 @@
 std::string levelId(int index) { return fmt::format("n{:06}", index); }
 std::string gameId() { return levelId(user().levelProcress); }
 std::string quoteGameId() { return levelId(user().quoteLevelProcess); }
+Properties progressIds() { return {{"cur_quote_levels_process", quoteGameId()}, {"game_id", gameId()}}; }
 
 void sendAttribution(std::string_view event, const Properties& values) {
   service<Attribution>().sendEvent(event, values);

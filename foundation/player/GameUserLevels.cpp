@@ -109,10 +109,6 @@ void earnBrilliance(GameUser& record) {
   const int words = neighbours::answerCount();
   record.BrilliancePool = brillianceFor(words == 0 ? 2 : words, record.giftIndex + 1);
   record.addBrilliance(record.BrilliancePool);
-  if (record.isInChampionshipSpellOut) {
-    addSaturating(record.spellScore, record.BrilliancePool);
-    neighbours::addRaceScore(record.BrilliancePool);
-  }
 }
 
 void advance(GameUser& record) {
@@ -158,6 +154,9 @@ void GameUser::addBrilliance(int gain) {
   monthlyBestAccum = std::max(monthlyBestAccum, accumPerMonth);
   TAEvent::SendUserProps(TAEventType::SET, TAEvent::user_brilliance, Brilliance);
   TAEvent::SendUserProps(TAEventType::SET, TAEvent::user_brilliance_accum_perMonth, accumPerMonth);
+  if (!isInChampionshipSpellOut) return;
+  addSaturating(spellScore, gain);
+  neighbours::addRaceScore(gain);
 }
 
 void GameUser::countWinForUpload() {

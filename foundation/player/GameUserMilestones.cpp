@@ -13,8 +13,6 @@ void report(const char* event, const char* key, const char* value) {
 void reportLevel(const char* event) { report(event, event, "level"); }
 void reportAction(const char* event) { report(event, event, "opera"); }
 
-Properties progressIds() { return {{"cur_quote_levels_process", quoteGameId()}, {"game_id", gameId()}}; }
-
 }  // namespace
 
 void GameUser::SendAppsflyerPass10() { reportLevel(Name::PASS_10); }

@@ -5,14 +5,14 @@
 
 using namespace kit;
 
-namespace {
-
 BoosterButton boosterButton(Node& parent, std::string_view iconName, const Place& place) {
   Button& button = iconButton(parent, iconName, place);
   const Tag count = badge(*button.face, "");
   const Tag price = priceTag(*button.face, "");
   return {&button, &count.node, &count.text, &price.node, &price.text};
 }
+
+namespace {
 
 void buildButtons(UIGame& game, Node& controls) {
   game.btnChange = &iconButton(controls, "shuffle", puzzle::beside(-1, 0));

@@ -2,6 +2,7 @@
 
 #include "scene/kit/Basics.h"
 
+struct BoosterButton;
 class PuzzleScreen;
 class WordPreview;
 
@@ -49,3 +50,6 @@ PuzzleNodes buildPuzzle(PuzzleScreen& screen);
 /// The plate of the word being swiped, named "preview". `onFaded` runs when one of its clips has taken it
 /// away.
 WordPreview& buildWordPreview(Node& parent, float heightAboveBottom, Callback onFaded);
+
+/// A round button with a count and a price tag.
+BoosterButton boosterButton(Node& parent, std::string_view iconName, const kit::Place& place);

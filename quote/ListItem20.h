@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "foundation/Engine.h"
+
+/// A level's button in the quote chapter list. An open level shows the letters of its first blank.
+class ListItem20 : public Component {
+ public:
+  Button* btnClick = nullptr;
+  Animator* animator = nullptr;
+  Text* levelNameText = nullptr;
+  Node* levelContent = nullptr;
+  std::vector<Text*> levelLetter;
+  // Of the letters' circle.
+  float angle = 90;
+  float r = 64;
+
+  int LevelIndex = -1;
+
+  void Init(int level);
+  /// Whether the player has reached the level, and the game has it.
+  bool isOpen() const;
+
+ protected:
+  void awake() override;
+
+ private:
+  /// Returns how many of the letters show.
+  int setAnswer(const std::vector<std::string>& letters);
+  void UpdateAniState(bool current) { animator->setTrigger(current ? "shine" : "normal"); }
+  void starLevelIndex();
+};

@@ -1,0 +1,150 @@
+#include "foundation/Analytics.h"
+#include "foundation/Belizer.h"
+#include "foundation/GameMusic.h"
+#include "foundation/GameUser.h"
+#include "meta/shop/UIShop.h"
+#include "quote/UIQuoteBg.h"
+#include "quote/UIQuoteGame.h"
+#include "quote/pieces/LetterPlate.h"
+#include "quote/pieces/QuoteAnswer.h"
+#include "shell/UICoinEff.h"
+#include "shell/UIControl.h"
+
+using enum QuoteGameState;
+
+void UIQuoteGame::onRightAnswer() {
+  saveSolvedBlank();
+  const bool wasLast = std::ranges::count(blanks(), false, &QuoteAnswer::isCovered) == 1;
+  if (!wasLast) return flyAnswerIn([this] { SwitchCurBlank(firstOpenBlank()); });
+  GameWin();
+  flyAnswerIn([this] { celebrate(); });
+}
+
+void UIQuoteGame::saveSolvedBlank() {
+  if (_isInOldLevel) return;
+  user().quoteLevelState.at(blankIndex()) = 1;
+  user().quoteLevelTipState.at(blankIndex()) = 0;
+  GameUser::Save();
+}
+
+void UIQuoteGame::ChangeLetterPosClick() {
+  if (gameState != PLAY || currentPlate()->letterCount() < 2) return;
+  gameState = PAUSE;
+  ++quoteChange;
+  playSound("btn_click");
+  startRoutine(currentPlate()->DoChangeLetterPos([this] { gameState = PLAY; }));
+}
+
+void UIQuoteGame::UpdatePromote() { hintBtn.show(user().quoteTips, user().quoteTipCost); }
+
+void UIQuoteGame::HintClick() {
+  if (gameState != PLAY) return;
+  playSound("hint");
+  GameUser& player = user();
+  if (!player.usePromote(player.quoteTips, player.quoteTipCost)) {
+    ui().uIShop->Show();
+    ui().uIShop->situation = "ShopFreeCoin2";
+    return;
+  }
+  gameState = PAUSE;
+  ++quoteTips;
+  player.increaseQuoteTip();
+  UpdatePromote();
+  TAEvent::SendEvent("use_quote_hint", {{"quote_game_id", levelId(player.curInLevel)},
+                                        {"cur_quote_levels_process", quoteGameId()},
+                                        {"quote_hint_num", player.quoteTips},
+                                        {"unsolve_block", static_cast<int>(blanks().size()) - blankIndex()}});
+  flyHint(currentBlank().addHintLetter(*tipTextFather));
+}
+
+void UIQuoteGame::flyHint(Text& letter) {
+  const Vec3 start = hintBtn.button->node().position();
+  const Vec3 target = letter.node().position();
+  letter.node().alpha = 0;
+  HintParticle->setPosition(start);
+  HintParticle->setActive(true);
+  HintParticleAnim->setTrigger("Idle");
+  tween::path(*HintParticle, Belizer::GetBeizerList(start, {target.x, start.y, start.z}, target, 20), 0.6f)
+      .onComplete([this, &letter] {
+        playSound("hint_thunder");
+        HintParticle->setActive(false);
+        letter.node().alpha = 1;
+        hintLanded();
+      });
+}
+
+void UIQuoteGame::hintLanded() {
+  QuoteAnswer& blank = currentBlank();
+  if (blank.hintCount() < blank.answerLength()) {
+    gameState = PLAY;
+    if (_isInOldLevel) return;
+    user().quoteLevelTipState.at(blankIndex()) = blank.hintCount();
+    return GameUser::Save();
+  }
+  blank.CoverSelf();
+  saveSolvedBlank();
+  if (!allCovered()) return SwitchCurBlank(firstOpenBlank());
+  GameWin();
+  celebrate();
+}
+
+void UIQuoteGame::GameWin() {
+  ADsShowJudge();
+  reportVictory();
+  advanceProgress();
+  // Last, since it may upload the progress.
+  user().quotePassLevel(_isInOldLevel);
+}
+
+void UIQuoteGame::ADsShowJudge() {
+  GameUser& player = user();
+  const std::size_t turn =
+      static_cast<std::size_t>(player.quoteIntervalIndex) % player.quoteAdInterval.size();
+  player.shouldADsShow = ++player.curIntervalAccum >= player.quoteAdInterval[turn];
+  if (!player.shouldADsShow) return;
+  player.curIntervalAccum = 0;
+  player.quoteIntervalIndex = static_cast<int>((turn + 1) % player.quoteAdInterval.size());
+}
+
+void UIQuoteGame::advanceProgress() {
+  GameUser& player = user();
+  if (player.curInLevel < player.quoteLevelProcess) {
+    ++player.curInLevel;
+    return;
+  }
+  player.quoteLevelState.clear();
+  player.quoteLevelTipState.clear();
+  if (IsLevelOutBorder()) return;
+  player.curInLevel = ++player.quoteLevelProcess;
+  ++player.quoteLevelPerMonth;
+  TAEvent::SendUserProps(TAEventType::SET, "quote_levels", player.quoteLevelProcess);
+}
+
+void UIQuoteGame::celebrate() {
+  enterVictory();
+  startRoutine(DoCoinFly(0.55f, 0));
+}
+
+Routine UIQuoteGame::DoCoinFly(float dua, float delay) {
+  for (const QuoteAnswer* blank : blanks()) {
+    co_await seconds(0.1f);
+    const Vec3 centre = blank->node().toWorld({blank->node().rect().centre(), 0});
+    playSound("quote_coin");
+    ui().uICoinEff->CreQuoteCoinFly(centre, dua, delay, [this, last = blank == blanks().back()] {
+      if (last) SetAnimTrigger("CloseBeforeVictory");
+    });
+  }
+}
+
+void UIQuoteGame::GoNextLevel() {
+  pvpBtn->setActive(false);
+  QuoteScreen::GoNextLevel();
+}
+
+void UIQuoteGame::InitNextGame() {
+  const int next = user().curInLevel;
+  if (next < user().quoteUnlockLevelCount && findQuoteLevel(next)) return showCurrentLevel();
+  ui().uIQuoteBg->Close();
+  vanish();
+  startClassicGame("quote_settle");
+}
