@@ -1,0 +1,82 @@
+#include "shell/UIloading.h"
+
+#include "classic/combo/UICombo.h"
+#include "classic/game/UIGame.h"
+#include "classic/tutorial/UIGameGuide.h"
+#include "foundation/GameMusic.h"
+#include "foundation/GameUser.h"
+#include "foundation/analytics/TAEvent.h"
+#include "meta/home/UIHome.h"
+#include "meta/shop/DataOrder.h"
+#include "shell/UIControl.h"
+#include "shell/UITheme.h"
+#include "shell/UITop.h"
+#include "shell/catalogue/GameMap.h"
+
+namespace {
+
+void openTutorial() {
+  UIControl& root = ui();
+  user().saveGAday();
+  root.uITop->topTotop(UITop::tutorialPlace);
+  root.gameMap->returnLevlInfo(user().levelProcress);
+  root.uITheme->Show();
+  root.uITheme->Init(root.useImagePath, root.useImageNextPath, root.useParticcaleName);
+  root.uIGameGuide->Show();
+  VelmoraGame::GameMusic::Instance().PlayMusic(true);
+  playSound("btn_star");
+  root.uIGameGuide->startRoutine(root.uIGameGuide->InitNewGame());
+}
+
+void openHome() {
+  Driftwick::DataOrder::Instance().CheckOrders();
+  ui().uIHome->Show();
+}
+
+void countLogin() {
+  ui().MonthAccumCheck();
+  if (std::exchange(user().shouldSendOldUserEvent, false)) user().SendOldUserAFFALoginEvent();
+  user().SetLoginDatas();
+  user().SendAFFALoginDateEvent();
+}
+
+void handOverToPlay() {
+  UIControl& root = ui();
+  root.uICombo->Show();
+  user().CheckSpellOutEvent();
+  user().CheckQuoteUnlockChapter();
+  if (user().needGuide && user().levelProcress == 0) openTutorial();
+  else openHome();
+  root.starSendTag();
+  root.uITop->Show();
+  root.uITop->showAni();
+  root.uITop->UpdateMoney();
+  root.uIGame->PigMoney->text = std::to_string(user().piggyBankMoney);
+  countLogin();
+}
+
+}  // namespace
+
+void UIloading::Loading() {
+  Show();
+  isEnd = false;
+  bar->fillAmount = 0;
+  startRoutine(RunProgress());
+}
+
+Routine UIloading::RunProgress() {
+  while (mProgress < 100) {
+    if (ui().mLoadingProgress > static_cast<float>(mProgress))
+      bar->fillAmount = static_cast<float>(++mProgress) / 100;
+    co_await nextFrame();
+  }
+  notify(mLoadingCompleteCallback);
+  co_await nextFrame();
+  VelmoraGame::TAEvent::SendSimpleEvent("loading_success");
+  Close();
+}
+
+void UIloading::AfterClose() {
+  isEnd = true;
+  handOverToPlay();
+}
