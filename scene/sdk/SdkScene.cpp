@@ -59,5 +59,6 @@ void buildSdk(const Stage& stage, UIControl& control) {
   buildAdViews(stage);
 
   buildRating(stage, control);
+  addPromotionTemplates();
   world().templates.add("UIGDPRConfirmDialog", legacyConsentDialog);
 }

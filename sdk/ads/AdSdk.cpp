@@ -59,6 +59,7 @@ Routine AdSdk::createProviders() {
     sdkLog("AdSdk InitAds ad = {}", id);
     request.adName = id;
     world().sdkMessenger.broadcast<AdInitObject>(MESSAGE_ADSDK_INIT, request);
+    if (id == "own") addOwnProvider(request);
     co_await nextFrame();
   }
 }

@@ -7,6 +7,7 @@
 namespace VelmoraSDK {
 
 class SelfAdQuitDialog;
+class SelfAdWrapper;
 class UIQuitWindow;
 struct SelfAdIconData;
 
@@ -138,7 +139,7 @@ class AdSdk : public Singleton<AdSdk> {
   int adAfterRate = 0;
   std::string email;
 
-  bool showSelfAd = false;
+  SelfAdWrapper* ownProvider_ = nullptr;
   bool uiMoreDialogShow = false;
   Handle<SelfAdQuitDialog> uiQuitDialog;
   Handle<UIQuitWindow> quitWindow_;

@@ -97,6 +97,7 @@ STEPS = (
         ),
         incremental=True,
     ),
+    Step("promotion", "pictures.promotion:build", (*PICTURE_TOOLS, "tools/content/pictures/promotion.py")),
     Step(
         "landscapes",
         "pictures.landscapes.build:build",
