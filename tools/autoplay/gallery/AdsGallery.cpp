@@ -64,7 +64,7 @@ void videoGifts(Gallery& gallery) {
   game.waitUntilGone("videoReward");
   gallery.shoot("gift-waiting");
 
-  game.tap("topBar/shop");
+  game.tap("top/shop");
   game.tap("shopDialog/close");
   game.waitFor("freeCoins");
   gallery.shoot("free-coins");
