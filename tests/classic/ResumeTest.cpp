@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+
+#include "meta/home/UIHome.h"
+#include "tests/support/Playing.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int level = 90;
+
+void goHome(Playing& game) {
+  game.player.tap("game/back");
+  game.waitFor("home/play");
+  game.wait(0.6f);
+}
+
+TEST(Resume, AFoundWordSurvivesACrash) {
+  Playing game{level};
+  const std::string word = Player::missingWords().back();
+  game.player.swipe(word);
+  const std::size_t open = game.openCells();
+  world().store.flush();
+  game.kill();
+  game.player.enterLevel();
+  EXPECT_THAT(user().saveAnswer, ElementsAre(word));
+  EXPECT_EQ(game.openCells(), open);
+  EXPECT_TRUE(game.shows("game/dictionary"));
+}
+
+TEST(Resume, WhatABoosterWasPaidForSurvivesACrashBeforeItShows) {
+  for (const auto& [booster, cells] : {std::pair{"game/hint", 1U}, {"game/rocket", 5U}}) {
+    Playing game{level};
+    const std::size_t open = game.openCells();
+    game.tap(booster);
+    world().store.flush();
+    game.kill();
+    game.player.enterLevel();
+    EXPECT_EQ(game.openCells(), open - cells) << booster;
+  }
+}
+
+TEST(Resume, GoingHomeKeepsTheBoard) {
+  Playing game{level};
+  game.player.swipe(Player::missingWords().front());
+  const std::vector<std::string> missing = Player::missingWords();
+  goHome(game);
+  game.player.enterLevel();
+  EXPECT_EQ(Player::missingWords(), missing);
+  game.player.playLevels();
+}
+
+TEST(Resume, ACompleteBoardIsWonAtOnceAndStrayEntriesAreSkipped) {
+  auto game = Game::atLevel(level, {.edit = [](GameUser& player) {
+                                      player.haveData = true;
+                                      player.saveDataIndex = player.levelProcress;
+                                      for (int index = -5; index < 500; ++index) player.saveTip.push_back(index);
+                                      player.special = {{99, 99}};
+                                      player.saveAnswer = {"NOWHERE"};
+                                    }});
+  Player player{game};
+  player.tap("home/play");
+  player.goOn();
+  EXPECT_EQ(user().levelProcress, level);
+}
+
+TEST(Replay, LeavesNothingOnTheNextBoard) {
+  Playing game{level};
+  const std::size_t open = game.openCells();
+  goHome(game);
+  ui().uIHome->btnLevelStarGameClick(40);
+  game.waitFor("game");
+  game.player.tap("game/rocket");
+  goHome(game);
+
+  game.player.enterLevel();
+  game.tapAt(game.screen().wheel->node().toScreen());
+  game.restart();
+  game.player.enterLevel();
+  EXPECT_EQ(game.openCells(), open);
+}
+
+}  // namespace
