@@ -86,6 +86,9 @@ class PuzzleScreen : public VelmoraGame::UIDialog {
   void AllblockOut(float speedRate);
   /// Gives the cells and the letters back to their pools.
   void clearData();
+  /// The same two steps, for a clip to call.
+  void BtnBackBlockAni() { AllblockOut(1); }
+  void btnBackBlcokAniFinish() { clearData(); }
 
  protected:
   /// `stackName` is the screen's name on the UI stack.
