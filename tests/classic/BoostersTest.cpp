@@ -38,7 +38,8 @@ TEST(Boosters, EachRevealsItsCellsForAFreeUse) {
   game.tap("game/rocket");
   awaitPlay(game);
   EXPECT_EQ(game.openCells(), open - 7);
-  for (const char* booster : {"game/hint", "game/hammer", "game/rocket"}) EXPECT_EQ(game.textOf(booster), "1");
+  for (const char* booster : {"game/hint", "game/hammer", "game/rocket"})
+    EXPECT_EQ(game.textOf(booster), "1");
   EXPECT_THAT(game.sent("user_props_3times_1Level", "attribution"), SizeIs(1));
 }
 
@@ -97,7 +98,8 @@ TEST(Boosters, HastyShufflesLeaveALetterInEveryPlace) {
   const auto places = [] {
     std::vector<std::pair<long, long>> found;
     for (const GameLetter* letter : Playing::screen().wheel->gameLetters)
-      found.emplace_back(std::lround(letter->node().anchoredPosition.x / 7), std::lround(letter->node().anchoredPosition.y / 7));
+      found.emplace_back(std::lround(letter->node().anchoredPosition.x / 7),
+                         std::lround(letter->node().anchoredPosition.y / 7));
     return found;
   };
   const auto before = places();
@@ -112,7 +114,8 @@ TEST(Bees, ThreeRevealFirstLettersAndLeaveCoinsThatOutlastARestart) {
   Playing game{allUnlocked, {.edit = [](GameUser& player) { player.promotebEE = 5; }}};
   const auto looks = [] {
     std::vector<std::pair<std::string, bool>> cells;
-    for (const Block* cell : Playing::board().blocks) cells.emplace_back(cell->Answer->text, cell->specialBlock);
+    for (const Block* cell : Playing::board().blocks)
+      cells.emplace_back(cell->Answer->text, cell->specialBlock);
     return cells;
   };
   EXPECT_EQ(ui().uITop->BeeText->text, "2");

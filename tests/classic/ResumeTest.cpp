@@ -52,12 +52,12 @@ TEST(Resume, GoingHomeKeepsTheBoard) {
 
 TEST(Resume, ACompleteBoardIsWonAtOnceAndStrayEntriesAreSkipped) {
   auto game = Game::atLevel(level, {.edit = [](GameUser& player) {
-                                      player.haveData = true;
-                                      player.saveDataIndex = player.levelProcress;
-                                      for (int index = -5; index < 500; ++index) player.saveTip.push_back(index);
-                                      player.special = {{99, 99}};
-                                      player.saveAnswer = {"NOWHERE"};
-                                    }});
+                              player.haveData = true;
+                              player.saveDataIndex = player.levelProcress;
+                              for (int index = -5; index < 500; ++index) player.saveTip.push_back(index);
+                              player.special = {{99, 99}};
+                              player.saveAnswer = {"NOWHERE"};
+                            }});
   Player player{game};
   player.tap("home/play");
   player.goOn();
