@@ -45,7 +45,10 @@ void buildLoading(const Stage& stage, UIControl& control) {
   Node& node = loading.node();
   backdrop(node, Color::black(0));
   logo(node);
-  label(node, "SWIPE  \u00B7  SPELL  \u00B7  SOLVE", {.at = {0, -650}, .anchor = anchor::top},
+  Node& motto = shape(node, palette::glass,
+                      {.name = "motto", .at = {0, -660}, .size = {840, 96}, .anchor = anchor::top})
+                    .node();
+  label(motto, "SWIPE  \u00B7  SPELL  \u00B7  SOLVE", {},
         {.size = 48, .color = palette::white, .spacing = 6});
 
   loading.bar = &bar(node, {.at = {0, 430}, .size = {860, 64}, .anchor = anchor::bottom}, palette::gold,

@@ -64,8 +64,9 @@ void addAmbiences() {
 Node& buildCard(UITheme& theme) {
   Node& card = hidden(group(theme.node(), {.name = "chapterCard", .at = {0, 160}, .size = {1120, 760}}));
   halo(card, {.at = {0, 40}, .size = {1500, 1500}}, Color::white(0.4f));
+  twinkles(card, {.size = {1240, 1200}});
   Node& plate =
-      shape(card, palette::night.withAlpha(0.5f), {.name = "plate", .size = {1120, 640}}, 72).node();
+      shape(card, palette::night.withAlpha(0.7f), {.name = "plate", .size = {1120, 640}}, 72).node();
   plate.get<Image>()->stroke = {5, Color::white(0.7f)};
   Node& medal =
       shape(plate, palette::cream, {.name = "medal", .size = {220, 220}, .anchor = anchor::top}).node();
@@ -79,7 +80,6 @@ Node& buildCard(UITheme& theme) {
   shape(plate, Color::white(0.5f), {.name = "rule", .at = {0, -115}, .size = {420, 6}});
   theme.information = &label(plate, "", {.name = "levels", .at = {0, -200}, .size = {900, 80}},
                              {.size = 58, .color = palette::white, .spacing = 3});
-  twinkles(card, {.size = {1200, 900}});
   return card;
 }
 
@@ -90,7 +90,7 @@ Clip sectionSwitch(UITheme& theme, Node& card) {
   Node& next = theme.nextBkg->node();
   return Clip{}
       .show(0, wash)
-      .alpha(wash, {{0, 0}, {0.45f, 0.92f}, {1.1f, 0.92f}, {2, 0.2f}, {end - 0.3f, 0.2f}, {end, 0}})
+      .alpha(wash, {{0, 0}, {0.45f, 0.92f}, {1.1f, 0.92f}, {2, 0}})
       .event(0.45f, [&theme] { theme.colorTween(); })
       .show(0.45f, next)
       .add(fadeIn(next, 0.5f), 0.45f)

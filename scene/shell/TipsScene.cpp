@@ -133,7 +133,7 @@ void addModeTips(const Dialog<UITips>& shared) {
   tips.btnQuoteGuide_2 = &onHome.button;
 
   const Wording rank{UITips::Rank, "rank", "LEADERBOARD",
-                     "Every level earns you brilliance. See how you compare with other players!", "SHOW ME"};
+                     "Every level earns you brilliance. See how high you rank!", "SHOW ME"};
   showOff(addPlainPage(shared, rank).stage, "trophy");
 
   const Page butterflies =

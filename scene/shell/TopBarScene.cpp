@@ -51,6 +51,7 @@ void buildBeeCounter(UITop& top) {
   Node& emblem = icon(plate, "bee", {.at = {58, 2}, .size = {92, 92}, .anchor = anchor::left}).node();
   top.BeeText = &label(plate, "0", {.name = "count", .at = {44, 0}, .size = {104, 80}},
                        {.size = 56, .color = palette::white});
+  plate.get<Image>()->color = palette::night.withAlpha(0.92f);  // It may lie over the board.
   plate.alpha = 0;
 
   for (int i = 0; i < beeCount; ++i) {
@@ -81,8 +82,8 @@ void buildAdsGuide(UITop& top) {
       .rotation.z = 45;
   icon(bubble, "no_ads", {.at = {-290, 90}, .size = {210, 210}});
   heading(bubble, "TIRED OF ADS?", {.at = {120, 170}, .size = {560, 90}}, {.size = 72, .align = Align::Left});
-  paragraph(bubble, "Tap your coins to open the shop and remove them.", {.at = {120, 45}, .size = {560, 150}},
-            {.size = 46, .color = palette::muted, .align = Align::Left});
+  paragraph(bubble, "Tap your coins and remove them in the shop.", {.at = {120, 45}, .size = {560, 150}},
+            {.size = 42, .color = palette::muted, .align = Align::Left});
   top.adsGuideCloseBtn = &button(bubble, "GOT IT", {.name = "close", .at = {0, -150}, .size = {420, 130}});
   playOnShow(*top.adsGuide, fadeIn(*top.adsGuide).add(popIn(bubble)));
 }

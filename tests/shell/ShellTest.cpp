@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "shell/UICoinEff.h"
+#include "shell/UITheme.h"
 #include "shell/UITips.h"
 #include "shell/UITop.h"
+#include "shell/catalogue/GameMap.h"
 #include "tests/support/Game.h"
+#include "tools/driver/Player.h"
 
 using namespace testing;
 
@@ -78,6 +81,21 @@ TEST(Tips, ATipShownOverAnotherLeavesNoNameBehindAndTheRankTipOpensTheRanks) {
   game.tap("tips/rank/ok");
   game.waitUntilGone("tips");
   EXPECT_THAT(ui().UIStack.names(), ElementsAre("UIHome", "UIRank"));
+}
+
+TEST(Theme, TheChapterCardLeadsToTheNextLandscapeAndColours) {
+  auto game = Game::atLevel(20);
+  Player player{game};
+  const LevelMap& second = ui().gameMap->levelMaps[1];
+  bool announced = false;
+  game.afterFrame = [&] { announced |= game.shows("chapterCard") && game.showsText(second.Title); };
+  player.playLevels();
+
+  EXPECT_TRUE(announced);
+  EXPECT_FALSE(game.shows("chapterCard"));
+  EXPECT_EQ(ui().uITheme->gameBkg->sprite.name(), second.sections[0].picture);
+  EXPECT_EQ(ui().uITheme->gradientBkg->gradient->from, second.leftColor);
+  EXPECT_TRUE(game.shows("theme/particles/leaves"));
 }
 
 TEST(Ads, NothingIsAskedForOnceTheyAreRemoved) {

@@ -31,7 +31,7 @@ void firstRun(Gallery& gallery) {
   game.waitFor("tips/butterflies");
   gallery.shoot("tip");
   user().ActivityCollectButterfly = 2;
-  game.tap("tips/butterflies/let's go");
+  game.tap("tips/butterflies/ok");
   gallery.shoot("pupa");
   game.tap("hatching/hatch");
   gallery.shoot("hatched", 1.9f);

@@ -2,6 +2,7 @@
 #include "shell/UITips.h"
 #include "shell/UITop.h"
 #include "tools/autoplay/gallery/Gallery.h"
+#include "tools/driver/Player.h"
 
 namespace {
 
@@ -57,11 +58,35 @@ void quoteTip(Gallery& gallery) {
   gallery.shoot("tip-quotes");
 }
 
+void chapterCard(Gallery& gallery) {
+  Driver& game = gallery.start({.level = 20});
+  Player player{game};
+  player.enterLevel();
+  player.solve();
+  player.awaitVictory();
+  player.tap("game/next");
+  player.waitUntil([&game] { return game.shows("chapterCard"); }, "the chapter card");
+  gallery.shoot("chapter-card");
+  gallery.shoot("chapter-card-late", 1.2f);
+  gallery.shoot("chapter-begun", 3);
+}
+
+void rankTip(Gallery& gallery) {
+  Driver& game = gallery.start({.level = 24});
+  Player player{game};
+  player.enterLevel();
+  player.solve();
+  game.waitFor("tips/rank");
+  gallery.shoot("tip-rank");
+}
+
 const Gallery::Area shell{"shell", [](Gallery& gallery) {
                             loadingAndTopBar(gallery);
                             bees(gallery);
                             levelTips(gallery);
                             quoteTip(gallery);
+                            rankTip(gallery);
+                            chapterCard(gallery);
                           }};
 
 }  // namespace
