@@ -56,9 +56,8 @@ void flyNewPlayerGift() {
 
 std::optional<std::pair<int, int>> mapPlaceOf(int level) {
   if (!UIControl::selfInstance()) return std::nullopt;
-  // A player who has won every level stays in the last section.
   const GameMap& catalogue = *ui().gameMap;
-  const auto [chapter, section] = catalogue.certaninPage(std::min(level, catalogue.levelCount() - 1));
+  const auto [chapter, section] = catalogue.certaninPage(catalogue.playable(level));
   return std::pair{chapter, section};
 }
 

@@ -37,7 +37,7 @@ bool UIGame::acceptExit() {
   needBigChapeter = false;
   btnDictionary->setActive(false);
   victoryPupa->setActive(false);
-  ui().gameMap->returnLevlInfo(user().levelProcress);
+  ui().gameMap->returnLevlInfo(ui().gameMap->playable(user().levelProcress));
   aniPlay();
   return true;
 }
@@ -46,7 +46,7 @@ bool UIGame::giftHoldsCoins() const { return giftOpen && ui().levelGifts.at(user
 
 void UIGame::UiThemeChaptor() {
   const GameMap::Place won = ui().gameMap->certaninPage(nowlevel);
-  const GameMap::Place next = ui().gameMap->certaninPage(nowlevel + 1);
+  const GameMap::Place next = ui().gameMap->certaninPage(ui().gameMap->playable(nowlevel + 1));
   if (nowlevel + 1 != user().levelProcress || won.section == next.section) return refreshTheme();
   needBigChapeter = won.chapter != next.chapter;
   fillChapterCard(needBigChapeter ? won.chapter + 1 : won.chapter, next.chapter, next.section);

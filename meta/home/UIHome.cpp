@@ -7,6 +7,7 @@
 #include "meta/mail/UIEmail.h"
 #include "shell/UIControl.h"
 #include "shell/UITop.h"
+#include "shell/catalogue/GameMap.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void UIHome::Init() {
   brillianceText->text = shines ? engine::withThousands(player.Brilliance) : "";
   brillianceTitleText->text = shines ? "BRILLIANCE" : "";
   brillianceTitle2Text->text = shines ? "" : "BRILLIANCE";
-  levelBtnText->text = player.levelProcress > 0 ? fmt::format("LEVEL {}", player.levelProcress + 1) : "LEVEL";
+  levelBtnText->text = ui().gameMap->playable(player.levelProcress) > 0 ? fmt::format("LEVEL {}", player.levelProcress + 1) : "LEVEL";
   pvpObj->setActive(player.isInChampionshipSpellOut);
 }
 

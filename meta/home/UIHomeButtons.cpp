@@ -45,7 +45,7 @@ void UIHome::start() {
   for (const auto& [button, handler] : handlers) button->onClick.add(std::bind_front(handler, this));
 }
 
-void UIHome::btnStarGameClick() { btnLevelStarGameClick(user().levelProcress); }
+void UIHome::btnStarGameClick() { btnLevelStarGameClick(ui().gameMap->playable(user().levelProcress)); }
 
 void UIHome::btnLevelStarGameClick(int level) {
   if (level != user().levelProcress) user().haveData = false;
@@ -53,7 +53,7 @@ void UIHome::btnLevelStarGameClick(int level) {
   leaveFor(level);
 }
 
-void UIHome::activityToStar() { leaveFor(user().levelProcress); }
+void UIHome::activityToStar() { leaveFor(ui().gameMap->playable(user().levelProcress)); }
 
 void UIHome::leaveFor(int level) {
   GameMusic::Instance().PlayMusic(true);

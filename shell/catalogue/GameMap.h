@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <string_view>
@@ -30,6 +31,8 @@ class GameMap : public Component {
   std::vector<GameLevelMap> gameLevelMaps;
 
   int levelCount() const { return levelMaps.empty() ? 0 : levelMaps.back().maxLevel; }
+  /// The level itself, or the last one for a player who has won them all.
+  int playable(int levelIndex) const { return std::min(levelIndex, levelCount() - 1); }
   /// Null outside the catalogue. The level stays valid for the whole run.
   const GameLevel* GetGameLevelWithIndex(int levelIndex);
   /// The very first section for a level outside the catalogue.

@@ -98,6 +98,25 @@ TEST(Theme, TheChapterCardLeadsToTheNextLandscapeAndColours) {
   EXPECT_TRUE(game.shows("theme/particles/leaves"));
 }
 
+TEST(LastLevel, ItsWinLeadsHomeWhereItCanBeReplayed) {
+  constexpr int last = 17'780;
+  auto game = Game::atLevel(last, {.edit = [](GameUser& player) { player.removeAD = true; }});
+  ASSERT_EQ(ui().gameMap->levelCount(), last);
+  game.afterFrame = [&game] { ASSERT_FALSE(game.shows("chapterCard")); };
+  Player player{game};
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(game.textOf("home/play"), "LEVEL 17780");
+    player.enterLevel();
+    player.solve();
+    player.awaitVictory();
+    player.tap("game/next");
+    player.waitUntil([&game] { return game.canTap("home/play"); }, "the home screen");
+    EXPECT_THAT(ui().UIStack.names(), ElementsAre("UIHome"));
+    EXPECT_EQ(user().levelProcress, last);
+    game.restart();
+  }
+}
+
 TEST(Ads, NothingIsAskedForOnceTheyAreRemoved) {
   auto game = Game::atLevel(30, {.edit = [](GameUser& player) { player.removeAD = true; }});
   ui().ShowAds([] { ADD_FAILURE() << "the callback ran"; });

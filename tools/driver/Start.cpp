@@ -31,7 +31,7 @@ void winLevels(GameUser& player, int won, const GameMap& catalogue, const std::v
   player.gift = Vec2{won - lastBox, gifts.at(player.giftIndex + 1).level - lastBox};
   player.levelProcress = won;
   player.answerWord = won * wordsPerLevel;
-  const auto [chapter, section] = catalogue.certaninPage(std::min(won, catalogue.levelCount() - 1));
+  const auto [chapter, section] = catalogue.certaninPage(catalogue.playable(won));
   player.levelPage = chapter;
   player.levelPageItemIndex = section;
 }
