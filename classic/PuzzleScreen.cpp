@@ -22,6 +22,7 @@ void PuzzleScreen::awake() {
 void PuzzleScreen::update() { touchBase->InvokeUpdate(world().time.delta); }
 
 void PuzzleScreen::BeforeShow() {
+  ui().UIStack.remove(stackName_);  // The screen is shown anew for each level, and closed only once.
   ui().UIStack.push(stackName_);
   Mask->setActive(false);
   // The entry begins only late in the frame; until then the last level's victory panel would show.

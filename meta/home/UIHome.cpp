@@ -70,7 +70,8 @@ void UIHome::Init() {
   brillianceText->text = shines ? engine::withThousands(player.Brilliance) : "";
   brillianceTitleText->text = shines ? "BRILLIANCE" : "";
   brillianceTitle2Text->text = shines ? "" : "BRILLIANCE";
-  levelBtnText->text = ui().gameMap->playable(player.levelProcress) > 0 ? fmt::format("LEVEL {}", player.levelProcress + 1) : "LEVEL";
+  const int next = ui().gameMap->playable(player.levelProcress);
+  levelBtnText->text = next > 0 ? fmt::format("LEVEL {}", next + 1) : "LEVEL";
   pvpObj->setActive(player.isInChampionshipSpellOut);
 }
 
