@@ -37,8 +37,9 @@ std::vector<std::string> Player::missingWords() {
   return missing;
 }
 
-std::vector<Vec2> Player::wayOf(std::string_view word) {
-  std::vector<GameLetter*> unused = screen()->wheel->gameLetters;
+std::vector<Vec2> Player::wayOf(std::string_view word) { return wayOf(word, screen()->wheel->gameLetters); }
+
+std::vector<Vec2> Player::wayOf(std::string_view word, std::vector<GameLetter*> unused) {
   std::vector<Vec2> way;
   for (const char wanted : word) {
     const auto found = std::ranges::find(

@@ -7,6 +7,7 @@
 
 #include "tools/driver/Driver.h"
 
+class GameLetter;
 class PuzzleScreen;
 
 /// Plays classic levels, the tutorial included, through a driver. It knows the answers, and otherwise only
@@ -22,6 +23,7 @@ class Player {
   static std::vector<std::string> missingWords();
   /// The screen positions of wheel letters that spell the word. Throws when the wheel cannot.
   static std::vector<Vec2> wayOf(std::string_view word);
+  static std::vector<Vec2> wayOf(std::string_view word, std::vector<GameLetter*> unused);
 
   /// Taps the way out of the foremost dialog, if one that `dismissals` knows is within reach.
   bool dismissDialog();

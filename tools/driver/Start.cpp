@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "services/local/ads/LocalConsent.h"
+#include "quote/Chapters.h"
 #include "shell/TitleLadder.h"
 #include "shell/UIControl.h"
 #include "shell/UIloading.h"
@@ -59,6 +60,12 @@ void introduceFeatures(GameUser& player) {
   if (player.firstShowRocket) player.firstShowRocketIndex = GameUser::introduced;
 }
 
+void unlockQuotes(GameUser& player) {
+  player.quoteUnlockChapterCount = chapters::earned();
+  player.quoteUnlockLevelCount = chapters::firstLevelOf(chapters::earned());
+  player.firstUnlockQuote = player.firstShowQuote = chapters::earned() == 0;
+}
+
 void advanceTo(int level) {
   // The root stays inactive, so the controller only lends its tables and never boots.
   auto& control = world().root().add<UIControl>();
@@ -69,6 +76,7 @@ void advanceTo(int level) {
   LocalConsent{world().options.dataDir}.remember(true);
   winLevels(user(), level - 1, catalogue, control.levelGifts);
   introduceFeatures(user());
+  unlockQuotes(user());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/device/Log.h"
 #include "tools/autoplay/Command.h"
 #include "tools/driver/Player.h"
+#include "tools/driver/QuotePlayer.h"
 #include "tools/driver/Start.h"
 
 namespace {
@@ -14,6 +15,28 @@ struct Request {
   int count = 10;
   std::uint64_t seed = 1;
 };
+
+/// What differs between the two kinds of level.
+struct Mode {
+  Start (*start)(const Request&);
+  void (*playLevel)(Driver&);
+  int GameUser::*progress;
+};
+
+constexpr Mode classicMode{
+    [](const Request& request) { return Start{.level = request.from == 0 ? 0 : request.from + 1}; },
+    [](Driver& driver) { Player{driver}.playLevels(); }, &GameUser::levelProcress};
+
+void playQuote(Driver& driver) {
+  QuotePlayer player{driver};
+  if (!QuotePlayer::screen()) player.enter();
+  player.solve();
+  player.goOn();
+}
+
+constexpr Mode quoteMode{
+    [](const Request& request) { return afterQuotes(request.from, request.from + request.count); }, playQuote,
+    &GameUser::quoteLevelProcess};
 
 /// A data folder that lasts as long as the run.
 struct ScratchFolder {
@@ -27,19 +50,19 @@ struct ScratchFolder {
   }
 };
 
-void play(const Request& request) {
+void play(const Mode& mode, const Request& request) {
   const auto began = std::chrono::steady_clock::now();
   const ScratchFolder data;
   engine::log::Capture log;
-  Driver driver{
-      prepare({.level = request.from == 0 ? 0 : request.from + 1, .seed = request.seed}, data.path)};
+  Start start = mode.start(request);
+  start.seed = request.seed;
+  Driver driver{prepare(start, data.path)};
   finishBoot(driver);
 
-  Player player{driver};
   for (int level = request.from; level < request.from + request.count; ++level) {
-    player.playLevels();
+    mode.playLevel(driver);
     if (!log.errors().empty()) throw std::runtime_error("an error was logged: " + log.errors().front());
-    if (user().levelProcress != level + 1)
+    if (user().*mode.progress != level + 1)
       throw Stalled{fmt::format("The win of level {} was not credited", level)};
     log.clear();
     fmt::print("level {} won: {} brilliance, {} coins\n", level, user().Brilliance, user().GameMoney);
@@ -51,6 +74,7 @@ void play(const Request& request) {
              taken.count(), played / taken.count());
 }
 
+template <const Mode& mode>
 void define(CLI::App& command) {
   const auto request = std::make_shared<Request>();
   command
@@ -58,9 +82,10 @@ void define(CLI::App& command) {
       ->check(CLI::NonNegativeNumber);
   command.add_option("--count", request->count, "How many levels")->check(CLI::PositiveNumber);
   command.add_option("--seed", request->seed, "Of the game's chance");
-  command.callback([request] { play(*request); });
+  command.callback([request] { play(mode, *request); });
 }
 
-const Command classic{"classic", "Play classic levels, one after the other", define};
+const Command classic{"classic", "Play classic levels, one after the other", define<classicMode>};
+const Command quotes{"quotes", "Play quote levels, one after the other", define<quoteMode>};
 
 }  // namespace

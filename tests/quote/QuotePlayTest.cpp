@@ -1,0 +1,192 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "classic/wheel/GameLetter.h"
+#include "meta/shop/UIShop.h"
+#include "quote/UIQuoteGame.h"
+#include "quote/UIQuoteTutorial.h"
+#include "quote/pieces/LetterPlate.h"
+#include "quote/pieces/QuoteAnswer.h"
+#include "tests/support/Game.h"
+#include "tools/driver/QuotePlayer.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// "A [bird] in the [hand] is worth two in the bush.", the last of the first chapter.
+constexpr int birdInHand = 3;
+
+UIQuoteGame& screen() { return *ui().uiQuoteGame; }
+
+std::set<std::pair<long, long>> letterPlaces() {
+  std::set<std::pair<long, long>> places;
+  for (const GameLetter* letter : screen().currentPlate()->gameLetters)
+    places.emplace(std::lround(letter->node().localPosition().x), std::lround(letter->node().localPosition().y));
+  return places;
+}
+
+/// A game that is in the player's new quote level.
+struct InQuote : Game {
+  explicit InQuote(int solved, int unlocked = 12, const Start& start = {})
+      : Game(afterQuotes(solved, unlocked, start)) {
+    player.enter();
+  }
+  void use(std::string_view path) {
+    tap(path);
+    player.awaitPlay();
+  }
+
+  QuotePlayer player{*this};
+};
+
+TEST(QuoteTutorial, TheFirstRightAnswerWinsAndLeadsToTheSecondQuote) {
+  InQuote game{0};
+  const int brilliance = user().Brilliance, coins = user().GameMoney;
+  game.waitFor("quoteTutorial/guideFinger");
+  EXPECT_FALSE(game.shows("top/shop"));
+  game.player.swipe("pest");
+  EXPECT_EQ(game.timesPlayed("word_invalid"), 1);
+  game.player.solve();
+  game.player.goOn();
+  game.player.awaitPlay();
+
+  EXPECT_EQ(game.textOf("quote/level"), "QUOTE 2");
+  EXPECT_TRUE(game.canTap("top/shop"));
+  EXPECT_EQ(user().Brilliance, brilliance + 20);
+  EXPECT_EQ(user().GameMoney, coins);
+  EXPECT_EQ(user().curIntervalAccum, 0);
+  EXPECT_EQ(game.sent("quote_game_victory").at(0)["fail_times"], "0");
+}
+
+TEST(QuoteTutorial, AQuickWinLeavesNoMaskBehind) {
+  InQuote game{0};
+  ASSERT_LT(ui().uIQuoteTutorial->guideMask->color.a, 0.7f);
+  game.player.solve();
+  game.player.awaitVictory();
+  EXPECT_EQ(ui().uIQuoteTutorial->guideMask->color.a, 0);
+  EXPECT_EQ(ui().uIQuoteTutorial->guideWindow->scale.x, 0);
+}
+
+TEST(QuotePlay, AWinPaysOnceHoweverOftenNextIsTapped) {
+  InQuote game{birdInHand};
+  const int brilliance = user().Brilliance, coins = user().GameMoney;
+  game.player.solve();
+  game.player.awaitVictory();
+  EXPECT_EQ(game.textOf("quote/brilliance"), std::to_string(brilliance + 20));
+  EXPECT_TRUE(game.showsText("A bird in the hand is worth two in the bush."));
+  game.tap("quote/next");
+  game.tapAt(Driver::centreOf(screen().nextBtn->node()));
+  game.player.awaitPlay();
+
+  EXPECT_EQ(game.timesPlayed("btn_star"), 2) << "once for the entry and once for next";
+  EXPECT_EQ(game.textOf("quote/level"), "QUOTE 5");
+  EXPECT_EQ(user().GameMoney, coins + 2);
+}
+
+TEST(QuotePlay, HintsAreFreeThenPaidThenLeadToTheShop) {
+  InQuote game{birdInHand, 12, {.edit = [](GameUser& player) { player.GameMoney = 250; }}};
+  for (const int coinsLeft : {250, 250, 150, 50}) {
+    game.use("quote/hint");
+    EXPECT_EQ(user().GameMoney, coinsLeft);
+  }
+  EXPECT_THAT(user().quoteLevelState, ElementsAre(1, 0));
+  EXPECT_EQ(game.player.answer(), "hand");
+
+  game.tap("quote/hint");
+  EXPECT_EQ(ui().uIShop->situation, "ShopFreeCoin2");
+  game.use("shopDialog/close");
+  EXPECT_EQ(user().GameMoney, 50);
+  EXPECT_EQ(screen().blanks()[1]->hintCount(), 0);
+
+  user().quoteTips = 4;
+  for (int hint = 0; hint < 3; ++hint) game.use("quote/hint");
+  game.tap("quote/hint");
+  game.player.awaitVictory();
+  EXPECT_EQ(user().quoteLevelProcess, birdInHand + 1);
+  EXPECT_THAT(user().quoteLevelState, IsEmpty());
+}
+
+TEST(QuotePlay, ShufflesNeverPutTwoLettersOnOneSpot) {
+  InQuote game{birdInHand};
+  const auto homes = letterPlaces();
+  const auto wayAtFirst = Player::wayOf("BIRD", screen().currentPlate()->gameLetters);
+  game.use("quote/shuffle");
+  EXPECT_NE(Player::wayOf("BIRD", screen().currentPlate()->gameLetters), wayAtFirst);
+  for (int shuffle = 0; shuffle < 8; ++shuffle) {
+    game.use("quote/shuffle");
+    ASSERT_EQ(letterPlaces(), homes);
+  }
+  game.player.solve();
+}
+
+TEST(QuotePlay, SolvedBlanksAndHintsSurviveARestartAndAReplay) {
+  InQuote game{birdInHand};
+  game.use("quote/hint");
+  game.tap(screen().blanks()[1]->node());
+  game.player.swipe("hand");
+  game.player.awaitPlay();
+  game.restart();
+  game.player.enter();
+
+  game.tap("quote/chapters");
+  game.use("quoteChapters/level2");
+  const int brilliance = user().Brilliance;
+  game.use("quote/hint");
+  game.player.solve();
+  game.player.goOn();
+  game.player.awaitPlay();
+
+  EXPECT_EQ(user().Brilliance, brilliance + 5);
+  EXPECT_EQ(user().quoteLevelProcess, birdInHand);
+  EXPECT_EQ(game.player.answer(), "bird");
+  EXPECT_EQ(game.textOf("quote/hintLetter"), "b");
+  EXPECT_TRUE(screen().blanks()[1]->isCovered());
+}
+
+TEST(QuotePlay, ProgressSavedForAnotherQuotationIsDropped) {
+  for (const std::vector<int>& saved : {std::vector{1}, std::vector{1, 1}}) {
+    InQuote game{birdInHand, 12, {.edit = [&](GameUser& player) {
+                   player.quoteLevelState = player.quoteLevelTipState = saved;
+                 }}};
+    EXPECT_THAT(user().quoteLevelState, ElementsAre(0, 0));
+    game.player.solve();
+  }
+}
+
+TEST(QuotePlay, StatisticsAddUpOverSeveralVisits) {
+  InQuote game{birdInHand};
+  for (int visit = 0; visit < 2; ++visit) {
+    game.player.swipe("rib");
+    game.tap("quote/back");
+    game.player.enter();
+  }
+  game.player.solve();
+  EXPECT_EQ(game.sent("quote_game_victory").at(0)["fail_times"], "2");
+  EXPECT_EQ(user().QuotePlayWrongCatch, 0);
+}
+
+TEST(QuotePlay, AdsFallDueAfterFourWinsAndThenThree) {
+  InQuote game{1};
+  std::vector<int> due;
+  for (int win = 1; win <= 7; ++win) {
+    game.player.solve();
+    if (user().shouldADsShow) due.push_back(win);
+    game.player.goOn();
+  }
+  EXPECT_THAT(due, ElementsAre(4, 7));
+  EXPECT_EQ(user().OpenAds, 2);
+}
+
+TEST(QuotePlay, TheRaceCountsAWinAndOpensAboveTheScreen) {
+  InQuote game{birdInHand, 12, {.clock = day::race}};
+  game.tap("quote/race");
+  game.use("raceStandings/close");
+  const int score = user().spellScore;
+  game.player.solve();
+  EXPECT_EQ(user().spellScore, score + 20);
+}
+
+}  // namespace
