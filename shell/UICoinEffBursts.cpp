@@ -12,11 +12,9 @@
 #include "online/race/UIPVP_Reawards.h"
 #include "online/social/FacebookSDKManager.h"
 #include "online/social/UIFBLogin.h"
-#include "quote/UILevels_Challenge.h"
 #include "quote/UIQuoteGame.h"
 #include "shell/UICoinEff.h"
 #include "shell/UIControl.h"
-#include "shell/UITheme.h"
 #include "shell/UITop.h"
 
 namespace {
@@ -56,26 +54,6 @@ void introduceCloudBackup() {
   if (due) user().Save();
   if (due && atHome) ui().uIOptions->Show();
   FacebookSDKManager::Instance().isShouldShowOption = due && !atHome;
-}
-
-void handOverToQuotes() {
-  UIQuoteGame& quotes = *ui().uiQuoteGame;
-  GameUser& player = user();
-  ui().uITheme->Close();
-  if (quotes.IsLevelOutBorder()) return ui().uILevels_Challenge->Show();
-
-  VelmoraGame::TAEvent::SendEvent(
-      "star_quote_game_quillora",
-      {{"game_id", fmt::format("n{:06}", player.levelProcress)},
-       {"cur_quote_levels_process", fmt::format("n{:06}", player.quoteLevelProcess)}});
-  VelmoraGame::GameMusic::Instance().PlayMusic(true);
-  player.curInLevel = player.quoteLevelProcess;
-  const bool needsGuide = std::exchange(player.quoteNeedGuide, false);
-  player.Save();
-  ui().uIGame->setActive(false);
-  if (needsGuide) return quotes.ShowQuoteGuide();
-  quotes.Show();
-  quotes.startRoutine(quotes.DoInitGame(player.curInLevel));
 }
 
 }  // namespace
@@ -158,7 +136,8 @@ void UICoinEff::CreQuoteBoxFly(Vec3 startPos) {
   burst(startPos, fromAGift, [] {
     ui().uIFreeCoins->Close();
     ui().uIGame->uigameAni->setTrigger("UIGame_To_Quote_Gift");
-    handOverToQuotes();
+    if (!UIQuoteGame::IsLevelOutBorder()) ui().uIGame->setActive(false);
+    ui().uIGame->enterQuoteMode();
   });
 }
 
