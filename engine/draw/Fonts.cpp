@@ -10,6 +10,8 @@ namespace {
 constexpr std::array fileNames{"Quicksand-Bold.ttf", "Dosis-ExtraBold.otf", "DejaVuSans-Bold.ttf",
                                "NotoColorEmoji.ttf"};
 constexpr char32_t firstPictograph = 0x1F000;
+constexpr char32_t ideographicSpace = 0x3000;
+constexpr char32_t emSpace = 0x2003;
 constexpr char32_t replacementMark = 0xFFFD;
 
 }  // namespace
@@ -26,6 +28,7 @@ Typeface& Fonts::typeface(Face face) {
 }
 
 Glyph Fonts::glyph(Face preferred, char32_t character) {
+  if (character == ideographicSpace) character = emSpace;  // As wide, and one that the faces have.
   for (const Face face :
        {character >= firstPictograph ? Face::Emoji : preferred, Face::Fallback, Face::Emoji})
     if (const std::uint32_t index = typeface(face).indexOf(character)) return {face, index};

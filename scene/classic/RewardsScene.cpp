@@ -105,7 +105,7 @@ void buildEventPlaces(UIGame& game, const PuzzleNodes& nodes) {
   game.activityBtnMask =
       &group(nodes.rewards, {.name = "eventMask", .at = eventButton.at, .size = {280, 280}});
   game.activityBtnMask->add<engine::HitArea>();
-  group(nodes.actions, {.name = "quoteEntry", .at = {0, -900}, .size = {520, 140}});
+  group(nodes.actions, {.name = "quoteEntry", .at = {0, -906}, .size = {480, 128}});
 }
 
 }  // namespace

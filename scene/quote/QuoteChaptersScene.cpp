@@ -22,7 +22,6 @@ void addShine(ListItem20& item, Node& face) {
   Image& dot = shape(mark, palette::green, {.name = "dot", .at = {86, -86}, .size = {76, 76}});
   dot.stroke = {5, palette::white};
   glyph(dot.node(), "play", palette::white, {.size = {38, 38}});
-  twinkles(mark, {.size = discSize});
 
   item.animator = &item.node().add<Animator>();
   item.animator->triggered("normal", Clip{}.hide(0, mark));
@@ -51,7 +50,7 @@ ListItem20& buildLevelButton(Node& parent, int place) {
 }
 
 Node& cardOf(Node& row, std::string name) {
-  Image& card = shape(row, palette::night.withAlpha(0.55f), {.name = std::move(name)}, 56);
+  Image& card = shape(row, palette::night.withAlpha(0.74f), {.name = std::move(name)}, 56);
   card.stroke = {3, Color::white(0.25f)};
   card.node().stretch({70, 14});
   return card.node();
@@ -80,7 +79,7 @@ Node& buildRow(Node& parent) {
 
 Node& buildTitle(Node& parent) {
   Node& title = hidden(group(parent, {.name = "title"}));
-  ribbon(title, "QUOTES", {.at = {0, 130}, .size = {620, 150}});
+  ribbon(title, "QUOTES", {.at = {0, 146}, .size = {620, 150}});
   return title;
 }
 

@@ -37,11 +37,11 @@ UnderLine& buildUnderline(Node& parent) {
   constexpr Color blue = QuoteScreen::quoteColor;
   Node& node = group(parent, {.name = "underline", .size = wordBox, .pivot = anchor::left});
   Image& field = shape(node, palette::lilac, {.name = "field"}, 18);
-  field.node().stretch({-7, 2});
+  field.node().stretch({-5, 1});
   Image& frame = shape(field.node(), blue.withAlpha(0.12f), {.name = "frame"}, 18);
   frame.node().stretch();
   frame.stroke = {5, blue};
-  Image& line = shape(node, palette::slate, {.name = "line", .at = {0, 14}, .anchor = anchor::bottomLeft});
+  Image& line = shape(node, palette::slate, {.name = "line", .at = {0, 12}, .anchor = anchor::bottomLeft});
   line.node().anchorMax.x = 1;
   line.node().sizeDelta = {-14, 6};
 

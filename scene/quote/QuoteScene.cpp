@@ -57,11 +57,10 @@ UIGameQuoteBtn& buildEntry(Node& place) {
   entry.quoteBtn =
       &button(place, "QUOTES", {.name = "quotes", .size = place.sizeDelta}, {palette::violet, "quote"});
   Node& face = *entry.quoteBtn->face;
-  Image& tag = hidden(shape(face, palette::red,
-                            {.name = "new", .at = {-50, -4}, .size = {150, 66}, .anchor = anchor::topRight}));
+  Image& tag = hidden(
+      shape(face, palette::red, {.name = "new", .at = {34, 22}, .size = {150, 66}, .anchor = anchor::right}));
   tag.stroke = {4, palette::white};
   heading(tag.node(), "NEW", {.size = {120, 56}}, {.size = 44, .color = palette::white, .spacing = 2});
-  twinkles(tag.node(), {.size = {200, 110}});
   entry.Tips = &tag.node();
 
   entry.btnAni = &place.add<Animator>();
@@ -77,7 +76,7 @@ Image& quoteBackdrop(Node& parent) {
   auto& picture = sheet(parent, "picture", {0, -100}).add<Image>();
   picture.sprite = Sprite{"art/quote/night"};
   picture.fit = Image::Fit::Cover;
-  twinkles(parent, {.at = {0, -500}, .size = {1280, 1000}, .anchor = anchor::top}, Color::hex(0xFFF0C0));
+  twinkles(parent, {.at = {0, -650}, .size = {1280, 900}, .anchor = anchor::top}, Color::hex(0xFFF0C0));
   return picture;
 }
 

@@ -40,7 +40,7 @@ Node& buildPage(QuoteScreen& screen, Node& field) {
   auto& flow = page.add<IrregularGridLayout>();
   flow.selfWidth = 1090;
   flow.selfHeight = 12;
-  flow.SpaceX = 18;
+  flow.SpaceX = 21;
   flow.SpaceY = 10;
   addPaper(page, {40, 48});
   screen.quoteWordContainer = &flow;
@@ -96,7 +96,7 @@ Node& buildScore(QuoteScreen& screen, Node& victory) {
   pill.color = palette::night.withAlpha(0.78f);
   pill.stroke = {7, palette::gold};
   Node& score = pill.node();
-  icon(score, "brilliance", {.at = {-165, 0}, .size = {130, 130}});
+  icon(score, "brilliance", {.name = "emblem", .at = {-165, 0}, .size = {130, 130}});
   screen.brillianceText = &label(score, "", {.name = "brilliance", .at = {70, 24}, .size = {320, 100}},
                                  {.size = 92, .color = palette::white});
   label(score, "BRILLIANCE", {.at = {70, -48}, .size = {320, 44}},

@@ -16,23 +16,27 @@ using testing::ElementsAre;
 using testing::FieldsAre;
 
 bool liesWithin(const Node& inner, const Node& outer) {
-  const auto holds = [&](Vec2 corner) { return outer.rect().contains(outer.toLocal(inner.toWorld({corner, 0}))); };
+  const auto holds = [&](Vec2 corner) {
+    return outer.rect().contains(outer.toLocal(inner.toWorld({corner, 0})));
+  };
   return holds(inner.rect().min) && holds(inner.rect().max);
 }
 
 TEST(QuoteLevels, ATextFallsIntoWordsAndBlanks) {
   const Quotation quote = TextAnalysis({"Hello, x1 &12& a & 3 &.", "Anon", {"o,g,go", "on"}});
   EXPECT_EQ(quote.text, "Hello, x1 go a on.");
-  EXPECT_THAT(quote.flow, ElementsAre(FieldsAre("Hello,", false), FieldsAre("x1", false), FieldsAre("", false),
-                                      FieldsAre("a", false), FieldsAre("", false), FieldsAre(".", true)));
-  EXPECT_THAT(quote.blanks, ElementsAre(FieldsAre(ElementsAre("o", "g"), "go"), FieldsAre(ElementsAre(), "on")));
+  EXPECT_THAT(quote.flow,
+              ElementsAre(FieldsAre("Hello,", false), FieldsAre("x1", false), FieldsAre("", false),
+                          FieldsAre("a", false), FieldsAre("", false), FieldsAre(".", true)));
+  EXPECT_THAT(quote.blanks,
+              ElementsAre(FieldsAre(ElementsAre("o", "g"), "go"), FieldsAre(ElementsAre(), "on")));
   EXPECT_TRUE(quote.playable());
 }
 
 TEST(QuoteLevels, ReadingStopsAtWhatCannotBePlayed) {
   const std::string good = R"({"b": "&1&", "d": ["A,B,ab"]})";
-  const std::string guide = fmt::format(
-      R"({{"level_0001": {0}, "level_0002": {0}, "level_0003": {0}, "level_0004": {0}}})", good);
+  const std::string guide =
+      fmt::format(R"({{"level_0001": {0}, "level_0002": {0}, "level_0003": {0}, "level_0004": {0}}})", good);
   const auto listWith = [&good](std::string_view bad) { return fmt::format("[{0}, {1}, {0}]", good, bad); };
   const struct {
     std::string guide;

@@ -24,7 +24,8 @@ UIQuoteGame& screen() { return *ui().uiQuoteGame; }
 std::set<std::pair<long, long>> letterPlaces() {
   std::set<std::pair<long, long>> places;
   for (const GameLetter* letter : screen().currentPlate()->gameLetters)
-    places.emplace(std::lround(letter->node().localPosition().x), std::lround(letter->node().localPosition().y));
+    places.emplace(std::lround(letter->node().localPosition().x),
+                   std::lround(letter->node().localPosition().y));
   return places;
 }
 
@@ -181,7 +182,7 @@ TEST(QuotePlay, AdsFallDueAfterFourWinsAndThenThree) {
 }
 
 TEST(QuotePlay, TheRaceCountsAWinAndOpensAboveTheScreen) {
-  InQuote game{birdInHand, 12, {.clock = day::race}};
+  InQuote game{birdInHand, 60, {.clock = day::race}};
   game.tap("quote/race");
   game.use("raceStandings/close");
   const int score = user().spellScore;

@@ -54,6 +54,9 @@ std::vector<Vec2> Player::wayOf(std::string_view word, std::vector<GameLetter*> 
 bool Player::dismissDialog() {
   for (const std::string_view path : dismissals()) {
     if (!driver_.canTap(path)) continue;
+    // Another tap on a dialog that is closing would start the closing anew.
+    const auto* const dialog = driver_.find(path)->getAbove<UIDialog>();
+    if (dialog && dialog->state() >= UIDialog::ReadyState::WILL_CLOSE) continue;
     // The dialog may go by itself meanwhile, so this is one tap and no wait for it.
     driver_.tapAt(Driver::centreOf(*driver_.find(path)));
     return true;

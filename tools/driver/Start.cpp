@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "services/local/ads/LocalConsent.h"
 #include "quote/Chapters.h"
+#include "services/local/ads/LocalConsent.h"
 #include "shell/TitleLadder.h"
 #include "shell/UIControl.h"
 #include "shell/UIloading.h"
