@@ -93,8 +93,8 @@ void buildQuoteChapters(Node& canvas, UIControl& control) {
 
   ListView& rows = list(content, {}, 10);
   rows.node().stretch();
-  rows.node().setOffsets({0, bannerHeight}, {0, 0});
-  rows.paddingTop = 250;
+  rows.node().setOffsets({0, bannerHeight}, {0, quoteOverhang});
+  rows.paddingTop = 250 + quoteOverhang;
   rows.paddingBottom = 40;
   rows.addTemplate(UILevels_Challenge::rowTemplate, buildRow);
   chapters.listView = &rows;

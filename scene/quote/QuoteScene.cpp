@@ -72,8 +72,7 @@ UIGameQuoteBtn& buildEntry(Node& place) {
 }  // namespace
 
 Image& quoteBackdrop(Node& parent) {
-  // Screens keep clear of a tall phone's top edge, but the picture must not.
-  auto& picture = sheet(parent, "picture", {0, -100}).add<Image>();
+  auto& picture = sheet(parent, "picture", {0, -quoteOverhang}).add<Image>();
   picture.sprite = Sprite{"art/quote/night"};
   picture.fit = Image::Fit::Cover;
   twinkles(parent, {.at = {0, -650}, .size = {1280, 900}, .anchor = anchor::top}, Color::hex(0xFFF0C0));

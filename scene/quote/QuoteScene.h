@@ -14,6 +14,9 @@ void buildQuotePieces(Node& canvas, UIControl& control);
 void buildQuoteTutorial(Node& canvas, UIControl& control);
 void buildQuoteChapters(Node& canvas, UIControl& control);
 
+/// Screens keep this far from a tall phone's top edge, but their pictures and lists must reach it.
+inline constexpr float quoteOverhang = 100;
+
 /// The picture behind all of quote mode. It takes no presses.
 Image& quoteBackdrop(Node& parent);
 
