@@ -7,6 +7,7 @@
 #include "classic/PuzzleScreen.h"
 #include "classic/game/BoosterButton.h"
 #include "engine/ui/Line.h"
+#include "meta/shop/PiggyBank.h"
 
 class Butterfly;
 class FlyText;
@@ -93,7 +94,7 @@ class UIGame : public PuzzleScreen {
   Text* PigMoney = nullptr;
   Node* PiggyCoinObj = nullptr;
   Image* piggyImage = nullptr;
-  std::array<Sprite, 4> piggySprites;  ///< Plain and variant B, then both again when full.
+  PiggySprites pigs;
   Node* PigCoinContent = nullptr;
   std::array<Image*, 11> PigGold{};
   CoinPath pathIntoPig;

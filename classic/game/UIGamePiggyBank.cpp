@@ -30,7 +30,7 @@ void UIGame::updatePiggyBankText() {
   const bool full = player.piggyBankMoney >= player.piggyBankMaxValue;
   PigMoney->text = full ? "FULL" : fmt::format("   {}", player.piggyBankMoney);
   PiggyCoinObj->setActive(!full);
-  piggyImage->sprite = piggySprites[(full ? 2 : 0) + (player.testPiggyBank ? 1 : 0)];
+  piggyImage->sprite = pigs.pick(full);
 }
 
 void UIGame::refreshPiggyBank() {

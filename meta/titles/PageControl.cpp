@@ -9,8 +9,8 @@
 
 namespace {
 
-/// Slower than this, in units a second, a coasting list is drawn to its nearest page.
-constexpr float snapSpeed = 600;
+/// Faster than this, in units a second, the list turns to the next page rather than the nearest.
+constexpr float flickSpeed = 200;
 constexpr float snapRate = 10;
 
 }  // namespace
@@ -33,18 +33,30 @@ Node* PageControl::OnGetItemByIndex(ListView& list, int index) {
   return &row;
 }
 
-void PageControl::update() {
-  const int page = nearestPage();
-  for (int index = 0; Node * dot : mDotElemList) dot->setActive(index++ == page);
-
-  ScrollView& view = *node().get<ScrollView>();
-  if (view.dragging() || std::abs(view.velocity.y) > snapSpeed) return;
-  view.velocity = {0, 0};
-  float& offset = view.content->anchoredPosition.y;
-  offset += (static_cast<float>(page) * pageHeight() - offset) * std::min(1.f, snapRate * world().time.delta);
+void PageControl::showPage(int page) {
+  page_ = page;
+  node().get<ListView>()->jumpTo(page);
 }
 
-int PageControl::nearestPage() const {
-  const float offset = node().get<ScrollView>()->content->anchoredPosition.y;
-  return std::clamp(static_cast<int>(std::lround(offset / pageHeight())), 0, mPageCount - 1);
+void PageControl::update() {
+  ScrollView& view = *node().get<ScrollView>();
+  float& offset = view.content->anchoredPosition.y;
+  const float pageHeight = node().size().y;
+  const float position = offset / pageHeight;
+  if (view.dragging()) {
+    page_ = pageFor(position, view.velocity.y);
+  } else {
+    // What is left of a drag's speed, or a turn of the wheel.
+    if (const float speed = std::exchange(view.velocity.y, 0); std::abs(speed) > flickSpeed)
+      page_ = pageFor(position, speed);
+    offset +=
+        (static_cast<float>(page_) * pageHeight - offset) * std::min(1.f, snapRate * world().time.delta);
+  }
+  for (int index = 0; Node * dot : mDotElemList) dot->setActive(index++ == page_);
+}
+
+int PageControl::pageFor(float position, float speed) const {
+  constexpr float overHalfAPage = 0.55f;
+  const float lead = std::abs(speed) > flickSpeed ? std::copysign(overHalfAPage, speed) : 0;
+  return std::clamp(static_cast<int>(std::lround(position + lead)), 0, mPageCount - 1);
 }

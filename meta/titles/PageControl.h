@@ -2,7 +2,7 @@
 
 #include "foundation/Engine.h"
 
-/// Fills the title list, whose node it is on, and keeps its page dots in step.
+/// Fills the title list, whose node it is on, and turns it a row at a time.
 class PageControl : public Component {
  public:
   static constexpr const char* rowTemplate = "ItemTitles";
@@ -12,12 +12,16 @@ class PageControl : public Component {
   std::vector<Node*> mDotElemList;
 
   Node* OnGetItemByIndex(ListView& list, int index);
+  /// Fills the list anew, at that row.
+  void showPage(int page);
 
  protected:
   void awake() override;
   void update() override;
 
  private:
-  int nearestPage() const;
-  float pageHeight() const { return node().size().y; }
+  /// `position` is in pages.
+  int pageFor(float position, float speed) const;
+
+  int page_ = 0;  ///< Where the list comes to rest.
 };

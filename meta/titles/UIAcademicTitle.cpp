@@ -4,6 +4,7 @@
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
 #include "meta/titles/ListItem14.h"
+#include "meta/titles/PageControl.h"
 #include "shell/UIControl.h"
 
 void UIAcademicTitle::start() {
@@ -22,8 +23,7 @@ void UIAcademicTitle::BeforeShow() {
 
 void UIAcademicTitle::AfterShow() {
   levelContent->setActive(true);
-  listView->refresh();
-  listView->jumpTo(ui().returnUserTitleName(user().Brilliance) / ListItem14::titlesPerRow);
+  pages->showPage(ui().returnUserTitleName(user().Brilliance) / ListItem14::titlesPerRow);
 }
 
 void UIAcademicTitle::AfterClose() {

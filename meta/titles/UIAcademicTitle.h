@@ -2,12 +2,14 @@
 
 #include "shell/StackedDialog.h"
 
+class PageControl;
+
 /// The ladder of titles that brilliance earns. It opens at the player's own.
 class UIAcademicTitle : public StackedDialog {
  public:
   UIAcademicTitle() : StackedDialog("uIAcademicTitle") {}
 
-  ListView* listView = nullptr;
+  PageControl* pages = nullptr;
   Button* btnClose = nullptr;
   Node* levelContent = nullptr;
 

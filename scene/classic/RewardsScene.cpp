@@ -4,6 +4,7 @@
 #include "scene/classic/ClassicScene.h"
 #include "scene/classic/PuzzleScene.h"
 #include "scene/kit/Kit.h"
+#include "scene/meta/MetaScene.h"
 
 using namespace kit;
 
@@ -81,7 +82,7 @@ void buildPiggyBank(UIGame& game, Node& parent) {
   game.btnPiggBank = &pressable(*game.piggyObj, {.name = "bank", .size = {190, 190}});
   Node& face = *game.btnPiggBank->face;
   game.piggyImage = &icon(face, "piggy", {.name = "pig", .size = {200, 200}});
-  game.piggySprites.fill(game.piggyImage->sprite);
+  game.pigs = piggySprites();
   Node& pill =
       shape(face, palette::night.withAlpha(0.9f), {.name = "amount", .at = {0, -112}, .size = {210, 62}})
           .node();

@@ -91,7 +91,7 @@ UIDailyRewards& buildDailyRewards(Node& layer) {
   Node& invitation = sheet(stage, "invitation");
   heading(invitation, "Pick a box!", {.at = {0, 350}}, {.size = 100});
   card(invitation, {.at = {0, boxY}, .size = {1040, 420}}, palette::sand);
-  paragraph(invitation, "One of them is yours, free, every day.", {.at = {0, -380}, .size = {900, 140}},
+  paragraph(invitation, "A new surprise every day.", {.at = {0, -380}, .size = {900, 140}},
             {.color = palette::muted});
 
   Node& collect = group(stage, {.name = "footer", .at = {0, -460}});
@@ -146,7 +146,7 @@ std::pair<T&, Node&> giftDialog(Node& layer, std::string name, std::string title
   const auto made = dialog<T>(
       layer,
       {.name = std::move(name), .title = std::move(title), .size = {1060, 1320}, .color = palette::orange});
-  prize(made.panel, goodsSprite(fmt::format("box_{}_open", box)), {0, 350}, 360);
+  prize(made.panel, goodsSprite(fmt::format("box_{}_open", box)), {0, 335}, 340);
   paragraph(made.panel, std::move(text), {.at = {0, 50}, .size = {900, 150}});
   made.dialog.btnCollect = &button(made.panel, "COLLECT", {.at = {0, -520}});
   return {made.dialog, card(made.panel, {.at = {0, -220}, .size = {760, 310}}, palette::sand).node()};

@@ -18,6 +18,7 @@ constexpr float rowGap = 40;
 constexpr float levelsTop = 640;
 constexpr int mostLevels = 20;
 constexpr int mostLetters = 8;
+constexpr float letterScale = 0.88f;
 constexpr float headerHeight = 210;
 
 ListItem9& sectionTile(ListItem8& row, Node& parent, int index) {
@@ -62,11 +63,14 @@ ListItem10& levelButton(Node& parent, int index) {
   glyph(shape(face, palette::night.withAlpha(0.3f), wheel).node(), "lock", Color::white(0.55f),
         {.size = {76, 76}});
   level.levelContent = &shape(face, palette::cream, wheel.orElse("wheel", {})).node();
+  // Drawn a little smaller, so that the widest letters stay clear of the rim.
+  level.levelContent->sizeDelta /= letterScale;
+  level.levelContent->setScale(letterScale);
   for (int j = 0; j < mostLetters; ++j)
     level.levelLetter.push_back(&heading(*level.levelContent, "", {}, {}));
-  Image& plate = shape(face, palette::night, {.name = "plate", .at = {0, -96}, .size = {144, 48}});
+  Image& plate = shape(face, palette::night, {.name = "plate", .at = {0, -96}, .size = {144, 52}});
   level.levelNameText =
-      &label(plate.node(), "", {.name = "number", .size = {124, 50}}, {.color = palette::white});
+      &label(plate.node(), "", {.name = "number", .size = {124, 46}}, {.color = palette::white});
 
   level.animator = &press.node().add<Animator>();
   level.animator->triggered("normal", Clip{}.hide(0, ring).color(plate, {{0, palette::night}})).initial();
@@ -120,7 +124,7 @@ Node& chapterRow(Node& parent) {
 }
 
 Node& listHeading(Node& parent) {
-  Node& node = hidden(group(parent, {.name = "heading"}));
+  Node& node = hidden(group(parent, {.name = "heading", .anchor = anchor::top}));
   label(node, "Your journey begins here", {.at = {0, 62}},
         {.size = 48, .color = Color::white(0.8f), .spacing = 2});
   return node;

@@ -54,9 +54,13 @@ void buildOffer(UIPiggyBank& bank, Node& panel) {
 
   // All that goes with the sale shows and hides with its button.
   bank.btnBuy = &button(panel, fmt::format("$ {}", price), action.orElse("buy", {}));
-  bank.btnColor = bank.btnBuy->face->find("body")->get<Image>();
-  bank.canBuyColor = bank.btnColor->color;
+  Image& body = *bank.btnBuy->face->find("body")->get<Image>();
+  bank.canBuyColor = Color::white(0);
   bank.cantBuyColor = palette::slate.lighter(0.3f);
+  bank.btnColor =
+      &shape(body.node(), bank.canBuyColor, {.name = "veil", .size = body.node().sizeDelta + 2.f});
+  bank.btnColor->lip = body.lip;
+  bank.btnColor->node().setSiblingIndex(0);
   Node& sale = group(bank.btnBuy->node(), {.name = "sale", .at = -action.at});
   std::tie(bank.moneyText1, bank.textMoneyIcon2) = moneyLine(sale);
   Node& clock = shape(sale, palette::lilac, {.at = {0, -385}, .size = {420, 96}}).node();

@@ -57,10 +57,11 @@ void buildTitleList(const Stage& stage, UIControl& control) {
       stage.layer(Layer::Titles), {.name = "titleList", .title = "TITLES", .size = {1120, 1580}});
   titles.levelContent = &hidden(sheet(panel, "ladder"));
   playOnShow(*titles.levelContent, fadeIn(*titles.levelContent));
-  titles.listView = &list(*titles.levelContent, {.at = {-16, -36}, .size = pageSize});
-  titles.listView->addTemplate(PageControl::rowTemplate, titlePage);
+  ListView& ladder = list(*titles.levelContent, {.at = {-16, -36}, .size = pageSize});
+  ladder.addTemplate(PageControl::rowTemplate, titlePage);
 
-  auto& pages = titles.listView->node().add<PageControl>();
+  auto& pages = ladder.node().add<PageControl>();
+  titles.pages = &pages;
   Node& dots = column(*titles.levelContent, {.name = "dots", .at = {506, -36}}, 26);
   for (int page = 0; page < pages.mPageCount; ++page) {
     Node& dot = shape(dots, palette::groove, {.size = {24, 24}}).node();

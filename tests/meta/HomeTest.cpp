@@ -3,6 +3,8 @@
 #include "foundation/DataSetting.h"
 #include "meta/LocalNotificationSender.h"
 #include "meta/titles/ListItem14.h"
+#include "meta/titles/PageControl.h"
+#include "meta/titles/UIAcademicTitle.h"
 #include "tests/support/Game.h"
 #include "tools/driver/Player.h"
 
@@ -23,7 +25,8 @@ TEST(Home, LeadsToALevelAndBack) {
   player.tap("game/back");
   EXPECT_EQ(game.textOf("home/play"), "LEVEL 11");
   game.wait(1);
-  EXPECT_THAT(ui().UIStack.names(), ElementsAre("UIHome"));
+  EXPECT_EQ(ui().UIStack.top(), "UIHome");
+  EXPECT_TRUE(game.canTap("home/play"));
 }
 
 TEST(Home, OffersOnlyTheFirstPopUpThatIsDue) {
@@ -141,16 +144,23 @@ TEST(TitleList, OpensAtThePlayersTitle) {
   auto game = Game::atLevel(42, {.edit = [](GameUser& player) { player.Brilliance = 2800; }});
   game.tap("home/titles");
   game.wait(1);
-  const auto rows = game.waitFor("titleList").getAllBelow<ListItem14>();
-  const auto inView = std::ranges::find_if(
-      rows, [&](ListItem14* row) { return row->activeSelf() && std::abs(row->node().position().y) < 0.5f; });
-  ASSERT_NE(inView, rows.end());
+  const ListView& list = *ui().uIAcademicTitle->pages->node().get<ListView>();
+  const auto pageInView = [&list](int page) {
+    return list.shownRow(page) &&
+           std::abs(list.shownRow(page)->position().y - list.node().position().y) < 0.01f;
+  };
+  ASSERT_TRUE(pageInView(1));
+  const auto& cells = list.shownRow(1)->get<ListItem14>()->elements;
   std::string marks;
-  for (const ListItem14Elem& cell : (*inView)->elements)
+  for (const ListItem14Elem& cell : cells)
     marks += std::string(cell.mGet->activeSelf(), 'v') + std::string(cell.star->activeSelf(), '*') +
              std::string(cell.TilteLight->activeSelf(), '.');
   EXPECT_EQ(marks, "vv*..");
-  EXPECT_EQ((*inView)->elements[2].mDesc->text, "Brilliance 2800");
+  EXPECT_EQ(cells[2].mDesc->text, "Brilliance 2800");
+
+  game.turnWheel(world().screenSize() / 2.f, -1);
+  game.wait(1);
+  EXPECT_TRUE(pageInView(2));
 }
 
 TEST(Notifications, RegistersChannelsAndSchedulesOnlyWhatThePlayerAllows) {

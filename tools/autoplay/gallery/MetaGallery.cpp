@@ -2,6 +2,7 @@
 #include "meta/settings/UIOptions.h"
 #include "meta/shop/UIPiggyBank.h"
 #include "tools/autoplay/gallery/Gallery.h"
+#include "tools/driver/Player.h"
 
 namespace {
 
@@ -17,6 +18,18 @@ void home(Gallery& gallery) {
   gallery.shoot("home", 1.5f);
   game.tap("home/titles");
   gallery.shoot("titles", 1);
+
+  for (const auto& [name, clock] :
+       {std::pair{"home-butterflies", day::butterflies}, std::pair{"home-race", day::race}}) {
+    const auto veteran = [](GameUser& player) {
+      player.InActivityCollectPupa = 7;
+      player.Brilliance = 128'450;
+      player.piggyBankMoney = player.piggyBankMaxValue;
+    };
+    Player player{gallery.start({.level = 4200, .edit = veteran, .clock = clock})};
+    player.waitUntil([] { return ui().UIStack.isTop("UIHome"); }, "the posters to go");
+    gallery.shoot(name);
+  }
 }
 
 void shop(Gallery& gallery) {
