@@ -3,6 +3,7 @@
 #include "foundation/EventDefine.h"
 #include "foundation/GameSaveData.h"
 #include "foundation/GameUser.h"
+#include "meta/shop/IAPManager.h"
 
 namespace Driftwick {
 namespace {
@@ -108,8 +109,12 @@ void DataOrder::CheckOrders() {
       user().inkUnlockIndex = bundleInkIndex;
 
   const auto isPaid = [](const OrderObject& order) { return order.status == OrderObject::paid; };
-  if (const OrderObject* order = firstWhere(datasave.orderList, isPaid))
-    world().messenger.broadcast<std::string>(EventDefine::PURCHASE_SUCCESS, order->orderId);
+  // An order of an unknown product is never collected, and must not keep those behind it waiting.
+  const OrderObject* order = firstWhere(datasave.orderList, [isPaid](const OrderObject& candidate) {
+    return isPaid(candidate) && IAPManager::findItem(candidate.produceName);
+  });
+  if (!order) order = firstWhere(datasave.orderList, isPaid);
+  if (order) world().messenger.broadcast<std::string>(EventDefine::PURCHASE_SUCCESS, order->orderId);
 }
 
 float DataOrder::calculatePhurchase() const {

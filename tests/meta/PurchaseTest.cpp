@@ -171,7 +171,7 @@ TEST(Shop, APurchaseInterruptedAtAnyStageIsGrantedExactlyOnce) {
 
 TEST(OrderLog, AnnouncesOneWaitingOrderAtEachStart) {
   auto game = Game::atLevel(12, withLog(R"({"orderList":[
-      {"orderId":"a","produceName":"word_quillora_bundle_0002","status":3},
+      {"orderId":"a","produceName":"word_quillora_bundle_0002","status":2},
       {"orderId":"b","produceName":"vantory_bees_0001","status":2},
       {"orderId":"c","produceName":"vantory_0001","status":2}]})"));
   EXPECT_EQ(user().inkUnlockIndex, 4);
