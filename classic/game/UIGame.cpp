@@ -55,7 +55,8 @@ void UIGame::nudgeWhenIdle() {
 
 void UIGame::onPause(bool paused) {
   if (!paused) return;
-  storeStatistics();
+  // The win has emptied the cache, and the next level must not inherit these counts.
+  if (gameState != GameState::victory) storeStatistics();
   GameUser::Save();
 }
 

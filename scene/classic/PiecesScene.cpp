@@ -44,7 +44,7 @@ Clip hammerBlow(Block& block, Node& face, Node& hammer) {
       .event(0, [&block] { block.node().bringToFront(); })
       .show(0, hammer)
       .add(popIn(hammer, 0.12f))
-      .rotate(hammer, {{0, 30}, {0.18f, 5, Ease::OutQuad}, {hit, 100, Ease::InCubic}})
+      .rotate(hammer, {{0, 60}, {0.18f, 25, Ease::OutQuad}, {hit, 130, Ease::InCubic}})
       .squash(face, {{0, {1, 1}}, {hit, {1, 1}}, {hit + 0.05f, {1.15f, 0.8f}}})
       .event(hit + 0.06f, [&block] { block.HummerClickCallback(); });
 }
@@ -116,7 +116,7 @@ GameLetter& buildWheelLetter(Node& parent) {
   disc.stretch(Vec2{4});
   disc.alpha = 0;
   Node& face = group(node, {.name = "face"});
-  letter.TipLetter = &letterOn(face, 510);
+  letter.TipLetter = &letterOn(face, 535);
   playOnShow(face, popIn(face, 0.35f));
 
   letter.animator = &node.add<Animator>();

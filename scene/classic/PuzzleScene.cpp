@@ -10,9 +10,9 @@ using namespace kit;
 
 namespace {
 
-constexpr Vec2 medalPlace{0, 300};
-constexpr Vec2 barPlace{-55, -190};
-constexpr Vec2 boxPlace{490, -175};
+constexpr Vec2 medalPlace{0, 320};
+constexpr Vec2 barPlace{0, -130};
+constexpr Vec2 boxPlace{520, -118};
 
 /// What the clips move.
 struct PlayParts {
@@ -81,8 +81,8 @@ PlayParts buildPlay(PuzzleScreen& screen) {
 
 Node& buildMedal(PuzzleScreen& screen, Node& panel) {
   Image& disc =
-      shape(panel, palette::night.withAlpha(0.78f), {.name = "medal", .at = medalPlace, .size = {600, 600}});
-  disc.gradient = Image::Gradient{Color::white(0.8f), Color::white()};
+      shape(panel, palette::violet.darker(0.62f), {.name = "medal", .at = medalPlace, .size = {600, 600}});
+  disc.gradient = Image::Gradient{Color::white(), Color::hex(0x9090A8)};
   disc.stroke = {12, palette::gold};
   Node& medal = disc.node();
   shape(medal, Color::white(0.04f), {.name = "rim", .size = {540, 540}}).stroke = {3, Color::white(0.35f)};
@@ -102,7 +102,7 @@ Node& buildProgress(PuzzleScreen& screen, Node& panel) {
                         {.name = "bar", .at = {rim.x, 0}, .anchor = anchor::left, .pivot = anchor::left});
   filled.gradient = Image::Gradient{Color::white(), Color::hex(0xFFC070)};
   screen.barSize = &filled.node();
-  screen.BarText = &label(progress, "", {.name = "count", .at = {-barPlace.x, -95}, .size = {800, 70}},
+  screen.BarText = &label(progress, "", {.name = "count", .at = {0, -90}, .size = {800, 70}},
                           {.size = 48, .color = palette::white, .spacing = 3});
   return progress;
 }
@@ -124,8 +124,8 @@ Node& buildPrize(PuzzleScreen& screen, Node& panel) {
 
 VictoryParts buildVictory(PuzzleScreen& screen) {
   Node& panel = hidden(sheet(screen.node(), "victory"));
-  Node& rays = halo(panel, {.at = medalPlace, .size = {1300, 1300}});
-  screen.VictoryText = &ribbon(panel, "", {.name = "headline", .at = {0, 760}, .size = {980, 170}});
+  Node& rays = halo(panel, {.at = medalPlace, .size = {1400, 1400}}, palette::gold.lighter(0.55f).withAlpha(0.8f));
+  screen.VictoryText = &ribbon(panel, "", {.name = "headline", .at = {0, 780}, .size = {980, 170}});
   Node& medal = buildMedal(screen, panel);
   Node& progress = buildProgress(screen, panel);
   Node& box = icon(panel, "gift", {.name = "box", .at = boxPlace, .size = {170, 170}}).node();
@@ -133,7 +133,7 @@ VictoryParts buildVictory(PuzzleScreen& screen) {
   Node& rewards = sheet(panel, "rewards");
 
   Node& actions = sheet(panel, "actions");
-  Node& breathing = group(actions, {.name = "breathing", .at = {0, -715}});
+  Node& breathing = group(actions, {.name = "breathing", .at = {0, -680}});
   screen.btnNext = &button(breathing, "", {.name = "next", .size = {660, 180}});
   screen.btnNextText = &captionOf(*screen.btnNext);
   repeat(breathing, pulse(breathing, 1.035f, 1.6f));
@@ -278,7 +278,7 @@ PuzzleNodes buildPuzzle(PuzzleScreen& screen) {
   Node& root = screen.node();
   screen.touchBase = &root.add<TouchBase>();
   screen.aniObjState = &hidden(group(root, {.name = "ready"}));
-  Image& shade = backdrop(root, palette::night.withAlpha(0.5f));
+  Image& shade = backdrop(root, palette::night.withAlpha(0.42f));
   shade.hitTarget = false;
 
   const PlayParts play = buildPlay(screen);

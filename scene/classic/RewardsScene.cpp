@@ -10,7 +10,7 @@ using namespace kit;
 
 namespace {
 
-constexpr float rowY = -450;
+constexpr float rowY = -395;
 
 /// The old badge spins away and the new one takes its place; `peak` says how grandly.
 Clip promotion(UITitle& title, Node& badge, Node& sparks, float peak) {
@@ -71,7 +71,7 @@ void buildPiggyCoins(UIGame& game) {
     return UIGame::CoinPath{&group(bank, {.name = "control", .at = control}),
                             &group(bank, {.name = "end", .at = end})};
   };
-  game.pathIntoPig = path({-110, 250}, {0, 60});
+  game.pathIntoPig = path({-120, 200}, {0, 60});
   game.pathsOffPig = {path({-70, 190}, {-170, -40}), path({80, 200}, {180, -40})};
   game.PigCoinContent = &hidden(group(bank, {.name = "coins", .at = {-230, -10}}));
   for (Image*& coin : game.PigGold) coin = &icon(*game.PigCoinContent, "coin", {.size = {90, 90}});
@@ -106,7 +106,7 @@ void buildEventPlaces(UIGame& game, const PuzzleNodes& nodes) {
   game.activityBtnMask =
       &group(nodes.rewards, {.name = "eventMask", .at = eventButton.at, .size = {280, 280}});
   game.activityBtnMask->add<engine::HitArea>();
-  group(nodes.actions, {.name = "quoteEntry", .at = {0, -906}, .size = {480, 128}});
+  group(nodes.actions, {.name = "quoteEntry", .at = {0, -890}, .size = {480, 128}});
 }
 
 }  // namespace

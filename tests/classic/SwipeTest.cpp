@@ -11,7 +11,7 @@ using testing::SizeIs;
 
 namespace {
 
-constexpr int sevenLetterLevel = 17000;
+constexpr int sevenLetterLevel = 17780;
 
 GameLetter& letter(int place) { return *Playing::screen().wheel->gameLetters.at(place); }
 Vec2 pixelOf(int place) { return letter(place).node().toScreen(); }

@@ -30,6 +30,13 @@ TEST(Victory, ShowsTheGainsAndLeadsToTheNextLevel) {
   EXPECT_THAT(game.sent("victory_into_next", "product"), SizeIs(1));
 }
 
+TEST(Victory, TheLastLevelOfAllLeadsHome) {
+  Playing game{17780};
+  game.player.solve();
+  game.player.tap("victory/next");
+  game.player.waitUntil([&] { return game.canTap("home/play"); }, "the home screen");
+}
+
 TEST(Victory, ANewTitleTakesTheBadgesPlace) {
   Playing game{30, {.edit = [](GameUser& player) { player.Brilliance = 399; }}};
   win(game);

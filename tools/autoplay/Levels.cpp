@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 
 #include "engine/device/Log.h"
 #include "tools/autoplay/Command.h"
@@ -66,6 +67,7 @@ void play(const Mode& mode, const Request& request) {
       throw Stalled{fmt::format("The win of level {} was not credited", level)};
     log.clear();
     fmt::print("level {} won: {} brilliance, {} coins\n", level, user().Brilliance, user().GameMoney);
+    std::fflush(stdout);
   }
 
   const double played = static_cast<double>(driver.frames()) * engine::Time::nominalDelta;

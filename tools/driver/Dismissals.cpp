@@ -6,6 +6,7 @@ const std::vector<std::string_view>& dismissals() {
       "dictionaryPanel/close",
       "extraWordsPanel/close",
       "tips/close",
+      "butterflyPoster/close",
       "freeCoins/close",
       "videoReward/collect",
       "testVideo/close",

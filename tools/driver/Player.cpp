@@ -12,6 +12,8 @@ namespace {
 
 /// Looking for dialogs is far dearer than a frame.
 constexpr int framesBetweenLooks = 8;
+/// Another tap before this is over would start a closing anew.
+constexpr float timeToLeave = 0.5f;
 
 bool wheelIsFree() {
   const PuzzleScreen* const screen = Player::screen();
@@ -59,6 +61,7 @@ bool Player::dismissDialog() {
     if (dialog && dialog->state() >= UIDialog::ReadyState::WILL_CLOSE) continue;
     // The dialog may go by itself meanwhile, so this is one tap and no wait for it.
     driver_.tapAt(Driver::centreOf(*driver_.find(path)));
+    driver_.wait(timeToLeave);
     return true;
   }
   return false;
