@@ -124,7 +124,8 @@ Node& buildPrize(PuzzleScreen& screen, Node& panel) {
 
 VictoryParts buildVictory(PuzzleScreen& screen) {
   Node& panel = hidden(sheet(screen.node(), "victory"));
-  Node& rays = halo(panel, {.at = medalPlace, .size = {1400, 1400}}, palette::gold.lighter(0.55f).withAlpha(0.8f));
+  Node& rays =
+      halo(panel, {.at = medalPlace, .size = {1400, 1400}}, palette::gold.lighter(0.55f).withAlpha(0.8f));
   screen.VictoryText = &ribbon(panel, "", {.name = "headline", .at = {0, 780}, .size = {980, 170}});
   Node& medal = buildMedal(screen, panel);
   Node& progress = buildProgress(screen, panel);
