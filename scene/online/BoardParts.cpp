@@ -81,7 +81,12 @@ Frame frame(Animator& screen, std::string title, Color skyTop, Color skyBottom) 
   Node& slab = panel(holder, {}).node();
   spanHeight(slab, rowWidth + 80, bannerHeight + 40, panelDepth);
 
-  screen.state("Open", fadeIn(node, 0.2f).add(popIn(cup, 0.36f)).add(slideIn(holder, {0, -160})));
+  // The end of the opening chooses a page, and would undo a choice made before it.
+  const auto takeInput = [&strip, &slab](bool takes) {
+    return [&strip, &slab, takes] { strip.takesInput = slab.takesInput = takes; };
+  };
+  Clip opening = fadeIn(node, 0.2f).add(popIn(cup, 0.36f)).add(slideIn(holder, {0, -160}));
+  screen.state("Open", opening.event(0, takeInput(false)).event(opening.length(), takeInput(true)));
   return {back, tab(strip, "allTime", "ALL TIME", -215), tab(strip, "month", "THIS MONTH", 215), slab};
 }
 

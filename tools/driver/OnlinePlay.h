@@ -9,8 +9,8 @@
 namespace onlinePlay {
 
 inline constexpr const char* worldBoard = "LEADERBOARD/ALLTIMELIST/World";
-inline constexpr const char* monthlyWorldBoard = "LEADERBOARD/MONTHLIST/World";
-inline constexpr const char* monthlyRegionBoard = "LEADERBOARD/MONTHLIST/Region";
+/// Of the country that the shipped configuration names.
+inline constexpr const char* monthlyRegionBoard = "LEADERBOARD/MONTHLIST/The United States";
 
 /// Types the account's name on the login sheet, and waits until the login is through.
 void answerLoginSheet(Driver& game, const std::string& account);
