@@ -25,7 +25,7 @@ void RankingItem::showPlace(std::int64_t place, std::string text) {
   titleImg->setActive(hasMedal);
   if (hasMedal) titleImg->sprite = medals[static_cast<std::size_t>(place - 1)];
   rankTxt->setActive(place > std::ssize(medals));
-  rankTxt->text = std::move(text);
+  medalTxt->text = rankTxt->text = std::move(text);
 }
 
 void RankingItem::showPlayer(int headIconIndex, std::string name, std::string score) {

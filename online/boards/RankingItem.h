@@ -11,6 +11,7 @@ class RankingItem : public Component {
   static constexpr const char* templateName = "Ranking_1";
 
   Image* titleImg = nullptr;  ///< The medal.
+  Text* medalTxt = nullptr;   ///< The numeral on it.
   Image* headIconImg = nullptr;
   Text* rankTxt = nullptr;
   Text* nameTxt = nullptr;

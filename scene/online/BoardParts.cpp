@@ -45,7 +45,8 @@ Item& rowOn(Node& row, Color textColor) {
     return Place{.name = name, .at = {x + size.x / 2, 0}, .size = size, .anchor = anchor::left};
   };
   item.titleImg = &icon(row, "medal_gold", fromLeft("medal", 28, {116, 116}));
-  item.rankTxt = &heading(row, "", fromLeft("place", 20, {132, 90}), {.size = 60, .color = textColor});
+  item.medalTxt = &label(item.titleImg->node(), "", {.at = {0, 7}}, {.size = 54, .color = palette::ink});
+  item.rankTxt = &label(row, "", fromLeft("place", 20, {132, 90}), {.size = 56, .color = textColor});
   Node& rim = shape(row, palette::white, fromLeft("rim", 164, {116, 116})).node();
   item.headIconImg = &picture(rim, Sprite{"art/avatar/0"}, {.name = "avatar", .size = {104, 104}});
   item.headIconImg->radius = Image::round;

@@ -24,19 +24,19 @@ void benefit(Node& panel, std::string_view iconName, std::string text, float y) 
 
 UIFBLogin& loginDialog(Node& layer) {
   auto [login, panel, title] = dialog<UIFBLogin>(
-      layer, {.name = "login", .title = "SIGN IN", .size = {1080, 1320}, .color = palette::blue});
-  Node& gift = card(panel, {.name = "reward", .at = {0, 330}, .size = {920, 400}}, palette::sand).node();
+      layer, {.name = "login", .title = "SIGN IN", .size = {1080, 1260}, .color = palette::blue});
+  Node& gift = card(panel, {.name = "reward", .at = {0, 300}, .size = {920, 400}}, palette::sand).node();
   halo(gift, {.at = {-220, 0}, .size = {400, 400}}, palette::white);
   login.coinIcon = &icon(gift, "coins", {.at = {-220, 0}, .size = {300, 300}}).node();
   repeat(*login.coinIcon, pulse(*login.coinIcon));
-  heading(gift, fmt::format("+{}", FacebookSDKManager::firstLoginReward),
-          {.at = {190, 60}, .size = {440, 170}}, {.size = 160, .color = palette::orange});
+  label(gift, fmt::format("+{}", FacebookSDKManager::firstLoginReward), {.at = {190, 60}, .size = {440, 170}},
+        {.size = 150, .color = palette::orange});
   paragraph(gift, "coins for your first sign-in", {.at = {190, -90}, .size = {400, 130}},
             {.size = 48, .color = palette::brown});
 
-  benefit(panel, "cloud", "Keep your progress safe", 30);
-  benefit(panel, "trophy", "Compete with your friends", -134);
-  login.btnLogin = &button(panel, "SIGN IN", {.name = "signIn", .at = {0, -410}, .size = {640, 180}});
+  benefit(panel, "cloud", "Keep your progress safe", 0);
+  benefit(panel, "trophy", "Compete with your friends", -164);
+  login.btnLogin = &button(panel, "SIGN IN", {.name = "signIn", .at = {0, -420}, .size = {640, 180}});
   login.btnExit = &closeButton(panel);
   return login;
 }
@@ -49,8 +49,8 @@ UIPrompt_Facebook& loginPrompt(Node& layer) {
   paragraph(panel, "Sign in to save your progress and play against your friends.",
             {.at = {0, -50}, .size = {880, 150}});
   icon(panel, "coin", {.at = {-130, -205}, .size = {110, 110}});
-  heading(panel, fmt::format("+{}", FacebookSDKManager::firstLoginReward),
-          {.at = {60, -205}, .size = {250, 120}}, {.size = 104, .color = palette::orange});
+  label(panel, fmt::format("+{}", FacebookSDKManager::firstLoginReward),
+        {.at = {60, -205}, .size = {250, 120}}, {.size = 104, .color = palette::orange});
   prompt.btnGetit = &button(panel, "GET IT", {.name = "getIt", .at = {0, -410}, .size = {640, 180}});
   return prompt;
 }

@@ -38,7 +38,7 @@ Text& scopeButton(Node& parent, BoardId board, UIRankNew::Page& page) {
 }
 
 void loginOffer(UIRankNew::Page& page) {
-  Node& offer = hidden(group(*page.content, {.name = "loginOffer", .at = {0, -20}}));
+  Node& offer = hidden(group(*page.content, {.name = "loginOffer", .at = {0, -50}}));
   circleOfFriends(offer, {0, 210});
   paragraph(offer, "Sign in to see how you measure up to your friends.",
             {.at = {0, -60}, .size = {860, 150}});

@@ -16,13 +16,15 @@ void buildSideBubble(const Stage& stage, UIControl& control) {
 
   Image& slab = panel(*body.face, {.size = size});
   slab.lip = 10;
+  slab.color = palette::violet;  // It lies over white cells.
   Node& face = slab.node();
   for (const char* name : {"trophy", "flag"})
     bubble.activityIcons.push_back(
         &icon(face, name, {.at = {100, 0}, .size = {140, 140}, .anchor = anchor::left}).node());
-  bubble.rankTitleText = &heading(face, "", {.name = "title", .at = {76, 46}, .size = {290, 70}});
-  bubble.rankText = &heading(face, "", {.name = "place", .at = {76, -34}, .size = {270, 100}},
-                             {.size = 90, .color = palette::orange});
+  bubble.rankTitleText =
+      &heading(face, "", {.name = "title", .at = {76, 46}, .size = {290, 70}}, {.color = palette::white});
+  bubble.rankText = &label(face, "", {.name = "place", .at = {76, -34}, .size = {270, 100}},
+                           {.size = 84, .color = palette::gold});
 
   Node& number = bubble.rankText->node();
   bubble.anim->state("Open",

@@ -10,7 +10,7 @@ namespace {
 /// How long a request waits for another device's write before it fails.
 constexpr int patienceMillis = 250;
 
-// The fields of a board's entry have no declared type: like the real thing, they keep whatever is written.
+// The fields of a board's entry have no declared type, so that they keep whatever a device writes.
 constexpr const char* schema = R"(
   PRAGMA journal_mode = WAL;
   PRAGMA synchronous = NORMAL;

@@ -12,6 +12,8 @@ void rankedList(Gallery& gallery) {
   Driver& game = gallery.start({.level = 74});
   game.tap("home/rank");
   gallery.shoot("ranked-list", 1);
+  game.turnWheel(Driver::centreOf(game.waitFor("rankedList/list")), -1000);
+  gallery.shoot("ranked-end", 2);
   game.tap("rankedList/month");
   gallery.shoot("ranked-month");
 }
