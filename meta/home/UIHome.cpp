@@ -5,6 +5,7 @@
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
 #include "meta/mail/UIEmail.h"
+#include "online/boards/RankingItem.h"
 #include "shell/UIControl.h"
 #include "shell/UITop.h"
 #include "shell/catalogue/GameMap.h"
@@ -88,11 +89,7 @@ void UIHome::refreshPiggyBank() {
   piggyImage->sprite = pigs.pick(full);
 }
 
-void UIHome::refreshAvatarImg() {
-  const std::vector<Sprite>& avatars = ui().avatarIcons;
-  const auto index = static_cast<std::size_t>(user().userPicture);
-  avatarImg->sprite = avatars[index < avatars.size() ? index : 0];
-}
+void UIHome::refreshAvatarImg() { avatarImg->sprite = avatarSprite(user().userPicture); }
 
 void UIHome::reloadTitleName(const Sprite& badge) {
   TitleContent->setActive(user().firstShowTitle);

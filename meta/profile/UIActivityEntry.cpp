@@ -6,6 +6,7 @@
 #include "foundation/GameUser.h"
 #include "meta/home/UIHome.h"
 #include "meta/profile/UIAvatar.h"
+#include "online/boards/RankingItem.h"
 #include "shell/UIControl.h"
 
 namespace {
@@ -81,9 +82,7 @@ void UIActivityEntry::UpdateAvatarAndName() { showIdentity(10); }
 void UIActivityEntry::showIdentity(int namePadding) {
   titleNameTxt->text = user().userName;
   titleNameTxt->node().sizeDelta = {CalculateLengthOfText(user().userName, *titleNameTxt) + namePadding, 100};
-  const std::vector<Sprite>& avatars = ui().avatarIcons;
-  const auto chosen = static_cast<std::size_t>(user().userPicture);
-  titleAvatarImg->sprite = avatarImg->sprite = avatars.at(chosen < avatars.size() ? chosen : 0);
+  titleAvatarImg->sprite = avatarImg->sprite = avatarSprite(user().userPicture);
   avatarImg->color = Color::white();
 }
 

@@ -1,6 +1,7 @@
 #include "meta/settings/UIDeleteConfirmDeleteData.h"
 
 #include "foundation/Storage.h"
+#include "services/SaveFile.h"
 
 void UIDeleteConfirmDeleteData::start() {
   btnExit->onClick.add([this] { btnExitClick(); });
@@ -24,6 +25,8 @@ Routine UIDeleteConfirmDeleteData::CountdownToStart() {
 
 void UIDeleteConfirmDeleteData::btnExitClick() {
   Storage::RemoveAllConfig();
+  // It holds a copy of the record, and would refuse the new player's uploads as lost progress.
+  SaveFile::ofThisDevice().remove();
   // The records are still in memory, and the handlers of the pause and the quit would save them again.
   world().store.seal();
   world().store.flush();

@@ -93,6 +93,22 @@ TEST(OnlineBoards, WriteNameAndPictureOnlyWhenTheyAreNewAndLoadAfterTheWrites) {
               ElementsAre("alltime_world", "alltime_world", "alltime_region"));
 }
 
+TEST(OnlineBoards, EnterAPlayerOnceTheyHaveChosenAName) {
+  auto game = Game::atLevel(12, {.edit = [](GameUser& player) { player.isShowRename = true; }});
+  addRivals(worldBoard, 1, 9000);
+  game.tap("home/rank");
+  game.tap("nameEditor/close");
+  game.tap("rankedList/live");
+  game.waitFor("alltime_world/row");
+  EXPECT_THAT(namesOn(BoardId::AlltimeWorld), ElementsAre("Rival 1"));
+
+  game.tap("nameEditor/name");
+  game.type("ng Ann");
+  game.tap("nameEditor/confirm");
+  game.wait(3);
+  EXPECT_THAT(namesOn(BoardId::AlltimeWorld), ElementsAre("Rival 1", "Young Ann"));
+}
+
 TEST(OnlineBoards, SkipIncompleteEntriesAndSurviveAStrangeAvatar) {
   auto game = playerWith(50);
   service<LocalBackend>().database().exec(fmt::format(

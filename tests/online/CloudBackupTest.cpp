@@ -117,6 +117,14 @@ TEST_F(CloudBackup, TheFirstStartOfADayUploadsSilentlyAndIsNotRetried) {
   EXPECT_THAT(game.sent("upload_storage_failed"), IsEmpty());
 }
 
+TEST_F(CloudBackup, DeletingTheLocalDataDeletesTheUploadedCopyToo) {
+  upload();
+  for (const char* button :
+       {"options/delete", "deleteConfirm/yes", "deleteNotice/ok", "deleteCountdown/exit"})
+    game.tap(button);
+  EXPECT_FALSE(SaveFile::ofThisDevice().load("UserInfo"));
+}
+
 TEST_F(CloudBackup, EveryTwelfthWinRefreshesTheSummary) {
   upload();
   user().uploadMetaDataLevelProgress = 11;
