@@ -41,7 +41,7 @@ TEST(Mail, AsksForAnUpdateOnlyWhenAWellFormedVersionIsNewer) {
     return ui().uIEmail->activeSelf();
   };
   EXPECT_FALSE(announce(fmt::format("\"{}\"", user().version)) || announce("\"new\"") || announce("{{"));
-  EXPECT_TRUE(announce("\"9999\""));
+  EXPECT_TRUE(announce("\"99999999\""));
   game.tap("mail/update");
   EXPECT_EQ(game.sent("open").size(), 1U);
   EXPECT_EQ(world().exitRequested(), engine::World::Exit::Quit);

@@ -38,7 +38,7 @@ void mail(Gallery& gallery) {
   FirebaseManager::Instance().Distribution_of_rewards = fmt::format(
       R"({{"Bundle_1":{{"order_id":1,"user_id":"{}","coin":500,"hint":3,"hummer":2,"rocket":1}}}})",
       TAEvent::DeviceID());
-  FirebaseManager::Instance().need_Update = R"({"Update":{"version":"9999"}})";
+  FirebaseManager::Instance().need_Update = R"({"Update":{"version":"99999999"}})";
   ui().uIEmail->checkFirebaseRemoteConfig();
   gallery.shoot("reward");
   game.tap("mail/collect");
