@@ -108,7 +108,7 @@ VictoryParts buildVictory(QuoteScreen& screen) {
   Node& victory = hidden(sheet(screen.node(), "victory"));
   screen.VictoryObj = &victory;
   Node& page = buildFinishedPage(screen, victory);
-  screen.victoryLevelText = &ribbon(victory, "", {.name = "headline", .at = {0, 800}, .size = {980, 170}});
+  screen.victoryLevelText = &ribbon(victory, "", {.name = "headline", .at = {0, 800}, .size = {1100, 170}});
   Node& score = buildScore(screen, victory);
   Node& next = group(victory, {.name = "breathing", .at = {0, -715}});
   screen.nextBtn = &button(next, "", {.name = "next", .size = {660, 180}});
