@@ -95,4 +95,5 @@ void buildClassic(const Stage& stage, UIControl& control) {
   buildTutorial(stage, control);
   buildBanners(stage, control);
   buildWordPanels(stage, control);
+  if (world().options.developer) buildDeveloperTools(stage, control);
 }

@@ -18,6 +18,7 @@ void buildTutorial(const Stage& stage, UIControl& control);
 void buildBanners(const Stage& stage, UIControl& control);
 /// The extra words, the dictionary, and the database behind both.
 void buildWordPanels(const Stage& stage, UIControl& control);
+void buildDeveloperTools(const Stage& stage, UIControl& control);
 void buildPieces(UIControl& control);
 void buildBoosters(UIGame& game, const PuzzleNodes& nodes);
 void buildRewards(UIGame& game, const PuzzleNodes& nodes);

@@ -35,6 +35,8 @@ class GameMap : public Component {
   int playable(int levelIndex) const { return std::min(levelIndex, levelCount() - 1); }
   /// Null outside the catalogue. The level stays valid for the whole run.
   const GameLevel* GetGameLevelWithIndex(int levelIndex);
+  /// The levels that have been read so far, by chapter index.
+  const std::map<int, std::vector<GameLevel>>& loadedChapters() const { return gameLevelsDic; }
   /// The very first section for a level outside the catalogue.
   Place certaninPage(int levelIndex) const;
   /// The number, from 1, of the first level of a chapter's section.

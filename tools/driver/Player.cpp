@@ -1,8 +1,10 @@
 #include "tools/driver/Player.h"
 
 #include <algorithm>
+#include <set>
 
 #include "classic/board/Board.h"
+#include "classic/dictionary/ExistingDBScript.h"
 #include "classic/game/UIGame.h"
 #include "classic/tutorial/UIGameGuide.h"
 #include "classic/wheel/GameLetter.h"
@@ -37,6 +39,23 @@ std::vector<std::string> Player::missingWords() {
   for (int answer = 0; answer < std::ssize(board.useBlocks); ++answer)
     if (!board.holdsAllLetters(answer)) missing.push_back(board.cheatAnswer[answer]);
   return missing;
+}
+
+std::vector<std::string> Player::extraWords() {
+  std::string letters;
+  for (const GameLetter* letter : screen()->wheel->gameLetters) letters += letter->TipLetter->text;
+  std::ranges::sort(letters);
+  std::set<std::string> spelled;
+  do {
+    for (std::size_t length = 4; length <= letters.size(); ++length)
+      spelled.insert(letters.substr(0, length));
+  } while (std::ranges::next_permutation(letters).found);
+
+  std::vector<std::string> extras;
+  std::ranges::copy_if(spelled, std::back_inserter(extras), [](const std::string& word) {
+    return screen()->board->indexOf(word) < 0 && ui().existingDBScript->isWord(word);
+  });
+  return extras;
 }
 
 std::vector<Vec2> Player::wayOf(std::string_view word) { return wayOf(word, screen()->wheel->gameLetters); }

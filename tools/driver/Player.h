@@ -21,6 +21,8 @@ class Player {
   static PuzzleScreen* screen();
   /// The answers of the level in play that have an open cell, in the level's order.
   static std::vector<std::string> missingWords();
+  /// The real words of four letters or more that the wheel spells and that are no answers, in order.
+  static std::vector<std::string> extraWords();
   /// The screen positions of wheel letters that spell the word. Throws when the wheel cannot.
   static std::vector<Vec2> wayOf(std::string_view word);
   static std::vector<Vec2> wayOf(std::string_view word, std::vector<GameLetter*> unused);

@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+
+#include "classic/board/Board.h"
+#include "classic/tutorial/UIGameGuide.h"
+#include "shell/UITop.h"
+#include "tests/support/Game.h"
+#include "tools/driver/Player.h"
+
+using namespace testing;
+
+namespace {
+
+class Tutorial : public Test {
+ protected:
+  static UIGameGuide& guide() { return *ui().uIGameGuide; }
+  static bool dimmed(int cell) {
+    return guide().board->cell(cell)->node().siblingIndex() < guide().guideMask->node().siblingIndex();
+  }
+  void expectSecondLevel() {
+    player.waitUntil([] { return !guide().activeSelf(); }, "the tutorial to leave");
+    player.enterLevel();
+    EXPECT_EQ(game.textOf("game/level"), "LEVEL 2");
+    EXPECT_FALSE(ui().UIStack.contains("UIGameGuide"));
+  }
+
+  Game game;
+  Player player{game};
+};
+
+TEST_F(Tutorial, LeadsWordByWordToTheSecondLevel) {
+  EXPECT_EQ(game.textOf("firstGuide/text"), "Swipe the word <color=#EF5829>WHO</color>");
+  EXPECT_FALSE(game.canTap("top/shop"));
+  player.swipe("OWH");
+  player.swipe("WHO");
+  EXPECT_EQ(game.textOf("secondGuide/text"), "Swipe the word <color=#EF5829>HOW</color>");
+  EXPECT_FALSE(game.shows("firstGuide"));
+  EXPECT_THAT((std::vector{dimmed(0), dimmed(1), dimmed(2), dimmed(4)}),
+              ElementsAre(true, false, true, false));
+  player.swipe("WHO");
+  EXPECT_EQ(game.timesPlayed("word_invalid"), 2);
+
+  player.swipe("HOW");
+  player.awaitVictory();
+  EXPECT_FALSE(user().needGuide);
+  EXPECT_EQ(game.textOf("tutorial/brilliance"), std::to_string(user().Brilliance));
+  game.tap("tutorial/next");
+  expectSecondLevel();
+  EXPECT_THAT(user().saveAnswer, IsEmpty());
+}
+
+TEST_F(Tutorial, FollowingTheHandSpellsTheWord) {
+  for (const std::string bubble : {"firstGuide", "secondGuide"}) {
+    const Node& hand = game.waitFor(bubble + "/hand");
+    game.press(hand.toScreen());
+    for (int frame = 0; frame < 130; ++frame) game.moveTo(hand.toScreen());
+    game.release();
+  }
+  EXPECT_EQ(user().levelProcress, 1);
+}
+
+TEST_F(Tutorial, TheSecondWordMayComeFirstAndBeforeTheMask) {
+  ASSERT_FALSE(game.shows("firstGuide"));
+  player.swipe("HOW");
+  game.wait(2);
+  EXPECT_EQ(game.textOf("firstGuide/text"), "Great! Now swipe the word <color=#EF5829>WHO</color>");
+  EXPECT_FALSE(game.shows("secondGuide"));
+  EXPECT_FALSE(dimmed(0));
+  EXPECT_EQ(guide().board->cell(1)->Bg->color, ui().useLevelColor);
+}
+
+TEST_F(Tutorial, ComingBackToTheFirstLetterDropsTheOthers) {
+  player.enterLevel();
+  const std::vector<Vec2> way = Player::wayOf("WHO");
+  game.press(way[0]);
+  for (const int letter : {1, 2, 0}) game.moveTo(way[letter]);
+  EXPECT_EQ(game.textOf("tutorial/preview"), "W");
+}
+
+TEST_F(Tutorial, BeginsAnewAfterARestartButNotOnceWon) {
+  player.swipe("WHO");
+  game.restart();
+  game.waitFor("firstGuide");
+  EXPECT_THAT(Player::missingWords(), ElementsAre("WHO", "HOW"));
+  player.solve();
+  game.restart();
+  EXPECT_THAT(ui().UIStack.names(), ElementsAre("UIHome"));
+}
+
+TEST_F(Tutorial, AGiftIsPaidOnceHoweverOftenNextIsPressed) {
+  ui().levelGifts.front().level = 1;
+  player.solve();
+  player.awaitVictory();
+  const int before = user().GameMoney;
+  for (int press = 0; press < 2; ++press) game.tapAt(Driver::centreOf(guide().btnNext->node()));
+  expectSecondLevel();
+  EXPECT_EQ(user().GameMoney, before + user().DailyGetMoney);
+}
+
+TEST_F(Tutorial, BackLeadsHomeWithTheTopBarInItsUsualPlace) {
+  game.waitFor("firstGuide");
+  game.tap("tutorial/back");
+  game.waitUntilGone("tutorial");
+  EXPECT_EQ(ui().uITop->node().siblingIndex(), UITop::normalPlace);
+  player.playLevels(1);
+  expectSecondLevel();
+}
+
+}  // namespace

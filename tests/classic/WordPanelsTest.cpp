@@ -1,0 +1,174 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gmock/gmock.h>
+
+#include "classic/combo/UICombo.h"
+#include "classic/dictionary/ExistingDBScript.h"
+#include "classic/dictionary/UIDictionary.h"
+#include "classic/dictionary/UIDictionaryItem.h"
+#include "classic/extras/UIExtraWords.h"
+#include "classic/extras/UITipsBanner.h"
+#include "engine/device/Files.h"
+#include "tests/support/Playing.h"
+#include "tests/support/WorldTest.h"
+
+using namespace testing;
+
+namespace {
+
+using WordDatabase = WorldTest;
+
+TEST_F(WordDatabase, ABrokenCopyIsMadeAgain) {
+  const std::string whole = *world().resources.text("database.db");
+  for (const std::string& broken :
+       {std::string{}, std::string(5000, 'x'), whole.substr(0, whole.size() / 2)}) {
+    engine::writeFileAtomically(dataDir.path() / "database.db", broken);
+    EXPECT_TRUE(DataService{"database.db"}.getAttrabute("ZEBRA"));
+  }
+}
+
+TEST_F(WordDatabase, ASoundCopyIsKeptAndGivesTheDictionarysTexts) {
+  SQLite::Database{(dataDir.path() / "database.db").native(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE}
+      .exec(
+          "CREATE TABLE Word(key, valueType, valueInt, valueString, valueFloat, valueLong);"
+          "INSERT INTO Word(key, valueString) VALUES ('LANTERN', 'a lamp'), ('LANTERNS', 'lamps'), ('BLANK', "
+          "NULL)");
+  auto& words = canvas().add<ExistingDBScript>();
+  step();
+  EXPECT_EQ(words.findDictoanary("LANTERN"), "a lamp");
+  EXPECT_EQ(words.findDictoanary("LANTERNS"), "You reached the limits of our dictionary.");
+  EXPECT_EQ(words.findDictoanary("BLANK"), "An abbreviate scramble word");
+  EXPECT_EQ(words.findDictoanary("ELEPHANTS"), "An abbreviate scramble word");
+  EXPECT_TRUE(words.isWord("BLANK"));
+  EXPECT_FALSE(words.isWord("ZEBRA"));
+  EXPECT_FALSE(words.isWord("' OR ''='"));
+}
+
+std::string pageTitle() { return ui().uIDictionary->titleText->text; }
+
+/// Drags from the middle of the screen, and lets the pager come to rest.
+void drag(Driver& game, Vec2 way) {
+  const Vec2 middle = world().screenSize() / 2.f;
+  game.swipe({middle, middle + way}, 5);
+  game.wait(0.7f);
+}
+
+TEST(Dictionary, OpensOnATappedCellsWordAndTurnsByButtonsAndSwipes) {
+  Playing game{30};
+  const std::vector<std::string> words = game.board().cheatAnswer;
+  for (int word = 0; word < 3; ++word) game.player.swipe(words[word]);
+  game.wait(1.5f);
+  const auto onlyInThird = [](const Block* cell) { return cell->privateDictionary.size() == 1; };
+  game.tap((*std::ranges::find_if(game.board().useBlocks[2], onlyInThird))->node());
+  game.wait(0.6f);
+  EXPECT_EQ(pageTitle(), words[2]);
+  EXPECT_FALSE(game.shows("dictionaryPanel/next"));
+  EXPECT_TRUE(game.showsText(ui().existingDBScript->findDictoanary(words[2])));
+
+  game.tap("dictionaryPanel/previous");
+  EXPECT_EQ(pageTitle(), words[1]);
+  for (const auto& [way, page] : {std::pair{Vec2{60, 10}, 0}, {{400, 0}, 0}, {{10, 200}, 0}, {{-60, 0}, 1}}) {
+    drag(game, way);
+    EXPECT_EQ(pageTitle(), words[page]);
+    EXPECT_NEAR(ui().uIDictionary->rectContent->anchoredPosition.x, -1000 * page, 1);
+  }
+  game.back();
+  game.waitUntilGone("dictionaryPanel");
+  game.step(3);
+  EXPECT_TRUE(game.screen().takesSwipes());
+}
+
+TEST(Dictionary, ALongDefinitionScrollsAndCannotOpenATag) {
+  Playing game{30};
+  ui().uIDictionary->Show();
+  ui().uIDictionary->Init({"ONE", "TWO"});
+  auto& page = *game.waitFor("pager/page").get<UIDictionaryItem>();
+  page.Init("<size=900>" + std::string(40, '\n'), "ONE");
+  EXPECT_THAT(page.info->text, Not(HasSubstr("<size=900>")));
+  game.wait(0.6f);
+  drag(game, {20, 300});
+  EXPECT_GT(page.textRect->anchoredPosition.y, 250);
+  EXPECT_EQ(pageTitle(), "ONE");
+}
+
+TEST(ExtraWords, AreListedAndLookedUp) {
+  Playing game{214};
+  const std::vector<std::string> extras = Player::extraWords();
+  for (const int index : {0, 1}) game.player.swipe(extras.at(index));
+  for (int opening = 0; opening < 2; ++opening) {
+    game.tap("game/extraWords");
+    game.tap("extraWordsPanel/word");
+    EXPECT_EQ(pageTitle(), extras[0]);
+    EXPECT_EQ(ui().uIExtraWords->contentRect->childCount(), 2);
+    game.tap("dictionaryPanel/close");
+    game.wait(0.5f);
+    game.back();
+    game.wait(0.5f);
+    EXPECT_TRUE(game.screen().takesSwipes());
+  }
+  EXPECT_EQ(UIExtraWords::caluateParentPos(14), Vec2(390, -440));
+  EXPECT_EQ(UIExtraWords::caluateParentPos(15), Vec2(-370, -530));
+}
+
+TEST(TipBanner, ComesWithTheSecondRepeatAndDropsRequestsWhileItShows) {
+  Playing game{214};
+  const std::string extra = Player::extraWords().at(0);
+  for (const bool expected : {false, false, true}) {
+    game.player.swipe(extra);
+    game.wait(0.4f);
+    EXPECT_EQ(game.shows("tipBanner/repeated"), expected);
+  }
+  ui().uITipsBanner->starNo3Word();
+  EXPECT_FALSE(game.shows("tipBanner/tooShort"));
+  game.wait(2.5f);
+  EXPECT_FALSE(game.shows("tipBanner/plate"));
+  ui().uITipsBanner->starNo3Word();
+  game.waitFor("tipBanner/tooShort");
+}
+
+TEST(Praise, GreetsTheLongestWordOfALevel) {
+  Playing game{30};
+  const int budget = user().sepcialCombo;
+  game.player.swipe(std::ranges::max(Player::missingWords(), {}, &std::string::size));
+  game.waitFor("combo/praise");
+  EXPECT_EQ(user().sepcialCombo, budget - 1);
+  EXPECT_EQ(game.timesPlayed("attaboy"), 1);
+  game.waitUntilGone("combo/praise");
+}
+
+TEST(Praise, ComesAsOftenAsTheWordDeserves) {
+  auto game = Game::atLevel(30);
+  UICombo& combo = *ui().uICombo;
+  const std::vector<std::string> answers{"PLANETS", "PLATENS", "PLANET", "PLANE", "LEAP", "PEN"};
+  struct Case {
+    std::string word, before;
+    bool crosses;
+    int perCent;
+    std::string special = "LEAP";
+    int budget = 5;
+  };
+  for (const Case& given : std::vector<Case>{{"LEAP", "", false, 100},
+                                             {"PEN", "", true, 0, "PEN"},
+                                             {"PLATENS", "PEN", false, 0},
+                                             {"PLANET", "PEN", true, 60},
+                                             {"PLANE", "PEN", true, 70},
+                                             {"PLANE", "PEN", true, 85, "", 0},
+                                             {"PLANE", "PLANET", true, 80},
+                                             {"PLANE", "PLANETS", true, 95}}) {
+    int shown = 0;
+    for (int level = 0; level < 2000; ++level) {
+      user().sepcialCombo = given.budget;
+      combo.Init(0, answers, given.special);
+      combo.aniEnd();
+      combo.checkProcress(given.word, given.before, given.crosses);
+      shown += combo.isPlaying ? 1 : 0;
+    }
+    EXPECT_NEAR(shown / 20.0, given.perCent, 3) << given.word << " after " << given.before;
+  }
+
+  user().sepcialCombo = 10;
+  combo.Init(4, answers, "");
+  for (int again = 0; again < 3; ++again) combo.checkProcress("PLANETS", "", false);
+  EXPECT_EQ(user().sepcialCombo, 9) << "a cap of 0 still allows one banner";
+}
+
+}  // namespace
