@@ -96,5 +96,6 @@ void UIDictionary::refreshButton() {
 }
 
 void UIDictionary::refreshDot() {
+  dotParent->setActive(childCount() > 1);
   for (int page = 0; UIDictionaryDot * dot : uIDictionaryDots) dot->refreshDot(page++ == index);
 }

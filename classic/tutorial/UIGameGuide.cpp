@@ -55,6 +55,8 @@ void UIGameGuide::layOutLevel() {
                              .textCompleteColor = white,
                              .kuangColor = white};
   board->layOut(level, colors, [this] { dimScreen(); });
+  // Without their gloss, black tiles look like holes in the picture.
+  for (Block* cell : board->blocks) cell->completeMateria->setActive(true);
   wheel->layOut(level.answerString, wheelShape(static_cast<int>(level.answerString.size())),
                 {.selection = ui().useLevelColor, .normalText = white, .selectedText = white});
   wheel->swipe.rules.backtracksFreely = true;

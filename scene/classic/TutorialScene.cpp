@@ -52,7 +52,7 @@ void buildHand(Node& parent, const LetterWheel& wheel, std::string_view word) {
   }
   // Held a little off the fingertip, so that it leaves the letter readable.
   guide.hand = &group(node, {.name = "hand"});
-  icon(*guide.hand, "hand", {.at = {38, -46}, .size = {250, 250}, .pivot = {0.375f, 0.92f}})
+  icon(*guide.hand, "hand", {.at = {22, -34}, .size = {250, 250}, .pivot = {0.375f, 0.92f}})
       .node()
       .rotation.z = 22;
   repeat(node, demonstration(guide, marks));

@@ -93,16 +93,16 @@ UIDictionaryItem& buildPage(Node& parent) {
   auto& page = node.add<UIDictionaryItem>();
   const Vec2 paper = UIDictionary::pageSize - Vec2{30, 20};
   Node& sheet = card(node, {.size = paper}).node();
-  icon(sheet, "book", {.at = {-190, 170}, .size = {300, 300}, .anchor = anchor::bottomRight}).color.a = 0.2f;
+  icon(sheet, "book", {.at = {-150, 130}, .size = {230, 230}, .anchor = anchor::bottomRight}).color.a = 0.2f;
   ScrollView& view = scrollView(sheet, {.size = paper - Vec2{0, 40}});
   page.textRect = view.content;
   page.dicScrollRect = &drive(view);
   page.info = &paragraph(
       *view.content, "",
       {.name = "definition", .at = {0, -30}, .size = {850, 0}, .anchor = anchor::top, .pivot = anchor::top},
-      {.size = 54, .align = Align::Left});
+      {.size = 60, .align = Align::Left});
   page.info->verticalAlign = VerticalAlign::Top;
-  page.info->lineSpacing = 1.12f;
+  page.info->lineSpacing = 1.16f;
   page.info->markup = true;
   return page;
 }

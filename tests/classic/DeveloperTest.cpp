@@ -60,13 +60,9 @@ TEST(DeveloperTools, TheBuilderWritesCleanFilesInItsOwnFolderAndKeepsTheKeySecre
   const std::filesystem::path folder = world().options.dataDir / "StreamingAssets/Dic";
   HttpServer server;
   settings().dictionaryHost = server.url("");
-  const std::string query =
-      "/definitions?limit=200&includeRelated=false&useCanonical=false&sourceDictionaries=wiktionary"
-      "&includeTags=false&api_key=" +
-      settings().dictionaryKey;
-  server.serve("/v4/word.json/RUST" + query, {.body = R"([{"text":"<xref>iron</xref> oxide","notes":")" +
-                                                      settings().dictionaryKey + "\"}]"});
-  server.serve("/v4/word.json/HARBOR" + query, {.body = "[]"});
+  server.serve("/v4/word.json/RUST/definitions", {.body = R"([{"text":"<xref>iron</xref> oxide","notes":")" +
+                                                          settings().dictionaryKey + "\"}]"});
+  server.serve("/v4/word.json/HARBOR/definitions", {.body = "[]"});
 
   const engine::log::Capture log;
   game.tap("developer/dev");
@@ -74,6 +70,7 @@ TEST(DeveloperTools, TheBuilderWritesCleanFilesInItsOwnFolderAndKeepsTheKeySecre
   game.waitUntil([&] { return exists(folder / "HARBOR.json"); }, "the last word");
   EXPECT_EQ(engine::readFile(folder / "RUST.json"), R"([{"text":"iron oxide"}])");
   EXPECT_EQ(engine::readFile(folder / "HARBOR.json"), "[]");
+  EXPECT_THAT(server.requests(), Each(EndsWith("&api_key=" + settings().dictionaryKey)));
   EXPECT_TRUE(log.contains("REQUEST ERROR________"));
   EXPECT_FALSE(log.contains(settings().dictionaryKey));
 

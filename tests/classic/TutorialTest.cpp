@@ -3,6 +3,7 @@
 #include "classic/board/Board.h"
 #include "classic/tutorial/UIGameGuide.h"
 #include "shell/UITop.h"
+#include "shell/catalogue/GameMap.h"
 #include "tests/support/Game.h"
 #include "tools/driver/Player.h"
 
@@ -94,6 +95,15 @@ TEST_F(Tutorial, AGiftIsPaidOnceHoweverOftenNextIsPressed) {
   for (int press = 0; press < 2; ++press) game.tapAt(Driver::centreOf(guide().btnNext->node()));
   expectSecondLevel();
   EXPECT_EQ(user().GameMoney, before + user().DailyGetMoney);
+}
+
+TEST_F(Tutorial, LeavesForAChapterCardToo) {
+  std::vector<int>& levelCounts = ui().gameMap->levelMaps.front().ContentView;
+  levelCounts[1] += std::exchange(levelCounts[0], 1) - 1;
+  player.solve();
+  player.tap("tutorial/next");
+  EXPECT_TRUE(guide().needChapter);
+  expectSecondLevel();
 }
 
 TEST_F(Tutorial, BackLeadsHomeWithTheTopBarInItsUsualPlace) {
