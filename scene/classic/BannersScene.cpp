@@ -24,12 +24,12 @@ UICombo& buildCombo(Node& layer, const LetterWheel& wheel) {
 
   Node& banner = hidden(group(node, {.name = "praise"}));
   effect(banner, "glow", palette::gold.withAlpha(0.6f), {.size = {1000, 380}}).fit = Image::Fit::Stretch;
+  twinkles(banner, {.size = {860, 280}});
   Node& sparks = sparkBurst(banner, {.size = {520, 40}}).node();
   combo.titleBg = &picture(banner, Sprite{"art/classic/ribbon"}, {.name = "ribbon", .size = {780, 195}});
   combo.caption = &heading(banner, "", {.name = "word", .at = {0, 14}, .size = {500, 120}},
                            {.size = 92, .color = palette::white, .spacing = 3});
   combo.caption->outline.width = 5;
-  twinkles(banner, {.size = {760, 190}});
 
   combo.animator = &node.add<Animator>();
   combo.animator
