@@ -96,6 +96,10 @@ void UICoinEff::creVictoryPupaFly(Vec3 starPos, Vec3 endPos, bool isStar, float 
       });
 }
 
+void UICoinEff::getExtraPool(int count) {
+  for (int i = 0; i < count; ++i) ui().coin.copyInto(*ExtraContent);
+}
+
 Node& UICoinEff::takeCoin(Vec3 at, float scale) {
   Node& coin = *ui().getCoinPool(1).front();
   coin.setParent(*ExtraContent);

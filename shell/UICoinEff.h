@@ -59,6 +59,8 @@ class UICoinEff : public Component {
  private:
   void burst(Vec3 startPos, const BurstTiming& timing, Callback end);
   void addBurstCoin(Sequence& timeline, std::size_t index, Vec3 target, const BurstTiming& timing);
+  void OnWayPointChange(int index);
+  void getExtraPool(int count);
   Node& takePupa(Vec3 at, Vec3 scale, int type, bool shown);
   Node& takeCoin(Vec3 at, float scale);
   void flyQuoteCoin(Node& coin, float duration, float delay, Callback arrived);

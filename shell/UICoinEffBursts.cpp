@@ -86,6 +86,11 @@ void UICoinEff::addBurstCoin(Sequence& timeline, std::size_t index, Vec3 target,
   timeline.insert(timing.flyAt, flight);
 }
 
+void UICoinEff::OnWayPointChange(int index) {
+  constexpr int nearTheCounter = 8;
+  if (index == nearTheCounter) countUp();
+}
+
 void UICoinEff::CreRewardFlty(Vec3 startPos) {
   burst(startPos, afterAPause, [] { ui().uIDailyRewards->Close(); });
 }

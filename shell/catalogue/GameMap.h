@@ -46,6 +46,7 @@ class GameMap : public Component {
 
   void loadStep1() { readcsv(); }
   void loadStep2() { startRoutine(starReadLevelJson()); }
+  void loadStep3() { readGameLevelCSV(); }
   Routine starReadLevelJson();
   void readcsv();
   void readGameLevelCSV();
