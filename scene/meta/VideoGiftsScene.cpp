@@ -59,7 +59,7 @@ UIFreeCoins& buildFreeCoins(Node& layer) {
 UIGiftVideoCoin& buildVideoReward(Node& layer) {
   auto [gift, panel, title] = dialog<UIGiftVideoCoin>(
       layer, {.name = "videoReward", .title = "YOUR GIFT", .size = dialogSize, .color = palette::orange});
-  const Heap heap = coinHeap(panel, "Another gift will be ready in a few minutes.");
+  const Heap heap = coinHeap(panel, "The next gift is on its way!");
   gift.coin = &heap.coins;
   gift.coinText = &heap.amount;
   gift.collect = &button(panel, "COLLECT", footer);

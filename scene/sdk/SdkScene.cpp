@@ -41,7 +41,7 @@ Node& legacyConsentDialog(Node& parent) {
       parent,
       {.name = "adConsent", .title = "PERSONALISED ADS", .size = {1060, 1060}, .color = palette::blue});
   picture(panel, Sprite{"art/ads/privacy"}, {.at = {0, 270}, .size = {280, 280}});
-  paragraph(panel, "May our partners use data from this device to choose ads that suit you?",
+  paragraph(panel, "May our partners use your data to choose ads that suit you?",
             {.at = {0, 10}, .size = {900, 210}});
   form.mAgreeBtn = &button(panel, "AGREE", {.at = {0, -220}});
   form.mDisagreeBtn = &link(panel, "No, thank you", {.name = "disagree", .at = {0, -400}});

@@ -5,7 +5,7 @@
 
 namespace VelmoraSDK {
 
-void UITipRate::awake() {
+void UITipRate::Init() {
   for (int num = 1; Toggle * star : mStars)
     star->onValueChanged.add([this, stars = num++](bool isOn) {
       if (isOn) StarMark(stars);

@@ -11,12 +11,14 @@ class UITipRate : public UIDialog {
 
   std::array<Toggle*, starCount> mStars{};
 
+  /// Makes each star rate when it is switched on.
+  void Init();
   /// Rates and closes, after a moment in which the stars are seen lit.
   void StarMark(int num);
   void OnCloseClick() { Close(); }
 
  protected:
-  void awake() override;
+  void awake() override { Init(); }
   void BeforeShow() override;
   void BeforeClose() override;
 };

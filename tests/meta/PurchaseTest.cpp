@@ -3,7 +3,7 @@
 #include "engine/device/Files.h"
 #include "meta/shop/DataOrder.h"
 #include "services/Faults.h"
-#include "tests/support/Game.h"
+#include "tests/support/Shopping.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -22,27 +22,6 @@ Goods gainedSince(const Goods& before) {
   Goods gained = goods();
   for (std::size_t i = 0; i < gained.size(); ++i) gained[i] -= before[i];
   return gained;
-}
-
-void askFor(Game& game, const std::string& product) {
-  if (!game.shows("shopDialog")) game.tap("top/shop");
-  game.wait(0.6f);
-  const auto priceShows = [&] { return game.canTap(product + "/buy"); };
-  for (int turns = 0; turns < 100 && !priceShows(); ++turns) {
-    game.turnWheel(world().screenSize() / 2.f, -1);
-    game.wait(0.3f);
-  }
-  game.tap(product + "/buy");
-}
-
-void pay(Game& game) {
-  game.tap("sheet/buy");
-  game.waitFor("payResult");
-}
-
-void collect(Game& game) {
-  game.tap("payResult/collect");
-  game.waitUntilGone("payResult");
 }
 
 Start withLog(std::string text) {
