@@ -116,7 +116,7 @@ GameLetter& buildWheelLetter(Node& parent) {
   disc.stretch(Vec2{4});
   disc.alpha = 0;
   Node& face = group(node, {.name = "face"});
-  letter.TipLetter = &letterOn(face, 535);
+  letter.TipLetter = &letterOn(face, 500);
   playOnShow(face, popIn(face, 0.35f));
 
   letter.animator = &node.add<Animator>();

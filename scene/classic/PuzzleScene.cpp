@@ -52,7 +52,7 @@ Board& buildBoard(Node& parent) {
 
 LetterWheel& buildWheel(Node& holder) {
   Image& disc = shape(holder, palette::white, {.name = "disc", .size = Vec2{puzzle::wheelDiameter}});
-  disc.gradient = Image::Gradient{Color::white(0.96f), Color::hex(0xECEEF6, 0.92f)};
+  disc.gradient = Image::Gradient{Color::white(0.98f), Color::hex(0xECEEF6, 0.96f)};
   disc.shadow = {36, {0, -12}, palette::night.withAlpha(0.28f)};
   Image& tip = hidden(shape(holder, palette::orange, {.name = "finger"}));
   auto& wheel = group(holder, {.name = "letters"}).add<LetterWheel>();

@@ -19,7 +19,7 @@ inline constexpr float headerY = -115;
 
 /// For a round button left (-1) or right (1) of the wheel, in one of three rows counted from the top.
 inline kit::Place beside(float side, float row, std::string name = {}) {
-  return {std::move(name), {side * 520, 825 - row * 255}, {160, 160}, kit::anchor::bottom};
+  return {std::move(name), {side * 520, 800 - row * 240}, {160, 160}, kit::anchor::bottom};
 }
 /// For a round button in the upper left corner, counted from the left.
 inline kit::Place inHeader(float column, std::string name) {

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "meta/home/UIHome.h"
 #include "tests/support/Playing.h"
 
 using testing::ElementsAre;
@@ -13,6 +12,15 @@ void goHome(Playing& game) {
   game.player.tap("game/back");
   game.waitFor("home/play");
   game.wait(0.6f);
+}
+
+void replay(Playing& game, int earlierLevel) {
+  game.tap("home/map");
+  game.wait(1);
+  game.tap(fmt::format("levelMap/level{}", earlierLevel));
+  game.waitUntilGone("home");
+  game.player.enterLevel();
+  ASSERT_EQ(game.screen().nowlevel, earlierLevel - 1);
 }
 
 TEST(Resume, AFoundWordSurvivesACrash) {
@@ -64,12 +72,22 @@ TEST(Resume, ACompleteBoardIsWonAtOnceAndStrayEntriesAreSkipped) {
   EXPECT_EQ(user().levelProcress, level);
 }
 
+TEST(Replay, EarnsNoProgressAndLeadsOnToTheNewLevel) {
+  Playing game{level};
+  const int brilliance = user().Brilliance;
+  goHome(game);
+  replay(game, level - 1);
+  game.player.tap("game/hint");
+  game.player.playLevels();
+  EXPECT_EQ(game.textOf("game/level"), "LEVEL 90");
+  EXPECT_EQ(user().Brilliance, brilliance);
+}
+
 TEST(Replay, LeavesNothingOnTheNextBoard) {
   Playing game{level};
   const std::size_t open = game.openCells();
   goHome(game);
-  ui().uIHome->btnLevelStarGameClick(40);
-  game.waitFor("game");
+  replay(game, level - 1);
   game.player.tap("game/rocket");
   goHome(game);
 
