@@ -16,38 +16,29 @@ void consent(Gallery& gallery) {
   gallery.shoot("consent");
 }
 
-void winAndGoOn(Driver& game) {
+/// Plays up to the first ad break. Failing services leave the choice of ad to the others.
+Driver& reachAdBreak(Gallery& gallery, std::initializer_list<const char*> failing) {
+  Start start = attentive(25);
+  start.boot = false;
+  Driver& game = gallery.start(start);
+  for (const char* name : failing) faults().set(name, Faults::Mode::Fail);
+  finishBoot(game);
   Player player{game};
-  player.enterLevel();
+  player.playLevels(2);
   player.solve();
   player.awaitVictory();
   game.tap("next");
+  game.waitFor("adLoading");
+  return game;
 }
 
-void interstitial(Gallery& gallery) {
-  Start start = attentive(25);
-  start.boot = false;
-  Driver& game = gallery.start(start);
-  faults().set("content", Faults::Mode::Fail);
-  finishBoot(game);
-  Player{game}.playLevels(2);
-  winAndGoOn(game);
-  game.waitFor("adLoading");
+void interstitials(Gallery& gallery) {
+  Driver& game = reachAdBreak(gallery, {"content"});
   gallery.shoot("loading");
   game.waitFor("testAd");
   gallery.shoot("interstitial");
-}
 
-void promotion(Gallery& gallery) {
-  Start start = attentive(25);
-  start.boot = false;
-  Driver& game = gallery.start(start);
-  faults().set("ads.primary.load", Faults::Mode::Fail);
-  faults().set("ads.secondary.load", Faults::Mode::Fail);
-  finishBoot(game);
-  Player{game}.playLevels(2);
-  winAndGoOn(game);
-  game.waitFor("promotion");
+  reachAdBreak(gallery, {"ads.primary.load", "ads.secondary.load"}).waitFor("promotion");
   gallery.shoot("promotion");
 }
 
@@ -107,7 +98,7 @@ void unopened(Gallery& gallery) {
 }
 
 const Gallery::Area ads{"ads", [](Gallery& gallery) {
-                          for (auto* tour : {consent, unopened, videoGifts, rating, interstitial, promotion})
+                          for (auto* tour : {consent, unopened, videoGifts, rating, interstitials})
                             tour(gallery);
                         }};
 
