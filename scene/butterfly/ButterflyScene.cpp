@@ -75,10 +75,8 @@ void buildEventScreen(Node& canvas, Node& scenes, UIControl& control) {
   addTitle(added);
   addPupaBar(added);
   addButtons(added);
-  // The scene comes and goes with the screen, and a screen on its way out takes no second tap.
-  const auto takeInput = [&node](bool takes) { return [&node, takes] { node.takesInput = takes; }; };
-  added.anim->state("Open", fadeIn(node, 0.35f).add(fadeIn(scenes, 0.35f)).event(0, takeInput(true)));
-  added.anim->state("Close", fadeOut(node, 0.25f).add(fadeOut(scenes, 0.25f)).event(0, takeInput(false)));
+  added.anim->state("Open", fadeIn(node, 0.35f).add(fadeIn(scenes, 0.35f)).add(allowInput(node, true)));
+  added.anim->state("Close", fadeOut(node, 0.25f).add(fadeOut(scenes, 0.25f)).add(allowInput(node, false)));
   scenes.alpha = 0;
   control.uIButterfly = &added;
 }

@@ -228,16 +228,12 @@ void addVictoryClips(PuzzleScreen& screen, const PlayParts& play, const VictoryP
   Clip withGift = panelEntry(screen, victory, shade).add(giftOpening(victory), 2.1f);
   animator.triggered("Victory_Gift_In", withGift.event(withGift.length(), offerNext));
 
-  // A press that came before the screen allows it would take the quote button away.
-  const auto takeInput = [&actions = victory.actions](bool takes) {
-    return [&actions, takes] { actions.takesInput = takes; };
-  };
   constexpr float shown = 0.25f;
   const Clip offer = Clip{}
-                         .event(0, takeInput(false))
+                         .add(allowInput(victory.actions, false))
                          .alpha(victory.actions, {{0, 0}, {0.12f, 1}})
                          .add(popIn(screen.btnNext->node(), shown))
-                         .event(shown, takeInput(true));
+                         .add(allowInput(victory.actions, true), shown);
   animator.state("NextButton", Clip{offer}.event(shown, [&screen] { screen.btnNextCanClick(); }))
       .on("NextButton", "Victory_No_Gift_In");
   animator.state("CollectButton", Clip{offer}.event(shown, [&screen] { screen.aniStop(); }))

@@ -21,15 +21,13 @@ DialogFrame dialogFrame(Node& parent, const DialogStyle& style) {
     title = &ribbon(slab, style.title,
                     {.size = {std::min(style.size.x - 340, 700.f), 0}, .anchor = anchor::top}, style.color);
 
-  // A second tap must not reach the buttons of a dialog that is on its way out.
-  const auto takeInput = [&slab](bool takes) { return [&slab, takes] { slab.takesInput = takes; }; };
   animator.state("Open", Clip{}
-                             .event(0, takeInput(true))
+                             .add(allowInput(slab, true))
                              .alpha(dim, {{0, 0.01f}, {0.2f, 1}})
                              .add(fadeIn(slab, 0.14f))
                              .scale(slab, {{0, 0.8f}, {0.32f, 1, Ease::OutBack}}));
   animator.state("Close", Clip{}
-                              .event(0, takeInput(false))
+                              .add(allowInput(slab, false))
                               .alpha(dim, {{0, 1}, {0.18f, 0.01f}})
                               .add(fadeOut(slab, 0.16f))
                               .scale(slab, {{0, 1}, {0.18f, 0.86f, Ease::InQuad}}));

@@ -46,6 +46,10 @@ Clip wiggle(Node& node, float duration) {
       .lasting(duration);
 }
 
+Clip allowInput(Node& node, bool takes) {
+  return Clip{}.event(0, [&node, takes] { node.takesInput = takes; });
+}
+
 void repeat(Node& node, Clip clip) { automatic(node, std::move(clip)).loop(); }
 
 void playOnShow(Node& node, Clip clip) { automatic(node, std::move(clip)); }

@@ -19,6 +19,8 @@ Clip pulse(Node& node, float peak = 1.06f, float duration = 1.2f);
 Clip bob(Node& node, float height = 14, float duration = 2.4f);
 /// Rocks from side to side, then rests.
 Clip wiggle(Node& node, float duration = 2.4f);
+/// Lets the node take presses, or stops it: a screen on its way out must not get a second tap.
+Clip allowInput(Node& node, bool takes);
 
 /// Plays the clip over and over while the node is active, on an animator of its own.
 void repeat(Node& node, Clip clip);

@@ -43,7 +43,3 @@ Image& prize(Node& parent, const Sprite& sprite, Vec2 at, float size) {
   repeat(shown.node(), bob(shown.node()));
   return shown;
 }
-
-Clip allowInput(Node& node, bool takes) {
-  return Clip{}.event(0, [&node, takes] { node.takesInput = takes; });
-}

@@ -27,7 +27,5 @@ Sprite goodsSprite(std::string_view name);
 PiggySprites piggySprites();
 /// A row of coins, hints, hammers, rockets and bees, each `cell` large. Returns their amounts.
 std::vector<Text*> bundleCells(Node& parent, Vec2 cell);
-/// Lets the node take presses, or stops it: a screen on its way out must not get a second tap.
-Clip allowInput(Node& node, bool takes);
 /// A picture that floats in front of turning rays.
 Image& prize(Node& parent, const Sprite& sprite, Vec2 at, float size);
