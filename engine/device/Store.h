@@ -38,6 +38,7 @@ class Store {
   bool flush();
   /// Ignores all later changes, so that nothing overwrites restored data before a restart.
   void seal() { sealed_ = true; }
+  bool sealed() const { return sealed_; }
   /// Seals the store and forgets what has not been written yet, as a crash would.
   void abandon() {
     seal();
