@@ -27,7 +27,7 @@ void buildExtraWordsButton(UIGame& game, const PuzzleNodes& nodes) {
 }
 
 void buildThreeLetterNotice(UIGame& game, Node& controls) {
-  game.ban3Obj = &shape(controls, palette::glass,
+  game.ban3Obj = &shape(controls, palette::night.withAlpha(0.68f),
                         {.name = "noThreeLetters",
                          .at = {-490, puzzle::previewY},
                          .size = {236, 104},

@@ -85,7 +85,7 @@ Block& buildCell(Node& parent) {
 
   Node& face = sheet(node, "face");
   block.Bg = &tileOn(face);
-  block.Bg->shadow = {7, {0, -4}, palette::night.withAlpha(0.25f)};
+  block.Bg->shadow = {9, {0, -3}, palette::night.withAlpha(0.4f)};
   Node& tile = block.Bg->node();
   block.kuangBg = &shape(tile, Color::white(0), {.name = "frame", .size = tile.sizeDelta}, tileRadius);
   Image& gloss =
