@@ -23,7 +23,7 @@ Routine UIGameGuide::getBrillance(int frames) {
 Routine UIGameGuide::starVictoryGrow() {
   constexpr int barSteps = 40;
   btnExtra->setActive(true);
-  extraText->text = "0";
+  extraText->text = std::to_string(0);  // GCC 12 imagines an overflow in assigning the literal here.
   co_await seconds(2.3f);
   co_await getBrillance(30);
   co_await seconds(1);
