@@ -38,6 +38,3 @@ class UIActivityNewPupa : public StackedDialog {
   butter NewButter;
   bool canClick = false;
 };
-
-/// Would hatch a bought pupa in the same way; nothing sells them.
-using UIActivityNewBuyPupa = UIActivityNewPupa;

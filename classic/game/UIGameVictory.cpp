@@ -121,7 +121,7 @@ void UIGame::checkVictoryPupaAni() {
   const Vec3 from = victoryPupa->pupaBkg->node().position();
   const Vec3 to = victoryButterfly->node().position();
   for (int index = 0; index < pupaNum; ++index) {
-    const float delay = 0.6f + 6 * world().time.smoothDelta * static_cast<float>(index + 1);
+    const float delay = 0.6f + 6 * frame * static_cast<float>(index + 1);
     flights.creVictoryPupaFly(from, to, index == 0, delay, pupaType, index, index == pupaNum - 1);
   }
   if (pupaNum == 0) btnActivityBtnCanclick();

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int openingMarkFrom = 80;  ///< Levels won.
+constexpr int widestName = 660;      ///< A longer name shrinks, and so keeps clear of the back button.
 
 }  // namespace
 
@@ -81,7 +82,8 @@ void UIActivityEntry::UpdateAvatarAndName() { showIdentity(10); }
 
 void UIActivityEntry::showIdentity(int namePadding) {
   titleNameTxt->text = user().userName;
-  titleNameTxt->node().sizeDelta = {CalculateLengthOfText(user().userName, *titleNameTxt) + namePadding, 100};
+  const int width = CalculateLengthOfText(user().userName, *titleNameTxt) + namePadding;
+  titleNameTxt->node().sizeDelta = {std::min(width, widestName), 100};
   titleAvatarImg->sprite = avatarImg->sprite = avatarSprite(user().userPicture);
   avatarImg->color = Color::white();
 }

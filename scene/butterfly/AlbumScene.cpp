@@ -30,7 +30,7 @@ Butterfly_Card& buildCard(Node& parent) {
   Node& face = *button.face;
   card.bgs = {&addCardFace(face, Color::hex(0x9CDC8C), "SMALL"),
               &addCardFace(face, Color::hex(0x8CC4FA), "MEDIUM"),
-              &addCardFace(face, Color::hex(0xFFC848), "LARGE")};
+              &addCardFace(face, Color::hex(0xE878D8), "LARGE")};
   Node& stars = row(face, {.name = "stars", .at = {0, 208}}, 4);
   for (Node*& star : card.stars) star = &icon(stars, "star", {.size = {62, 62}}).node();
   card.figure = &figure(face, {.at = {0, 30}, .size = {310, 310}});

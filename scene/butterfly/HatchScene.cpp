@@ -10,7 +10,7 @@ using namespace butterflyArt;
 namespace {
 
 constexpr Vec2 birthplace{0, 130};
-constexpr Vec2 buttonPlace{0, -560};
+constexpr Vec2 buttonPlace{0, -480};
 // Seconds from a birth. The dialog clears before the newborn leaves, and stays until it is on its way.
 constexpr float clearing = 1.6f;
 constexpr float release = clearing + 0.25f;

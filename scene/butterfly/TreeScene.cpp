@@ -51,10 +51,11 @@ Slot3d& addSlot(Node& parent, Vec2 at = Vec2{0}) {
 
 Node& addLustre(Node& parent) {
   Node& lustre = group(parent, {.name = "lustre"});
-  Image& glow = effect(lustre, "glow", Color::hex(0xFFF0A8, 0.8f), {.size = Vec2{wingspan * 1.6f}});
+  Image& glow = effect(lustre, "glow", Color::hex(0xFFD870, 0.85f), {.size = Vec2{wingspan * 1.7f}});
+  glow.additive = true;
   repeat(glow.node(), pulse(glow.node(), 1.18f, 1.8f));
   Particles::Options& dust = twinkles(lustre, {.size = Vec2{wingspan * 1.1f}}).options;
-  dust.size = {22, 46};
+  dust.size = {30, 58};
   dust.rate = 9;
   dust.trails = true;
   return lustre;
@@ -94,9 +95,10 @@ void addPerchClips(Animator& animator, ButterflyFigure& wings) {
 ButterFly3d& buildButterfly(Node& parent) {
   auto& butterfly = group(parent, {.name = "butterfly"}).add<ButterFly3d>();
   Node& art = group(fineGroup(butterfly.node(), "units"), {.name = "art"});
-  butterfly.effect = &addLustre(art);
-  effect(art, "glow", palette::night.withAlpha(0.55f),
+
+  effect(art, "glow", palette::night.withAlpha(0.4f),
          {.name = "shadow", .at = {4, -14}, .size = Vec2{wingspan * 1.2f}});
+  butterfly.effect = &addLustre(art);
   butterfly.figure = &figure(art, {.size = Vec2{wingspan}});
   butterfly.animator = &butterfly.node().add<Animator>();
   addFlightClips(*butterfly.animator, *butterfly.figure);

@@ -25,7 +25,7 @@ Butterfly& eventButton(Node& place) {
   widget.fiilAmoutBkg->stroke = {13, palette::gold};
   widget.fiilAmoutBkg->fill = Image::Fill::Radial;
   widget.fiilAmoutBkg->fillAmount = 0;
-  flutterer(face, {.at = {0, 4}, .size = size * 0.68f}, 0, 0, -12);
+  flutterer(face, {.at = {0, 4}, .size = size * 0.72f}, 0, 1, -12);
 
   const Tag time = priceTag(face, "", "");
   time.node.sizeDelta.x = 196;

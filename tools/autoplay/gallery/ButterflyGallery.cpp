@@ -10,21 +10,21 @@ void stock(int scene, int hatches) {
   owned.nextId = hatches;
   for (int i = 0; i < hatches * 2 / 5; ++i) {
     owned.ids.push_back(i);
-    owned.kinds.push_back(i * 4 % butterflies::kinds);
-    owned.levels.push_back(i / 7 % 3);
+    owned.kinds.push_back(i * 3 % (scene == 1 ? 7 : 8));
+    owned.levels.push_back(i / 5 % 3);
   }
 }
 
 void firstRun(Gallery& gallery) {
-  Driver& game = gallery.start({.level = 74,
-                                .edit = [](GameUser& player) { player.firstGuideToButterUI = true; },
-                                .clock = day::butterflies});
+  const auto edit = [](GameUser& player) { player.firstGuideToButterUI = true; };
+  Driver& game = gallery.start({.level = 74, .edit = edit, .clock = day::butterflies});
   Player player{game};
   gallery.shoot("poster", 1);
-  user().InActivityCollectPupa = 18;
+
   game.tap("butterflyPoster/play");
   player.enterLevel();
   gallery.shoot("level", 1.5f);
+  user().InActivityCollectPupa = butterflies::pupasPerButterfly - static_cast<int>(user().pupaList.size());
   player.solve();
   game.waitFor("victoryPupa");
   gallery.shoot("victory", 2.2f);

@@ -51,7 +51,8 @@ def pupa(look: Look) -> Svg:
             art.line("".join(f"M-130 {y}q130 56 260 0" for y in (30, 72, 114)), dark, 7, stroke_opacity=0.4)
             for side in (-1, 1):
                 art.line(
-                    f"M{side * 120} 200Q{side * 20} 240 0 390M{side * 110} 270Q{side * 50} 290 {side * 20} 350",
+                    f"M{side * 120} 200Q{side * 20} 240 0 390"
+                    f"M{side * 110} 270Q{side * 50} 290 {side * 20} 350",
                     dark,
                     6,
                     stroke_opacity=0.35,

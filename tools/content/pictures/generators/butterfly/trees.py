@@ -145,7 +145,7 @@ def _skeleton(style: Style, crown: list[Point]) -> list[Joint]:
     for step in range(1, int(height / 85) + 1):
         joints.append(
             joints[-1].grow(
-                (FOOT[0] + style.sway * math.sin(step * 0.8) * height / 1000, FOOT[1] - step * 85)
+                (FOOT[0] + style.sway * math.sin((step - 1) * 0.8) * height / 1000, FOOT[1] - step * 85)
             )
         )
     for x, y in sorted(crown, key=lambda point: math.dist(point, (FOOT[0], FOOT[1] - 250))):
@@ -198,7 +198,10 @@ def _wood(art: Svg, style: Style, joints: list[Joint], stage: int) -> None:
                 stroke_linejoin="round",
             )
         with art.placed(FOOT[0] + shift * share * base, FOOT[1], base / 50):
-            roots = "M-44 -90Q-50 -10 -135 16Q-80 24 -42 8Q-40 26 -56 38Q-10 32 4 12Q30 32 70 34Q46 20 46 6Q90 22 140 14Q52 -10 44 -90Z"
+            roots = (
+                "M-30 -60Q-54 -4 -135 16Q-80 24 -42 8Q-40 26 -56 38Q-10 32 4 12"
+                "Q30 32 70 34Q46 20 46 6Q90 22 140 14Q54 -4 30 -60Z"
+            )
             art.path(roots, colour, transform=f"scale({share} 1)")
 
 

@@ -49,11 +49,13 @@ SWALLOW: Shape = (
 )
 SCALLOPED: Shape = (
     Blade(
-        "M4 0C70 -10 160 -4 198 26Q224 52 202 76Q214 112 180 124Q178 162 140 160Q120 194 88 170C48 160 18 90 4 24Z",
+        "M4 0C70 -10 160 -4 198 26Q224 52 202 76Q214 112 180 124Q178 162 140 160"
+        "Q120 194 88 170C48 160 18 90 4 24Z",
         (118, 84),
     ),
     Blade(
-        "M4 -8C30 -110 130 -184 236 -186Q282 -176 262 -136Q276 -102 242 -84Q252 -46 220 -32Q222 8 180 14C110 16 40 12 4 8Z",
+        "M4 -8C30 -110 130 -184 236 -186Q282 -176 262 -136Q276 -102 242 -84Q252 -46 220 -32"
+        "Q222 8 180 14C110 16 40 12 4 8Z",
         (168, -98),
     ),
 )
@@ -63,7 +65,8 @@ SLENDER: Shape = (
 )
 TRAILING: Shape = (
     Blade(
-        "M4 0C70 -10 166 0 190 40C202 88 148 112 136 150C130 180 164 200 150 224C108 236 90 184 80 152C60 120 16 80 4 24Z",
+        "M4 0C70 -10 166 0 190 40C202 88 148 112 136 150C130 180 164 200 150 224"
+        "C108 236 90 184 80 152C60 120 16 80 4 24Z",
         (112, 64),
     ),
     Blade(
@@ -87,7 +90,8 @@ def _rays(blade: Blade, count: int) -> str:
     middle = math.atan2(blade.heart[1], blade.heart[0])
     angles = (middle + (index / (count - 1) - 0.5) * 0.95 for index in range(count))
     return "".join(
-        f"M0 0Q{110 * math.cos((a + middle) / 2):.0f} {110 * math.sin((a + middle) / 2):.0f} {340 * math.cos(a):.0f} {340 * math.sin(a):.0f}"
+        f"M0 0Q{110 * math.cos((a + middle) / 2):.0f} {110 * math.sin((a + middle) / 2):.0f}"
+        f" {340 * math.cos(a):.0f} {340 * math.sin(a):.0f}"
         for a in angles
     )
 

@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+
+#include "butterfly/album/Butterfly_Card.h"
+#include "butterfly/album/UIBurtterflyMap.h"
+#include "online/FirebaseManager.h"
+#include "tests/butterfly/EventGame.h"
+#include "tools/driver/Player.h"
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+namespace {
+
+constexpr int oneDay = engine::DateTime::secondsPerDay;
+
+TEST(ButterflyEvent, RunsFromTuesdayToWednesdayNight) {
+  EventGame game;
+  user().addActivityPupa(23);
+  user().haveData = true;
+  world().clock.jump(oneDay);
+  EXPECT_TRUE(user().checkButterflyEvent());
+  EXPECT_EQ(user().activityEndTime, day::quiet.date());
+  EXPECT_EQ(user().ActivityCollectButterfly, 1);
+  EXPECT_EQ(user().InActivityCollectPupa, 3);
+  EXPECT_TRUE(user().haveData);
+
+  // A player who never looked in between finds a new run a week later.
+  world().clock.jump(7 * oneDay);
+  EXPECT_TRUE(user().checkButterflyEvent());
+  EXPECT_EQ(user().ActivityCollectButterfly, 0);
+  EXPECT_FALSE(user().haveData);
+
+  user().addActivityPupa(5);
+  world().clock.jump(oneDay);
+  EXPECT_FALSE(user().checkButterflyEvent());
+  EXPECT_EQ(user().InActivityCollectPupa, 0);
+  EXPECT_EQ(user().pupaCount, 28);
+}
+
+TEST(ButterflyEvent, NeedsSeventyWinsAndTheRemoteSwitch) {
+  EventGame game;
+  user().addActivityPupa(5);
+  user().levelProcress = 69;
+  EXPECT_FALSE(user().checkButterflyEvent());
+  user().levelProcress = 70;
+  EXPECT_TRUE(user().checkButterflyEvent());
+  FirebaseManager::Instance().isactivity = false;
+  EXPECT_FALSE(user().checkButterflyEvent());
+  EXPECT_EQ(user().InActivityCollectPupa, 5);
+}
+
+TEST(ButterflyEvent, PosterCountsDownToZeroAndStartsALevel) {
+  auto game = Game::atLevel(81, {.clock = day::butterflies});
+  EXPECT_THAT(game.textOf("butterflyPoster/countdown"), StartsWith("35:59:"));
+  world().clock.jump(2 * oneDay);
+  game.step();
+  EXPECT_EQ(game.textOf("butterflyPoster/countdown"), "00:00:00");
+  world().clock.jump(-2 * oneDay);
+
+  game.tap("butterflyPoster/play");
+  game.waitUntil([] { return Player::screen() != nullptr; }, "the level");
+  EXPECT_EQ(ui().showPopUpIndex, PopUpSlot::Free);
+}
+
+TEST(ButterflyEvent, KeepsWhatCanBeReadOfADamagedRecord) {
+  EventGame game{[](GameUser& player) {
+    player.nextButterId = 6;
+    player.butterflyId = {0, 1, 2, 3, 4};
+    player.butterflyKind = {3, 9, -1, 8};
+    player.butterflyLevel = {7, 0};
+    player.gardenTreeLevel = 99;
+    player.forestButterflyKind = {1, 2};
+  }};
+  EXPECT_THAT(user().butterflyKind, ElementsAre(3, 8));
+  EXPECT_THAT(user().butterflyLevel, ElementsAre(2, 0));
+  game.openTree();
+  EXPECT_THAT(game.idsOnTree(), ElementsAre(0, 3));
+}
+
+TEST(ButterflyAlbum, ShowsTheLargestFirstAndMarksTheKindsOwned) {
+  EventGame game{[](GameUser& player) {
+    for (int kind = 0; const int level : {0, 2, 1, 2, 0}) own(player, kind++, level);
+  }};
+  game.openTree();
+  const UIBurtterflyMap& album = *ui().uIBurtterflyMap;
+  for (int opening = 0; opening < 2; ++opening) {
+    game.tap("butterflies/openAlbum");
+    game.wait(0.5f);
+    game.back();
+    game.waitUntilGone("album");
+  }
+
+  std::vector<std::tuple<int, float, float>> placed;
+  for (const Butterfly_Card* card : album.cards)
+    placed.emplace_back(card->_id, card->node().localPosition().x, card->node().localPosition().y);
+  EXPECT_EQ(placed, (decltype(placed){
+                        {1, 85, -130}, {3, 465, -130}, {2, 845, -130}, {0, 275, -700}, {4, 655, -700}}));
+  EXPECT_EQ(album.content->childCount(), 5);
+  for (int kind = 0; kind < butterflies::kinds; ++kind)
+    EXPECT_EQ(album.unlockImgs[kind]->activeSelf(), kind < 5);
+}
+
+TEST(Profile, ShowsTheStatisticsAndLeadsToEveryScene) {
+  EventGame game{[](GameUser& player) {
+    player.Brilliance = 12345;
+    player.answerWord = 400;
+    player.boundWord = 21;
+    player.nextButterId = 80;
+    player.forestNextButterId = 25;
+  }};
+  game.tap("home/profile");
+  EXPECT_EQ(game.textOf("profile/brilliance"), "12,345");
+  EXPECT_EQ(game.textOf("profile/words"), "421");
+
+  game.tap("profile/scenesTab");
+  EXPECT_EQ(game.textOf("visit0/percent"), "100%");
+  EXPECT_EQ(game.textOf("visit1/percent"), "50%");
+  EXPECT_FALSE(game.shows("visit0/openNow"));
+  EXPECT_TRUE(game.shows("visit1/openNow"));
+
+  user().ActivityCollectButterfly = 1;
+  game.tap("profile/visit0");
+  EXPECT_EQ(game.textOf("butterflies/title"), "SHANGRILA");
+  for (const char* absent :
+       {"hatching", "butterflies/play", "butterflies/openAlbum", "butterflies/countdown"})
+    EXPECT_FALSE(game.shows(absent)) << absent;
+  game.tap("butterflies/back");
+
+  game.tap("profile/visit1");
+  game.hatchAll();
+  game.tap("butterflies/play");
+  game.waitUntil([] { return Player::screen() != nullptr; }, "the level");
+  game.wait(2);
+  EXPECT_THAT(ui().UIStack.names(), ElementsAre("UIGame"));
+}
+
+TEST(Profile, OpensTheEditorOnTheFirstVisitOnly) {
+  auto game = Game::atLevel(81, {.edit = [](GameUser& player) { player.isShowRename = true; }});
+  for (const bool first : {true, false}) {
+    game.tap("home/profile");
+    game.wait(1);
+    EXPECT_EQ(game.shows("nameEditor"), first);
+    game.restart();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "butterfly/UIButterfly.h"
+#include "butterfly/tree/Flight.h"
+#include "butterfly/tree/Slot3d.h"
+#include "tests/butterfly/EventGame.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+void ownLarge(GameUser& player, int count) {
+  for (int i = 0; i < count; ++i) own(player, i % butterflies::kinds, butterflies::largest);
+}
+
+long airborne() { return std::ranges::count_if(EventGame::flock(), &ButterFly3d::flying); }
+
+TEST(ButterflyTree, EveryStageKeepsThePerchesOfTheOneBefore) {
+  EventGame game;
+  for (const TreeBase* scene : ui().butterflyActivityBase->activitiesScenes) {
+    std::set<std::pair<float, float>> before;
+    for (const Tree3d* tree : scene->tree3Ds) {
+      decltype(before) places;
+      for (const Slot3d* slot : tree->slots)
+        places.emplace(slot->node().position().x, slot->node().position().y);
+      EXPECT_GT(places.size(), before.size());
+      EXPECT_TRUE(std::ranges::includes(places, before));
+      before = places;
+    }
+    EXPECT_GE(before.size(), 28U);
+  }
+}
+
+TEST(ButterflyTree, FlightsEndOnTheirPerchAtTheirSpeed) {
+  EventGame game;
+  for (const Vec3 end : {Vec3{1.5f, 0, 0}, Vec3{0.1f, 6, 0}, Vec3{-6, 0.1f, 0}, Vec3{3, -3, 0}}) {
+    const Flight flight{Vec3{0}, end};
+    const float distance = glm::length(end);
+    ASSERT_EQ(flight.path.size(), 80U);
+    EXPECT_EQ(flight.path.back(), end);
+    EXPECT_EQ(flight.turns, distance > 2);
+    EXPECT_NEAR(distance / flight.duration, distance > 5 ? 4.75 : 4.25, 0.25);
+    EXPECT_NEAR(flight.animationCurve(0.5f), 0.5f, 0.25f);
+  }
+}
+
+TEST(ButterflyTree, AFingerStartlesWhatItTouchesAndALongPressAll) {
+  EventGame game{[](GameUser& player) { ownLarge(player, 9); }};
+  game.openTree();
+  const Vec2 sky = world().screenSize() * Vec2{0.1f, 0.8f};
+  game.press(sky);
+  game.moveTo(sky + Vec2{30, 0});
+  game.wait(1.1f);
+  EXPECT_LT(airborne(), 4);
+
+  ButterFly3d& sitter = **std::ranges::find_if(game.flock(), &ButterFly3d::atRest);
+  game.moveTo(sitter.node().toScreen());
+  EXPECT_TRUE(sitter.flying());
+  game.release();
+
+  game.waitUntil([] { return airborne() == 0; }, "calm", 10 * Driver::patience);
+  game.press(sky);
+  game.wait(1.15f);
+  EXPECT_GE(airborne(), 8);
+}
+
+TEST(ButterflyTree, AFullTreeMakesRoomAndNoPerchIsShared) {
+  EventGame game{[](GameUser& player) { ownLarge(player, 60); }};
+  ui().uIButterfly->visit(0);
+  game.wait(10);
+  std::set<const Slot3d*> taken;
+  for (const ButterFly3d* butterfly : game.flock()) taken.insert(butterfly->_targetSlot);
+  EXPECT_EQ(taken.size(), 60U);
+}
+
+TEST(Hatching, ALargeButterflyTakesTwoMerges) {
+  EventGame game{[](GameUser& player) {
+    own(player, 1, 1);
+    own(player, 1, 0);
+  }};
+  user().ActivityCollectButterfly = 1;
+  game.openTree();
+  game.afterFrame = [] { EXPECT_LE(std::ranges::count(EventGame::idsOnTree(), -99), 1); };
+  game.tap("hatching/hatch");
+  EXPECT_THAT(user().butterflyLevel, ElementsAre(2));
+  EXPECT_EQ(game.textOf("hatching/result"), "Blue Morpho");
+  for (const std::string size : {"medium", "large"}) {
+    game.waitFor("merging/merge");
+    EXPECT_EQ(game.textOf("merging/offer"), "Two Blue Morpho");
+    game.tap("merging/merge");
+    EXPECT_EQ(game.textOf("merging/result"), size + " Blue Morpho");
+    game.wait(2.2f);
+    EXPECT_FALSE(game.canTap("butterflies/back"));
+  }
+  game.waitUntil([] { return ui().UIStack.isTop("UIButterfly"); }, "the tree");
+  EXPECT_THAT(game.idsOnTree(), ElementsAre(2));
+  EXPECT_TRUE(game.flock()[0]->effect->activeSelf());
+  EXPECT_EQ(game.sent("unlock_butterfly").size(), 1U);
+}
+
+TEST(Hatching, ANewbornIsReleasedIntoATreeThatGrewMeanwhile) {
+  EventGame game{[](GameUser& player) { ownLarge(player, 4); }};
+  user().ActivityCollectButterfly = 2;
+  game.openTree();
+  game.tap("hatching/hatch");
+  game.tap("hatching/hatch");
+  game.waitUntil([] { return EventGame::stage() == 1; }, "the tree to grow");
+  ButterFly3d& newborn = *game.flock().back();
+  ASSERT_EQ(newborn._targetSlot, nullptr);
+
+  game.waitUntil([&] { return newborn.atRest(); }, "the newborn to land");
+  EXPECT_LT(newborn.node().scale.x, 1);
+  for (const ButterFly3d* butterfly : game.flock())
+    EXPECT_THAT(game.scene().GetCurTree()->slots, testing::Contains(butterfly->_targetSlot));
+}
+
+TEST(Hatching, TheTreeGrowsEvenIfThePlayerLeavesAtOnce) {
+  EventGame game{[](GameUser& player) { ownLarge(player, 4); }};
+  user().ActivityCollectButterfly = 1;
+  game.openTree();
+  game.hatchAll();
+  game.back();
+  game.waitUntilGone("butterflies");
+  user().checkButterflyEvent();
+  game.wait(3);
+  game.openTree();
+  EXPECT_EQ(game.stage(), 1);
+}
+
+}  // namespace
