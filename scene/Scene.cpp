@@ -3,9 +3,7 @@
 #include "scene/Stage.h"
 #include "scene/butterfly/ButterflyScene.h"
 #include "scene/classic/ClassicScene.h"
-#include "scene/meta/MailScene.h"
 #include "scene/meta/MetaScene.h"
-#include "scene/meta/NameEditorScene.h"
 #include "scene/online/OnlineScene.h"
 #include "scene/quote/QuoteScene.h"
 #include "scene/race/RaceScene.h"
@@ -25,8 +23,6 @@ void buildScene(Node& root) {
   buildSdk(stage, control);
   buildButterflies(stage, control);
   buildOnline(stage, control);
-  buildMail(stage, control);
-  buildNameEditor(stage, control);
   buildQuote(stage, control);
   buildRace(stage, control);  // Last: it puts its button on the screens before it.
 }

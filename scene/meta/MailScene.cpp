@@ -1,8 +1,7 @@
-#include "scene/meta/MailScene.h"
-
 #include "meta/mail/UIEmail.h"
 #include "scene/Stage.h"
 #include "scene/kit/Kit.h"
+#include "scene/meta/MetaScene.h"
 #include "shell/UIControl.h"
 
 using namespace kit;

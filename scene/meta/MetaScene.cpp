@@ -21,6 +21,8 @@ void buildMeta(const Stage& stage, UIControl& control) {
   buildGifts(stage, control);
   buildTitleList(stage, control);
   buildLevelMap(stage, control);
+  buildMail(stage, control);
+  buildNameEditor(stage, control);
 }
 
 Sprite goodsSprite(std::string_view name) { return Sprite{fmt::format("art/goods/{}", name)}; }

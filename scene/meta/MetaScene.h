@@ -6,7 +6,7 @@ class UIControl;
 struct PiggySprites;
 struct Stage;
 
-/// The home screen and all that it leads to: shop, settings, gifts, titles and the level map.
+/// The home screen and all that it leads to: shop, settings, gifts, mail, titles and the level map.
 void buildMeta(const Stage& stage, UIControl& control);
 
 // Its pieces.
@@ -19,6 +19,8 @@ void buildMessages(const Stage& stage, UIControl& control);
 void buildGifts(const Stage& stage, UIControl& control);
 void buildTitleList(const Stage& stage, UIControl& control);
 void buildLevelMap(const Stage& stage, UIControl& control);
+void buildMail(const Stage& stage, UIControl& control);
+void buildNameEditor(const Stage& stage, UIControl& control);
 /// After the classic screen, on which it puts the timed gift.
 void buildVideoGifts(const Stage& stage, UIControl& control);
 

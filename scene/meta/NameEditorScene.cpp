@@ -1,9 +1,8 @@
-#include "scene/meta/NameEditorScene.h"
-
 #include "meta/profile/AvatarItem.h"
 #include "meta/profile/UIAvatar.h"
 #include "scene/Stage.h"
 #include "scene/kit/Kit.h"
+#include "scene/meta/MetaScene.h"
 #include "shell/UIControl.h"
 
 using namespace kit;
