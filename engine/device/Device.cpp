@@ -26,7 +26,7 @@ Device::Device(DeviceOptions deviceOptions)
       clock(options.clockStart, options.virtualTime),
       random(options.seed),
       resources(options.resourceDir),
-      logOutput_(writableFolder(options.dataDir) / "game.log", options.developer),
+      logOutput_(writableFolder(options.dataDir) / "game.log", options.developer && !options.virtualTime),
       store(options.dataDir),
       audio(resources, options.sound) {}
 
