@@ -2,6 +2,7 @@
 
 #include "app/Options.h"
 #include "engine/core/World.h"
+#include "services/Analytics.h"
 #include "services/Faults.h"
 #include "services/Settings.h"
 #include "services/local/LocalAnalytics.h"
@@ -10,8 +11,15 @@
 #include "services/local/LocalNotifications.h"
 #include "services/local/LocalPlatform.h"
 #include "services/local/LocalRemoteConfig.h"
-#include "services/local/ads/AdServices.h"
-#include "services/local/backend/BackendServices.h"
+#include "services/local/LocalServicesCore.h"
+#include "services/local/ads/LocalAdNetwork.h"
+#include "services/local/ads/LocalAdRemoteConfig.h"
+#include "services/local/ads/LocalConsent.h"
+#include "services/local/backend/LocalBackend.h"
+#include "services/local/backend/LocalBoardDatabase.h"
+#include "services/local/backend/LocalCloudStorage.h"
+#include "services/local/backend/LocalSignIn.h"
+#include "services/local/backend/LocalSocialNetwork.h"
 
 namespace app {
 namespace {
@@ -37,23 +45,43 @@ void configure(const Options& options) {
   faults().load(options.servicesDir / "faults.json");
 }
 
+template <class Interface, class Implementation, class... Arguments>
+void install(Arguments&&... arguments) {
+  world().provide<Interface>(std::make_shared<Implementation>(std::forward<Arguments>(arguments)...));
+}
+
+void provideBackend(const fs::path& shared, const fs::path& device) {
+  install<RemoteConfig, LocalRemoteConfig>(shared / "game_config.json", device / "active_config.json");
+  LocalBackend& backend = world().provide(std::make_shared<LocalBackend>(shared / "backend.db"));
+  install<SignIn, LocalSignIn>(backend, engine::service<ProductAnalytics>().deviceId());
+  install<BoardDatabase, LocalBoardDatabase>(backend);
+  install<CloudStorage, LocalCloudStorage>(backend);
+  install<SocialNetwork, LocalSocialNetwork>(backend, device / "social_session.json");
+}
+
+void provideCommerce(const fs::path& shared, const fs::path& device) {
+  install<ServicesCore, LocalServicesCore>();
+  install<AppStore, LocalAppStore>(device / "store_ledger.json");
+  install<AdRemoteConfig, LocalAdRemoteConfig>(shared / "ad_config.json");
+  install<Consent, LocalConsent>(device);
+  provideLocalAdNetworks();
+}
+
 }  // namespace
 
 void provideServices(const Options& options) {
-  stockFolder(options.servicesDir);
+  // What a server would hold lies in the folder that games may share; what a device remembers, in its own.
+  const fs::path& shared = options.servicesDir;
+  const fs::path& device = world().options.dataDir;
+  stockFolder(shared);
   configure(options);
 
-  provideLocalAnalytics(options.servicesDir);
-  world().provide<ContentServer>(std::make_shared<LocalContentServer>());
-  world().provide<Platform>(std::make_shared<LocalPlatform>());
-  provideBackendServices();
-  provideAdServices();
-  world().provide<Notifications>(std::make_shared<LocalNotifications>());
-  // What these two remember belongs to the device, not to the backend.
-  const fs::path& device = world().options.dataDir;
-  world().provide<AppStore>(std::make_shared<LocalAppStore>(device / "store_ledger.json"));
-  world().provide<RemoteConfig>(std::make_shared<LocalRemoteConfig>(options.servicesDir / "game_config.json",
-                                                                    device / "active_config.json"));
+  provideLocalAnalytics(shared);
+  install<ContentServer, LocalContentServer>();
+  install<Platform, LocalPlatform>();
+  install<Notifications, LocalNotifications>();
+  provideBackend(shared, device);
+  provideCommerce(shared, device);
 }
 
 }  // namespace app

@@ -6,7 +6,6 @@
 #include "sdk/SdkLog.h"
 #include "sdk/ads/AdAdmob.h"
 #include "sdk/ads/AdFacebook.h"
-#include "sdk/ads/AdReports.h"
 #include "sdk/ads/AdSdk.h"
 #include "sdk/ads/InterstitalController.h"
 #include "sdk/consent/AdLogicManager.h"
@@ -71,11 +70,9 @@ void SDKControl::startServices() {
 
 void SDKControl::listenToAdLayer() {
   auto& messenger = world().sdkMessenger;
-  messenger.subscribe<AdBase*, AdEvent>(AdSdk::MESSAGE_ADSDK_EVENT, *this,
-                                        [](AdBase* provider, AdEvent event) {
-                                          reportAdEvent(*provider, event);
-                                          if (event == AdEvent::ad_will_open) reportAdView(*provider);
-                                        });
+  messenger.subscribe<AdBase*, AdEvent>(
+      AdSdk::MESSAGE_ADSDK_EVENT, *this,
+      [](AdBase* provider, AdEvent event) { OnAdSdkEventFire(*provider, event); });
   messenger.subscribe<AdInitObject>(AdSdk::MESSAGE_ADSDK_INIT, *this,
                                     [this](const AdInitObject& request) { OnAdInit(request); });
   messenger.subscribe<>(EventDefine::ATT_READY, *this, [this] { OnATTReady(); });

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "foundation/Engine.h"
+#include "sdk/ads/AdBase.h"
 
 namespace VelmoraGame {
 class UIDialog;
 }
 
 namespace VelmoraSDK {
-class AdConfig;
 struct AdInitObject;
-}  // namespace VelmoraSDK
+}
 
 /// Starts purchases, the ad layer and notifications, and stands between the ad layer and the game. The boot
 /// never waits for it: if a step fails, the game plays on without what would have followed.
@@ -39,6 +39,8 @@ class SDKControl : public Component {
  private:
   void startServices();
   void listenToAdLayer();
+  /// Tells the analytics services of a provider's event.
+  static void OnAdSdkEventFire(const VelmoraSDK::AdBase& provider, VelmoraSDK::AdEvent event);
   void OnAdInit(const VelmoraSDK::AdInitObject& request);
   void OnAdConfigReady(VelmoraSDK::AdConfig& config);
   void OnATTReady();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Handle.h"
 
@@ -16,3 +17,6 @@ class ContentServer {
 
   virtual void fetch(std::string url, bool expectContinue, const engine::Tracked& owner, Done done) = 0;
 };
+
+/// Whether a name from a remote file stays below the folder whose address it is appended to.
+bool staysInFolder(std::string_view name);

@@ -1,8 +1,7 @@
 #include "services/Faults.h"
 
 #include "engine/core/World.h"
-#include "engine/device/Files.h"
-#include "engine/device/Json.h"
+#include "services/JsonFile.h"
 
 Faults::Mode Faults::modeOf(std::string_view name) const {
   while (true) {
@@ -20,11 +19,8 @@ Faults Faults::ignoringConnection() const {
 }
 
 void Faults::load(const std::filesystem::path& file) {
-  const auto text = engine::readFile(file);
-  if (!text) return;
-  const auto document = engine::json::Value::parse(*text);
-  if (!document) return engine::log::warn("{} is not JSON and is ignored", file.filename().string());
-
+  const auto document = readJsonObject(file);
+  if (!document) return;
   for (const auto& [name, value] : document->members()) {
     if (name == "offline") offline = value.truth().value_or(false);
     else if (value.text() == "ok") set(name, Mode::Ok);

@@ -1,22 +1,19 @@
 #include "services/SaveFile.h"
 
 #include "engine/core/World.h"
-#include "engine/device/Files.h"
-#include "engine/device/Json.h"
+#include "services/JsonFile.h"
 
 SaveFile SaveFile::ofThisDevice() { return SaveFile{engine::world().options.dataDir / "backup.json"}; }
 
 SaveFile SaveFile::backup() const { return SaveFile{path_.native() + ".bac"}; }
 
 std::optional<std::string> SaveFile::load(const std::string& key) const {
-  const auto values = engine::json::read<Values>(engine::readFile(path_).value_or(""));
+  const auto values = readJsonFile<Values>(path_);
   if (!values || !values->contains(key)) return std::nullopt;
   return values->at(key);
 }
 
-bool SaveFile::save(const Values& values) const {
-  return engine::writeFileAtomically(path_, engine::json::write(values));
-}
+bool SaveFile::save(const Values& values) const { return writeJsonFile(path_, values); }
 
 void SaveFile::remove() const {
   std::error_code ignored;

@@ -11,15 +11,12 @@
 /// while the game's time is stopped. The scene provides it. Sheets asked for meanwhile wait their turn.
 class Sheets {
  public:
-  struct Choice {
-    std::string label;    ///< In lower case, also the name of its button: "sheet/buy".
-    float lockedFor = 0;  ///< Real seconds, counted down on the button, before it can be chosen.
-  };
   struct Question {
     std::string title;
     std::string text;
-    std::vector<Choice> choices;  ///< The first one stands out.
-    std::string picture = {};     ///< A resource path, such as "art/icon/video".
+    /// The first one stands out. In lower case, each also names its button: "sheet/buy".
+    std::vector<std::string> choices;
+    std::string picture = {};  ///< A resource path, such as "art/icon/video".
     /// Adds a text field, "sheet/field", with this placeholder.
     std::optional<std::string> field = {};
   };

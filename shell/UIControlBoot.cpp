@@ -102,7 +102,7 @@ void UIControl::growTree(int scene) {
 
 void UIControl::GetConfigReady() {
   using VelmoraSDK::AdConfig;
-  if (AdConfig* config = VelmoraSDK::AdSdk::Instance().adConfig; config && config->isInit)
+  if (AdConfig* config = VelmoraSDK::AdSdk::Instance().adConfig.get(); config && config->isInit)
     return OnAdConfigReady(*config);
   world().sdkMessenger.subscribe<AdConfig*>(AdConfig::AD_CONFIG_INITED, *this,
                                             [this](AdConfig* config) { OnAdConfigReady(*config); });

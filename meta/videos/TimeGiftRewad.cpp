@@ -10,6 +10,7 @@
 
 namespace {
 
+/// A range of amounts, and the highest roll that wins it.
 struct Prize {
   int upToRoll;  ///< Of 0 to 99.
   int least;
@@ -39,7 +40,11 @@ bool TimeGiftRewad::CanCollect() { return secondsSinceClaim() >= recoverTime; }
 
 void TimeGiftRewad::ShowTime() {
   changeTimeState(CanCollect());
-  uiTime->text = FormatTime(recoverTime - static_cast<int>(secondsSinceClaim() % recoverTime));
+  uiTime->text = GetTimeText();
+}
+
+std::string TimeGiftRewad::GetTimeText() {
+  return FormatTime(recoverTime - static_cast<int>(secondsSinceClaim() % recoverTime));
 }
 
 std::string TimeGiftRewad::FormatTime(int totalSeconds) {

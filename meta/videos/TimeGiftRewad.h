@@ -15,6 +15,7 @@ class TimeGiftRewad : public Component {
 
   void btnRewardShow();
   static bool CanCollect();
+  static std::string GetTimeText();
   /// 140 gives "2:20".
   static std::string FormatTime(int totalSeconds);
 

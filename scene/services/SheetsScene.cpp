@@ -1,6 +1,5 @@
 #include "scene/services/SheetsScene.h"
 
-#include <cmath>
 #include <deque>
 
 #include "foundation/UIDialog.h"
@@ -25,43 +24,18 @@ class Sheet : public UIDialog {
   Sheets::Answer answer;
   TextInput* field = nullptr;
 
-  void addChoice(Button& button, const Sheets::Choice& choice) {
-    const int index = static_cast<int>(options_.size());
-    button.onClick.add([this, index] { finish(index); });
-    options_.push_back({&button, choice});
-  }
-
- protected:
-  void BeforeShow() override {
-    world().input.captureBack(*this, [this] { finish(std::nullopt); });
-    showLocks();
-  }
-  void update() override {
-    shownFor_ += world().time.realDelta;
-    showLocks();
-  }
-
- private:
-  struct Option {
-    Button* button;
-    Sheets::Choice choice;
-  };
-
-  void showLocks() const {
-    for (const auto& [button, choice] : options_) {
-      const float left = std::ceil(choice.lockedFor - shownFor_);
-      button->interactable = left <= 0;
-      captionOf(*button).text = left > 0 ? fmt::format("{} ({})", choice.label, left) : choice.label;
-    }
-  }
   void finish(std::optional<int> choice) {
     if (std::exchange(answered_, true)) return;
     answer = {choice, field ? field->text : ""};
     Close();
   }
 
-  std::vector<Option> options_;
-  float shownFor_ = 0;
+ protected:
+  void BeforeShow() override {
+    world().input.captureBack(*this, [this] { finish(std::nullopt); });
+  }
+
+ private:
   bool answered_ = false;
 };
 
@@ -88,9 +62,10 @@ Sheet& buildSheet(Node& parent, const Sheets::Question& question) {
   const float room = textRoom(question.text);
   paragraph(panel, question.text, next(room, {width - 120, room - 20}, "text"), {.size = 50});
   if (question.field) sheet.field = &textField(panel, *question.field, next(fieldRoom, {760, 130}));
-  for (const Sheets::Choice& choice : question.choices) {
-    const Color color = &choice == &question.choices.front() ? palette::green : palette::slate;
-    sheet.addChoice(button(panel, choice.label, next(choiceRoom, {760, 140}), {color}), choice);
+  for (int index = 0; const std::string& choice : question.choices) {
+    const Color color = index == 0 ? palette::green : palette::slate;
+    button(panel, choice, next(choiceRoom, {760, 140}), {color})
+        .onClick.add([&asking = sheet, chosen = index++] { asking.finish(chosen); });
   }
   return sheet;
 }

@@ -28,8 +28,7 @@ void AdSdk::InitAds(Node& canvas) {
     return;
   }
   pauseDT = lastDT = world().clock.now();
-  ownedConfig_ = std::make_unique<AdConfig>();
-  adConfig = ownedConfig_.get();
+  adConfig = std::make_unique<AdConfig>();
   adConfig->Init();
   sdkLog("AdSdk begin init config");
   startRoutine(awaitConfigAndConsent());
@@ -52,7 +51,7 @@ Routine AdSdk::awaitConfigAndConsent() {
 }
 
 Routine AdSdk::createProviders() {
-  AdInitObject request{{}, canvasGo, adConfig, DataGDPRConfirm::Instance().GetGDPRAgreeState(), {}};
+  AdInitObject request{{}, canvasGo, adConfig.get(), DataGDPRConfirm::Instance().GetGDPRAgreeState(), {}};
   request.OnAdEvent = [this](AdBase& provider, AdEvent event) { OnAdEvent(provider, event); };
   const std::vector<std::string> ids = adConfig->providers;
   for (const std::string& id : ids) {

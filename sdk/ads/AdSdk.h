@@ -33,7 +33,7 @@ class AdSdk : public Singleton<AdSdk> {
   static constexpr const char* MESSAGE_ADSDK_OPEN_ADS_LOADED = "MESSAGE_ADSDK_OPEN_ADS_LOADED";  ///< int
 
   /// Null until the layer has been started.
-  AdConfig* adConfig = nullptr;
+  std::unique_ptr<AdConfig> adConfig;
 
   void InitWidgets(Node& canvas);
   /// Later calls only move the providers to that canvas.
@@ -114,7 +114,7 @@ class AdSdk : public Singleton<AdSdk> {
   bool awaitsRating() const;
   bool allowsVideo() const;
   bool interstitialsAreOn() const;
-  bool hasInterstitialAudience() const;
+  bool interstitialCanBeServed() const;
   void DoShowBanner();
   void DoHideBanner();
   Routine showSoon(AdBase* provider);
@@ -124,7 +124,6 @@ class AdSdk : public Singleton<AdSdk> {
   static void cancel();
   static double minutesSince(const engine::DateTime& moment);
 
-  std::unique_ptr<AdConfig> ownedConfig_;
   std::vector<std::unique_ptr<AdBase>> adList;
   Node* canvasGo = nullptr;
   AdBase* currentBanner = nullptr;

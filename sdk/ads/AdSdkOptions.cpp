@@ -23,7 +23,7 @@ std::optional<std::vector<int>> parseHours(std::string_view list) {
 }  // namespace
 
 OptionList AdSdk::options(OptionList (AdConfig::*reader)() const) const {
-  return adConfig ? (adConfig->*reader)() : OptionList{};
+  return adConfig ? std::invoke(reader, *adConfig) : OptionList{};
 }
 
 void AdSdk::readAppOptions() {

@@ -28,8 +28,8 @@ void AdSdk::ShowSelfAd(const SelfAdIconData& iconData) {
 }
 
 void AdSdk::ShowQuit() {
-  if (const auto unit =
-          !isKilled() && ownProvider_ ? SelfAd::Instance().GetAvaiableAd("quit") : std::nullopt) {
+  const bool promotes = !isKilled() && ownProvider_;
+  if (const auto unit = promotes ? SelfAd::Instance().GetAvaiableAd("quit") : std::nullopt) {
     uiQuitDialog = UIDialog::Create<SelfAdQuitDialog>(*canvasGo, "UIAdQuit");
     uiQuitDialog->SetAd(*unit);
     return uiQuitDialog->ShowQuitDialog();

@@ -20,7 +20,6 @@ bool refuse(std::string_view reason) {
 
 bool AdSdk::isKilled() const {
   if (!WatchDog::Instance().isDog) return false;
-  sdkLog("AdSdk WatchDog is bad");
   sdkLog("WatchDog is bad state: {}", true);
   return true;
 }
@@ -70,12 +69,12 @@ void AdSdk::DoHideBanner() {
 }
 
 bool AdSdk::interstitialsAreOn() const {
-  if (isKilled()) return false;
+  if (isKilled()) return refuse("AdSdk WatchDog is bad");
   if (!IsAdConfInited() || !adConfig->showInterstitial) return refuse("AdSdk IsAdConfInited false");
   return true;
 }
 
-bool AdSdk::hasInterstitialAudience() const {
+bool AdSdk::interstitialCanBeServed() const {
   if (awaitsRating()) return refuse("AdSdk RateController false");
   if (adList.empty()) return refuse("AdSdk adList.Count is zero");
   return true;
@@ -85,7 +84,7 @@ bool AdSdk::CanShowInterstitial(int times) {
   if (interstitialsAreOn()) {
     const int interval = adConfig->showInterval;
     if (interval < 1 || times % interval != 0) return refuse("AdSdk times not match");
-    if (hasInterstitialAudience()) return true;
+    if (interstitialCanBeServed()) return true;
   }
   cancel();
   return false;
@@ -99,7 +98,7 @@ void AdSdk::ShowSmartInterstitial(int times) {
 }
 
 void AdSdk::ShowInterstitial() {
-  if (!interstitialsAreOn() || !hasInterstitialAudience()) return cancel();
+  if (!interstitialsAreOn() || !interstitialCanBeServed()) return cancel();
   WeightedChoice<AdBase> choice;
   for (const auto& provider : adList) {
     if (provider->IsInterstitalLoaded()) choice.add(*provider, provider->priorityInterstitial);

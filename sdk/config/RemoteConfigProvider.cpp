@@ -9,9 +9,10 @@
 namespace VelmoraSDK {
 
 void RemoteConfigProvider::FetchFromCDN() {
+  constexpr int retries = 3;
   const std::string address =
       settings().contentAddress("/velmora/services_remote_config/" + settings().packageId + ".csv");
-  AssetDownloader::Instance().DownloadContent(address, 0, 3, [this](const std::string& body) {
+  AssetDownloader::Instance().DownloadContent(address, 0, retries, [this](const std::string& body) {
     std::istringstream reader{body};
     configs = CsvParser::LoadObjects<RemoteConfigObject>(reader, true);
     isFromCDN = true;

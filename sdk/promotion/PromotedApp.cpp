@@ -2,26 +2,26 @@
 
 #include "engine/device/Files.h"
 #include "foundation/AssetDownloader.h"
-#include "sdk/WeightedChoice.h"
+#include "services/ContentServer.h"
 #include "services/Settings.h"
 
 namespace VelmoraSDK {
+namespace {
 
-bool staysInFolder(std::string_view name) {
-  const std::string path = engine::replaceAll(engine::percentDecode(name), "\\", "/");
-  const auto steps = engine::split(std::string_view{path}.substr(0, path.find_first_of("?#")), '/');
-  return std::ranges::find(steps, "..") == steps.end();
-}
+constexpr int pictureRetries = 1;
+
+}  // namespace
 
 void RemotePicture::FetchPicture(const std::string& folder, const std::string& name, Callback downloaded) {
   if (!staysInFolder(name)) return engine::log::warn("The promotion's file {} lies outside its folder", name);
   auto& downloader = AssetDownloader::Instance();
   *path_ = downloader.GetCachedAssetFilePath(folder + name);
   if (isLoaded()) return;
-  downloader.DownloadFile(folder + name, 0, 1, [target = path_, downloaded](const std::string& path) {
-    *target = path;
-    notify(downloaded);
-  });
+  downloader.DownloadFile(folder + name, 0, pictureRetries,
+                          [target = path_, downloaded](const std::string& path) {
+                            *target = path;
+                            notify(downloaded);
+                          });
 }
 
 bool PromotedApp::IsLoaded() const { return std::ranges::any_of(assets, &SelfAdUnitAsset::isLoaded); }

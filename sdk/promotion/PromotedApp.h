@@ -66,8 +66,8 @@ const App* pickApp(const std::vector<App>& apps, std::string_view logPrefix) {
   return choice.pick();
 }
 
-/// Whether a name from a remote file stays below the folder that it is appended to.
-bool staysInFolder(std::string_view name);
+/// Further attempts after a failed download of a catalogue.
+inline constexpr int catalogueRetries = 3;
 
 /// Nothing for an empty or null body, or, with a warning, for one that is not a catalogue.
 template <class Catalogue>

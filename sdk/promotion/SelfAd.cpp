@@ -69,7 +69,7 @@ void SelfAd::Init(const std::string& confUrl, const std::string& iconUrl, const 
   sdkLog("SelfAd Init, this.mConfUrl: {}", address);
   sdkLog("SelfAd Init, this.mIconUrl: {}", mIconUrl);
   sdkLog("SelfAd Init, this.mPicUrl: {}", mPicUrl);
-  AssetDownloader::Instance().DownloadContent(address, 0, 3, [this](const std::string& body) {
+  AssetDownloader::Instance().DownloadContent(address, 0, catalogueRetries, [this](const std::string& body) {
     sdkLog("AdSdk selfad DownloadContent content: {}", body);
     startRoutine(load(body));
   });

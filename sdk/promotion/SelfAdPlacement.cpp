@@ -2,6 +2,7 @@
 
 #include "foundation/AssetDownloader.h"
 #include "sdk/ads/AdSdk.h"
+#include "services/ContentServer.h"
 #include "services/Settings.h"
 
 using VelmoraSDK::sdkLog;
@@ -26,7 +27,7 @@ bool readNumber(const std::string& value, int& target) {
 }
 
 SelfAdPlacementUnitData withPictures(SelfAdPlacementUnitData app) {
-  if (!VelmoraSDK::staysInFolder(app.id)) return app;
+  if (!staysInFolder(app.id)) return app;
   const std::string folder = settings().contentAddress("/velmora/" + app.id + "/");
   for (const auto& [size, files] : app.pics) {
     for (const std::string& file : files) {
@@ -46,7 +47,7 @@ std::optional<SelfAdUnit> SelfAdPlacementUnitData::GetAdAsset(std::string_view f
 }
 
 void SelfAdPlacement::Init() {
-  const VelmoraSDK::AdConfig* const config = VelmoraSDK::AdSdk::Instance().adConfig;
+  const auto& config = VelmoraSDK::AdSdk::Instance().adConfig;
   if (!config) return;
   std::string address;
   for (const auto& [key, value] : config->GetPlacementOpts()) {
@@ -59,7 +60,8 @@ void SelfAdPlacement::Init() {
 
   if (address.empty()) address = settings().contentAddress("/velmora/conf/tessellane.conf");
   sdkLog("SelfAdPlacement Init, this.mConfUrl: {}", address);
-  VelmoraSDK::AssetDownloader::Instance().DownloadContent(address, 0, 3, [this](const std::string& body) {
+  auto& downloader = VelmoraSDK::AssetDownloader::Instance();
+  downloader.DownloadContent(address, 0, VelmoraSDK::catalogueRetries, [this](const std::string& body) {
     sdkLog("AdSdk SelfAdPlacement DownloadContent content: {}", body);
     startRoutine(load(body));
   });

@@ -4,16 +4,21 @@
 #include "sdk/rating/RateController.h"
 
 namespace VelmoraSDK {
+namespace {
+
+constexpr float litSeconds = 0.05f;
+
+}  // namespace
 
 void UITipRate::Init() {
-  for (int num = 1; Toggle * star : mStars)
-    star->onValueChanged.add([this, stars = num++](bool isOn) {
+  for (int stars = 1; stars <= starCount; ++stars)
+    mStars[stars - 1]->onValueChanged.add([this, stars](bool isOn) {
       if (isOn) StarMark(stars);
     });
 }
 
 void UITipRate::StarMark(int num) {
-  startRoutine(Utils::DoWaitFor(0.05f, [this, num] {
+  startRoutine(Utils::DoWaitFor(litSeconds, [this, num] {
     RateController::Instance().Rate(num);
     Close();
   }));

@@ -13,6 +13,8 @@ class UITipRate : public UIDialog {
 
   /// Makes each star rate when it is switched on.
   void Init();
+  /// Wires the stars a second time.
+  void Star() { Init(); }
   /// Rates and closes, after a moment in which the stars are seen lit.
   void StarMark(int num);
   void OnCloseClick() { Close(); }

@@ -71,5 +71,12 @@ void AnalyticsJournal::append(const std::string& line) {
     std::filesystem::rename(path_, path_.string() + ".1", ignored);
     file_ = std::ofstream(path_, std::ios::app | std::ios::ate);
   }
-  file_ << line << std::endl;
+  // In one write, since other devices may be appending to the same file.
+  file_ << line + '\n' << std::flush;
+}
+
+void writeToJournal(std::string_view service, std::string_view kind, std::string_view name,
+                    Properties properties) {
+  engine::service<AnalyticsJournal>().record(
+      {std::string{service}, std::string{kind}, std::string{name}, std::move(properties)});
 }

@@ -43,3 +43,7 @@ class AnalyticsJournal {
   std::ofstream file_;
   std::deque<Entry> recent_;
 };
+
+/// Adds an entry to the world's journal.
+void writeToJournal(std::string_view service, std::string_view kind, std::string_view name,
+                    Properties properties = {});

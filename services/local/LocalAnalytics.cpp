@@ -12,11 +12,6 @@ namespace {
 
 using engine::world;
 
-void record(const char* from, std::string kind, std::string_view name, Properties properties = {}) {
-  engine::service<AnalyticsJournal>().record(
-      {from, std::move(kind), std::string{name}, std::move(properties)});
-}
-
 /// Kept beside the store, since deleting the local data does not make this another device. It is not drawn
 /// from the world's random source: two devices with the same seed must still differ.
 std::string loadDeviceId() {
@@ -34,12 +29,12 @@ class LocalProductAnalytics final : public ProductAnalytics {
  public:
   std::string deviceId() const override { return deviceId_; }
   std::string distinctId() const override { return engine::md5Hex(deviceId_); }
-  void calibrateClock(std::string_view) override { record(self, "setup", "calibrate_clock"); }
+  void calibrateClock(std::string_view) override { writeToJournal(self, "setup", "calibrate_clock"); }
   void logIn(std::string_view accountId) override {
-    record(self, "setup", "login", {{"account", accountId}});
+    writeToJournal(self, "setup", "login", {{"account", accountId}});
   }
   void enableAutoTracking(int eventMask) override {
-    record(self, "setup", "auto_track", {{"mask", eventMask}});
+    writeToJournal(self, "setup", "auto_track", {{"mask", eventMask}});
   }
 
   void setSuperProperty(const Property& property) override {
@@ -47,13 +42,13 @@ class LocalProductAnalytics final : public ProductAnalytics {
     superProperties_.push_back(property);
   }
   void track(std::string_view event, const Properties& properties) override {
-    record(self, "event", event, withSuperProperties(properties));
+    writeToJournal(self, "event", event, withSuperProperties(properties));
   }
   void trackSpecial(Write how, std::string_view event, const Properties& properties) override {
-    record(self, "event_" + nameOf(how), event, withSuperProperties(properties));
+    writeToJournal(self, "event_" + nameOf(how), event, withSuperProperties(properties));
   }
   void writeUserProperty(Write how, const Property& property) override {
-    record(self, "user_" + nameOf(how), property.key, {{"value", property.value}});
+    writeToJournal(self, "user_" + nameOf(how), property.key, {{"value", property.value}});
   }
 
  private:
@@ -76,23 +71,24 @@ class LocalDesignAnalytics final : public DesignAnalytics {
   void progression(int status, std::string_view levelId, std::optional<int> score) override {
     Properties properties{{"status", status}};
     if (score) properties.push_back({"score", *score});
-    record(self, "progression", levelId, properties);
+    writeToJournal(self, "progression", levelId, properties);
   }
   void design(std::string_view key, std::optional<float> value) override {
-    record(self, "event", key, value ? Properties{{"value", *value}} : Properties{});
+    writeToJournal(self, "event", key, value ? Properties{{"value", *value}} : Properties{});
   }
   void resource(Flow flow, std::string_view currency, float amount, std::string_view itemType,
                 std::string_view itemId) override {
-    record(self, flow == Flow::Source ? "source" : "sink", currency,
-           {{"amount", amount}, {"item_type", itemType}, {"item_id", itemId}});
+    writeToJournal(self, flow == Flow::Source ? "source" : "sink", currency,
+                   {{"amount", amount}, {"item_type", itemType}, {"item_id", itemId}});
   }
   void business(std::string_view currency, int cents, std::string_view itemType, std::string_view itemId,
                 std::string_view cartType) override {
-    record(self, "business", itemId,
-           {{"currency", currency}, {"cents", cents}, {"item_type", itemType}, {"cart_type", cartType}});
+    writeToJournal(
+        self, "business", itemId,
+        {{"currency", currency}, {"cents", cents}, {"item_type", itemType}, {"cart_type", cartType}});
   }
   void setDimension(int number, std::string_view tag) override {
-    record(self, "dimension", tag, {{"number", number}});
+    writeToJournal(self, "dimension", tag, {{"number", number}});
   }
 
  private:
@@ -102,7 +98,7 @@ class LocalDesignAnalytics final : public DesignAnalytics {
 class LocalAppAnalytics final : public AppAnalytics {
  public:
   void logEvent(std::string_view event, const Properties& parameters) override {
-    record("app", "event", event, parameters);
+    writeToJournal("app", "event", event, parameters);
   }
 };
 
@@ -112,15 +108,15 @@ class LocalAttribution final : public Attribution {
   void identify(std::string_view customerId, const Properties& additionalData) override {
     Properties all = additionalData;
     all.push_back({"customer", customerId});
-    record(self, "setup", "identify", all);
+    writeToJournal(self, "setup", "identify", all);
   }
   void start(std::string_view) override {
     started_ = true;
-    record(self, "setup", "start");
+    writeToJournal(self, "setup", "start");
   }
-  void startRevenueConnector() override { record(self, "setup", "revenue_connector"); }
+  void startRevenueConnector() override { writeToJournal(self, "setup", "revenue_connector"); }
   void sendEvent(std::string_view event, const Properties& values) override {
-    record(self, started_ ? "event" : "unsent", event, values);
+    writeToJournal(self, started_ ? "event" : "unsent", event, values);
   }
   void logAdRevenue(std::string_view network, float revenue, std::string_view currency,
                     const Properties& values) override {

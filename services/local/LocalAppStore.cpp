@@ -1,8 +1,8 @@
 #include "services/local/LocalAppStore.h"
 
 #include "engine/Engine.h"
-#include "engine/device/Files.h"
 #include "services/Faults.h"
+#include "services/JsonFile.h"
 #include "services/Sheets.h"
 
 using engine::world;
@@ -18,7 +18,7 @@ void LocalAppStore::initialize(std::vector<Product> products, Listener& listener
 }
 
 void LocalAppStore::open() {
-  ledger_ = engine::json::read<Ledger>(engine::readFile(file_).value_or("")).value_or(Ledger{});
+  ledger_ = readJsonFile<Ledger>(file_).value_or(Ledger{});
   listener_->OnInitialized();
   for (const auto& [receipt, productId] : ledger_.unconfirmed) deliver({productId, receipt});
 }
@@ -30,7 +30,7 @@ void LocalAppStore::purchase(const std::string& productId) {
   const Sheets::Question question{
       .title = product->title,
       .text = fmt::format("$ {:.2f}\nTest purchase: no money is charged", product->price),
-      .choices = {{"Buy"}, {"Cancel"}},
+      .choices = {"Buy", "Cancel"},
       .picture = "art/icon/coins"};
   engine::service<Sheets>().ask(question, *owner_, [this, productId](const Sheets::Answer& answer) {
     asking_ = false;
@@ -66,6 +66,4 @@ const AppStore::Product* LocalAppStore::find(std::string_view productId) const {
   return found == products_.end() ? nullptr : &*found;
 }
 
-bool LocalAppStore::saveLedger() const {
-  return engine::writeFileAtomically(file_, engine::json::write(ledger_));
-}
+bool LocalAppStore::saveLedger() const { return writeJsonFile(file_, ledger_); }

@@ -1,8 +1,6 @@
 #include "services/local/LocalContentServer.h"
 
 #include "engine/core/World.h"
-#include "engine/device/Files.h"
-#include "engine/device/Strings.h"
 #include "services/Faults.h"
 #include "services/Settings.h"
 
@@ -25,7 +23,8 @@ engine::Routine transfer(std::string url, bool expectContinue, ContentServer::Do
 /// Addresses also come from downloaded files, which must not be able to name files of this machine.
 bool isAllowed(const std::string& url) {
   if (url.starts_with("http://") || url.starts_with("https://")) return true;
-  return url.starts_with(settings().contentUrl) && !engine::contains(engine::percentDecode(url), "/..");
+  const std::string& base = settings().contentUrl;
+  return url.starts_with(base) && staysInFolder(url.substr(base.size()));
 }
 
 }  // namespace

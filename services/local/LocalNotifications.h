@@ -6,12 +6,9 @@
 /// "notifications".
 class LocalNotifications final : public Notifications {
  public:
-  /// Set to act as if that notice had been tapped.
-  std::optional<int> tappedNotice;
-
   bool initialize() override;
   void registerChannel(const Channel& channel) override;
   void schedule(const Notice& notice) override;
   void cancelAllScheduled() override;
-  std::optional<int> openedFrom() const override { return tappedNotice; }
+  std::optional<int> openedFrom() const override { return std::nullopt; }
 };

@@ -39,7 +39,7 @@ bool LocalPlatform::openAddress(std::string_view address) {
     engine::log::warn("Refused to open an address of an unknown kind");
     return false;
   }
-  engine::service<AnalyticsJournal>().record({"platform", "address", "open", {{"address", address}}});
+  writeToJournal("platform", "address", "open", {{"address", address}});
   return world().options.virtualTime || launch(std::string{address});
 }
 
@@ -56,7 +56,7 @@ void LocalPlatform::callHelper(std::string_view method, const std::vector<std::s
     world().store.flush();
     world().requestExit(engine::World::Exit::Restart);
   } else if (method == "moveTaskToBack") {
-    engine::service<AnalyticsJournal>().record({"platform", "task", "move_to_back", {}});
+    writeToJournal("platform", "task", "move_to_back");
   } else if (method != "Init") {
     throw std::invalid_argument(fmt::format("The helper has no method {}", method));
   }

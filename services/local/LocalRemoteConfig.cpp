@@ -1,8 +1,8 @@
 #include "services/local/LocalRemoteConfig.h"
 
 #include "engine/Engine.h"
-#include "engine/device/Files.h"
 #include "services/Faults.h"
+#include "services/JsonFile.h"
 
 using engine::world;
 namespace json = engine::json;
@@ -10,14 +10,12 @@ namespace json = engine::json;
 LocalRemoteConfig::LocalRemoteConfig(std::filesystem::path serverFile, std::filesystem::path activeFile)
     : serverFile_(std::move(serverFile)),
       activeFile_(std::move(activeFile)),
-      active_(json::Value::parse(engine::readFile(activeFile_).value_or(""))) {}
+      active_(readJsonObject(activeFile_)) {}
 
 void LocalRemoteConfig::checkDependencies(const engine::Tracked& owner,
                                           std::function<void(const std::string&)> done) {
-  const auto available = [done] { done("Available"); };
-  // The check looks only at the device.
-  if (faults().offline) return world().post(owner, available);
-  faults().answer("backend.dependencies", owner, available, [done] { done("UnavailableDisabled"); });
+  faults().ignoringConnection().answer(
+      "backend.dependencies", owner, [done] { done("Available"); }, [done] { done("UnavailableDisabled"); });
 }
 
 void LocalRemoteConfig::setDefaults(Values defaults, const engine::Tracked& owner, engine::Callback done) {
@@ -37,10 +35,8 @@ void LocalRemoteConfig::fetch(const engine::Tracked& owner, engine::Callback don
 }
 
 bool LocalRemoteConfig::download() {
-  auto text = engine::readFile(serverFile_);
-  const auto parsed = json::Value::parse(text.value_or(""));
-  if (!parsed || !parsed->isObject()) return false;
-  fetched_ = std::move(text);
+  if (!readJsonObject(serverFile_)) return false;
+  fetched_ = engine::readFile(serverFile_);
   return true;
 }
 

@@ -86,6 +86,13 @@ TEST(Providers, TryThreeTimesAndOnlyThePrimaryOneRecovers) {
   EXPECT_THAT(game.sent("ADRewardVideo:Loaded:fb"), IsEmpty());
 }
 
+TEST(Providers, RemoteBiddingSwitchesToItsOwnListAndWeights) {
+  const AdGame game{{.config = {{"bidding_opts", "admob=1"}, {"ad_provider_abid", "admob=1;admobbid=1"}}}};
+  std::vector<std::string> units;
+  for (const auto& request : game.sent("request")) units.push_back(request["unit"]);
+  EXPECT_THAT(units, ElementsAre("bid-banner", "bid-full", "bid-video"));
+}
+
 TEST(Banner, TheHeaviestShowsWithinItsStripAndComesBackAfterAPause) {
   AdGame game{{.config = {{"banner_opts", "admob_b=1;fb_b=2"}}}};
   game.player.enterLevel();

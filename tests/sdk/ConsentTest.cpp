@@ -53,8 +53,8 @@ TEST(Consent, TheSampleHoldsUntilTheRateChanges) {
 }
 
 TEST(Consent, DisagreeingInTheOlderDialogAsksForPlainAds) {
-  AdGame game;
-  EXPECT_EQ(game.sent("request", "ads.primary").at(0)["npa"], "");
+  AdGame game{{.store = {{"GDPRConfirm", "{broken"}}}};
+  EXPECT_EQ(game.sent("request", "ads.primary").at(0)["npa"], "") << "an unreadable record counts as none";
   DialogBase::Create<VelmoraSDK::UIGDPRConfirmDialog>(*SDKControl::instance()->uiRoot)->Show();
   game.tap("adConsent/disagree");
   EXPECT_FALSE(game.shows("adConsent"));

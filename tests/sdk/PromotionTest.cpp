@@ -2,6 +2,7 @@
 #include "sdk/ads/AdSdk.h"
 #include "sdk/promotion/AdRewardBoard.h"
 #include "sdk/promotion/SelfAdPlacement.h"
+#include "services/ContentServer.h"
 #include "services/Settings.h"
 #include "tests/sdk/AdGame.h"
 
@@ -41,6 +42,20 @@ TEST(Promotion, ShowsItsDownloadedPictureAndLeadsToTheStore) {
   EXPECT_EQ(world().root().find("sdkDialogs")->childCount(), 0);
 }
 
+TEST(Promotion, ArrivesFromAServicesFolderThatIsNamedThroughItsParent) {
+  const ::TempDir folder;
+  std::filesystem::create_directory(folder.path() / "here");
+  const auto game = Game::atLevel(25, {.servicesDir = folder.path() / "here/../shared"});
+  EXPECT_TRUE(AdSdk::Instance().IsShowSelfAd());
+}
+
+TEST(Promotion, AnIconLeadsToThePictureOfItsApp) {
+  AdGame game;
+  AdSdk::Instance().ShowSelfAd(VelmoraSDK::SelfAd::Instance().GetRandomIcon("", true).value());
+  game.tap("promotion/picture");
+  EXPECT_THAT(game.openedAddresses(), ElementsAre(EndsWith("lilyhop_portrait.png%2Clilyhop.png")));
+}
+
 TEST(Promotion, ABadCatalogueCostsNothingButThePromotion) {
   for (const std::string& body : {
            std::string{"<html>"},
@@ -59,8 +74,8 @@ TEST(Promotion, ABadCatalogueCostsNothingButThePromotion) {
 
 TEST(Promotion, FileNamesStayInTheirFolder) {
   for (const char* name : {"..", "../a", "a/../../b", "%2e%2e/a", "..%2Fa", "..\\a", "..?a"})
-    EXPECT_FALSE(VelmoraSDK::staysInFolder(name)) << name;
-  for (const char* name : {"a.png", "set/a..png"}) EXPECT_TRUE(VelmoraSDK::staysInFolder(name)) << name;
+    EXPECT_FALSE(staysInFolder(name)) << name;
+  for (const char* name : {"a.png", "set/a..png"}) EXPECT_TRUE(staysInFolder(name)) << name;
 }
 
 TEST(QuitDialog, PromotesWhenItCanAndSendsTheGameBack) {

@@ -35,7 +35,7 @@ class TestAd final : public Ad, public std::enable_shared_from_this<TestAd> {
   void load() override {
     Properties details{{"unit", request_.unitId}};
     for (const auto& [key, value] : request_.extras) details.push_back({key, value});
-    service<AnalyticsJournal>().record({network_.id, "ad", "request", details});
+    writeToJournal(network_.id, "ad", "request", details);
 
     const Callback fail = holding([this] { notify(events_.failedToLoad, "No fill"); });
     const Callback fill = holding([this] {
@@ -112,7 +112,7 @@ class TestNetwork : public Interface {
     return std::make_shared<TestAd>(network_, std::move(request), owner, std::move(events));
   }
   void addTestDevice(const std::string& deviceId) override {
-    service<AnalyticsJournal>().record({network_.id, "setup", "test_device", {{"device", deviceId}}});
+    writeToJournal(network_.id, "setup", "test_device", {{"device", deviceId}});
   }
 
  private:

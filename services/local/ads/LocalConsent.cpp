@@ -30,11 +30,11 @@ void LocalConsent::showFormIfRequired(const engine::Tracked& owner, Done done) {
 }
 
 void LocalConsent::ask(const engine::Tracked& owner, Done done) {
-  const Sheets::Question form{.title = "YOUR PRIVACY",
+  const Sheets::Question form{.title = "Your privacy",
                               .text =
                                   "Lexmarrow is free thanks to ads. May they be chosen to suit you?\n"
                                   "These are test ads: nothing leaves this device either way.",
-                              .choices = {{"ALLOW"}, {"NO THANKS"}},
+                              .choices = {"Allow", "No thanks"},
                               .picture = "art/ads/privacy"};
   engine::service<Sheets>().ask(form, owner, [this, done](const Sheets::Answer& answer) {
     if (answer.choice) remember(answer.choice == 0);

@@ -5,9 +5,8 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
-#include "engine/device/Files.h"
-#include "engine/device/Json.h"
 #include "engine/device/Strings.h"
+#include "services/JsonFile.h"
 #include "services/local/backend/LocalBackend.h"
 
 namespace {
@@ -61,18 +60,18 @@ Sheets::Question loginQuestion(Accounts accounts) {
   Sheets::Question question{
       .title = "Test login",
       .text = accounts.empty() ? "Name a test account." : "Name a test account, or pick one.",
-      .choices = {{"Continue"}},
+      .choices = {"Continue"},
       .picture = "art/icon/cloud",
       .field = "Account name"};
   accounts.resize(std::min(accounts.size(), accountsOffered));
-  for (const Account& account : accounts) question.choices.push_back({account.name});
-  question.choices.push_back({"Cancel"});
+  for (const Account& account : accounts) question.choices.push_back(account.name);
+  question.choices.push_back("Cancel");
   return question;
 }
 
 std::optional<std::string> chosenName(const Sheets::Question& question, const Sheets::Answer& answer) {
   if (!answer.choice || *answer.choice + 1 == std::ssize(question.choices)) return std::nullopt;
-  if (*answer.choice > 0) return question.choices.at(static_cast<std::size_t>(*answer.choice)).label;
+  if (*answer.choice > 0) return question.choices.at(static_cast<std::size_t>(*answer.choice));
   const std::string typed = engine::trim(answer.text);
   return typed.empty() ? unnamedAccount : typed;
 }
@@ -87,7 +86,7 @@ struct Session {
 
 LocalSocialNetwork::LocalSocialNetwork(LocalBackend& backend, std::filesystem::path sessionFile)
     : backend_(backend), sessionFile_(std::move(sessionFile)) {
-  if (const auto session = json::read<Session>(engine::readFile(sessionFile_).value_or("")))
+  if (const auto session = readJsonFile<Session>(sessionFile_))
     token_ = {session->userId, session->expiresAt};
 }
 
@@ -131,7 +130,7 @@ Request<> LocalSocialNetwork::retrieveLoginStatus() {
 void LocalSocialNetwork::grant(std::string userId) {
   token_ = {std::move(userId), engine::world().clock.unixTime() + tokenLifetime};
   confirmed_ = true;
-  engine::writeFileAtomically(sessionFile_, json::write(Session{token_->userId, token_->expiresAt}));
+  writeJsonFile(sessionFile_, Session{token_->userId, token_->expiresAt});
 }
 
 void LocalSocialNetwork::logOut() {

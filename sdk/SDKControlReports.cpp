@@ -1,8 +1,7 @@
-#include "sdk/ads/AdReports.h"
-
 #include "foundation/Analytics.h"
 #include "foundation/Utils.h"
 #include "meta/shop/UIShop.h"
+#include "sdk/SDKControl.h"
 #include "shell/UIControl.h"
 
 using VelmoraSDK::AdBase;
@@ -28,9 +27,18 @@ const char* designKeyOf(AdEvent event) {
   }
 }
 
+/// Tells attribution and app analytics that a network's ad is about to open.
+void reportAdView(const AdBase& provider) {
+  for (const auto& [network, event] : {std::pair{"fb", "af_fb_ad_view"}, {"admob", "af_admob_ad_view"}}) {
+    if (!provider.ToString().starts_with(network)) continue;
+    sendAttribution(event, {{"af_ad_view", network}});
+    FirebaseEvent::Instance().OnEvent(FirebaseEvent::AD_VIEW, {{FirebaseEvent::AD_VIEW, network}});
+  }
+}
+
 }  // namespace
 
-void reportAdEvent(const AdBase& provider, AdEvent event) {
+void SDKControl::OnAdSdkEventFire(const AdBase& provider, AdEvent event) {
   const std::string& id = provider.ToString();
   Utils::DebugLog(DebugType::STAT_INFO, fmt::format("ad event stat name={0};event={1}", id, nameOf(event)));
   if (event == AdEvent::interstitial_opened)
@@ -40,12 +48,5 @@ void reportAdEvent(const AdBase& provider, AdEvent event) {
   else if (event == AdEvent::rewardvideo_finished)
     TAEvent::SendAdEvent(TAEvent::AD_FINISHED, TAEvent::AD_REWARDED, id, ui().uIShop->situation);
   if (const char* key = designKeyOf(event)) GAEvent::Instance().SendFlow(key, id);
-}
-
-void reportAdView(const AdBase& provider) {
-  for (const auto& [network, event] : {std::pair{"fb", "af_fb_ad_view"}, {"admob", "af_admob_ad_view"}}) {
-    if (!provider.ToString().starts_with(network)) continue;
-    sendAttribution(event, {{"af_ad_view", network}});
-    FirebaseEvent::Instance().OnEvent(FirebaseEvent::AD_VIEW, {{FirebaseEvent::AD_VIEW, network}});
-  }
+  if (event == AdEvent::ad_will_open) reportAdView(provider);
 }
