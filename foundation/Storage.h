@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 /// Texts in the key-value store, each with a check value that exposes edits made outside the game.
 namespace Storage {
+
+inline constexpr std::string_view playerRecord = "useInfo";
 
 /// `defaultValue` when the text is missing or fails its check. A text that fails is set aside.
 std::string ReadConfig(std::string_view type, std::string_view defaultValue);
@@ -12,6 +15,8 @@ std::string ReadConfig(std::string_view type, std::string_view defaultValue);
 void WriteConfig(std::string_view type, std::string_view value);
 /// Copies the stored text to "key_<type>_refused", where the next write cannot replace it.
 void setAside(std::string_view type);
+/// The result puts text and check value back as they are stored now, or removes them if there are none.
+std::function<void()> restorePoint(std::string_view type);
 void SaveConfig();
 /// Deletes the key `type` itself, without the prefix that the others add.
 void RemoveConfig(std::string_view type);

@@ -1,8 +1,6 @@
 #include "classic/game/UIGame.h"
 #include "foundation/Belizer.h"
-#include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
-#include "foundation/analytics/TAEvent.h"
 #include "meta/gifts/UIDailyRewards.h"
 #include "meta/gifts/UIGiftNewhand.h"
 #include "meta/settings/UIOptions.h"

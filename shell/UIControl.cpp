@@ -78,6 +78,12 @@ Sprite UIControl::GetGameThemeSmallImg(std::string_view name) const {
   return found == Sprites.end() ? Sprite{} : *found;
 }
 
+bool UIControl::isNewDay() { return world().clock.now().day != user().dailyGiftSaveDay; }
+
+int UIControl::GetMinofList(const std::vector<int>& numbers) {
+  return numbers.empty() ? 1'000'000'000 : std::ranges::min(numbers);
+}
+
 void UIControl::openUICanves() {
   setShown(*uiCanvas, true);
   setShown(*activityCanvas, false);

@@ -245,6 +245,11 @@ class UIControl : public Component {
   /// Empty for an unknown name.
   Sprite GetGameThemeSmallImg(std::string_view name) const;
 
+  /// Whether the daily gift was last collected on another day of the month.
+  static bool isNewDay();
+  /// A billion for an empty list.
+  static int GetMinofList(const std::vector<int>& numbers);
+
   void openUICanves();
   void openActivityCanvas();
   void openQuoteCanvas();

@@ -1,9 +1,11 @@
 #include "butterfly/Collection.h"
 #include "butterfly/tree/ButterflyActivityBase.h"
 #include "butterfly/tree/TreeBase.h"
+#include "foundation/EventDefine.h"
 #include "foundation/GameUser.h"
 #include "foundation/InitScript.h"
 #include "foundation/analytics/TAEvent.h"
+#include "foundation/player/LaunchRecord.h"
 #include "meta/shop/DataOrder.h"
 #include "meta/shop/UIShop.h"
 #include "online/boards/LeadBoardData.h"
@@ -22,9 +24,9 @@ void UIControl::Init() {
   Driftwick::DataOrder::Instance().Init();
   uIShop->checkAds();
   returnUserTitleName(user().Brilliance);
-  world().messenger.subscribe<std::string>("purchase_success", *this,
+  world().messenger.subscribe<std::string>(EventDefine::PURCHASE_SUCCESS, *this,
                                            [this](const std::string& orderId) { ShowPayResult(orderId); });
-  world().messenger.subscribe<>("purchase_fail", *this, [this] { showConnect(); });
+  world().messenger.subscribe<>(EventDefine::PURCHASE_FAIL, *this, [this] { showConnect(); });
   Sprites = GetAllGameBgSprite();
   sendStartProperties();
   sendTestGroups();
@@ -79,7 +81,7 @@ Routine UIControl::Loading() {
   co_await reached(10);
   GetConfigReady();
   co_await reached(20);
-  gameMap->loadStep1();
+  LaunchRecord::guard([this] { gameMap->loadStep1(); });
   co_await reached(30);
   InitPool(50, 10, 21, 20);
   co_await reached(40);

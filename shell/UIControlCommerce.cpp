@@ -31,7 +31,7 @@ void UIControl::ShowBanner() {
 
 void UIControl::ShowPayResult(const std::string& orderId) {
   const auto* found = Driftwick::DataOrder::Instance().GetByOrderId(orderId);
-  if (!found || !uIPayResult || found->produceName == testProduct) return;
+  if (!found || found->produceName == testProduct) return;
 
   const auto showResult = [this, order = *found] {
     uIPayResult->SetData(order, order.produceName);

@@ -5,6 +5,7 @@
 #include "classic/game/UIGame.h"
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
+#include "foundation/Saturating.h"
 #include "meta/shop/UIShop.h"
 #include "quote/UIQuoteGame.h"
 #include "shell/UIControl.h"
@@ -34,7 +35,7 @@ void UITop::UpdateMoney() {
 
 void UITop::UpdateSpecialCoinMoney() {
   checkbkgLength();
-  moneyText->text = std::to_string(numberIn(*moneyText) + 1);
+  moneyText->text = std::to_string(saturated(std::int64_t{numberIn(*moneyText)} + 1));
 }
 
 void UITop::checkbkgLength() { fitCoinBarTo(std::to_string(user().GameMoney)); }

@@ -48,9 +48,7 @@ void handOverToPlay() {
   if (user().needGuide && user().levelProcress == 0) openTutorial();
   else openHome();
   root.starSendTag();
-  root.uITop->Show();
-  root.uITop->showAni();
-  root.uITop->UpdateMoney();
+  root.uITop->comeBack();
   root.uIGame->PigMoney->text = std::to_string(user().piggyBankMoney);
   countLogin();
 }

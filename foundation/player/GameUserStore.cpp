@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr std::string_view recordName = "useInfo";
-
 struct StoredForm {
   GameUser& record;
 
@@ -45,7 +43,7 @@ void reschedulePiggyBank(GameUser& record) {
 
 }  // namespace
 
-void GameUser::Save() { Storage::WriteConfig(recordName, GetMyDataWithJson()); }
+void GameUser::Save() { Storage::WriteConfig(Storage::playerRecord, GetMyDataWithJson()); }
 
 std::string GameUser::GetMyDataWithJson() { return engine::json::write(StoredForm{Instance()}); }
 
@@ -58,10 +56,10 @@ std::optional<GameUser> GameUser::fromJson(std::string_view text) {
 }
 
 bool GameUser::ReadFromLocal() {
-  const std::string text = Storage::ReadConfig(recordName, "");
+  const std::string text = Storage::ReadConfig(Storage::playerRecord, "");
   const auto stored = fromJson(text);
   if (stored) Instance() = *stored;
-  else if (!text.empty()) Storage::setAside(recordName);
+  else if (!text.empty()) Storage::setAside(Storage::playerRecord);
   Instance().CheckCompatible();
   return stored.has_value();
 }

@@ -1,6 +1,7 @@
 #include "foundation/InitScript.h"
 
 #include "foundation/GameUser.h"
+#include "foundation/player/LaunchRecord.h"
 
 namespace {
 
@@ -12,5 +13,6 @@ struct Progress {
 
 void InitScript::InitAll() {
   if (std::exchange(world().state<Progress>().alreadyInited, true)) return;
+  LaunchRecord::remember();
   GameUser::ReadFromLocal();
 }

@@ -1,5 +1,7 @@
 #include "foundation/Storage.h"
 
+#include <map>
+
 #include "engine/device/Files.h"
 #include "foundation/Engine.h"
 
@@ -35,6 +37,17 @@ void setAside(std::string_view type) {
   if (text.empty()) return;
   engine::log::warn("The stored {} was refused; its text is kept as {}", type, keyOf(type, "_refused"));
   world().store.setString(keyOf(type, "_refused"), text);
+}
+
+std::function<void()> restorePoint(std::string_view type) {
+  std::map<std::string, std::string> stored;
+  for (const std::string& key : {keyOf(type), keyOf(type, "_s")}) stored[key] = world().store.getString(key);
+  return [stored] {
+    for (const auto& [key, value] : stored) {
+      if (value.empty()) world().store.erase(key);
+      else world().store.setString(key, value);
+    }
+  };
 }
 
 void SaveConfig() { world().store.flush(); }

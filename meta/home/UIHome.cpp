@@ -110,7 +110,7 @@ void UIHome::showParticles(bool shown) {
 
 void UIHome::checkDailyObj() {
   const int today = world().clock.now().day;
-  dailyObj->setActive(user().dailyGiftSaveDay != today);
+  dailyObj->setActive(UIControl::isNewDay());
   if (user().nowDay != today) beginNewDay(today);
 }
 

@@ -1,3 +1,4 @@
+#include "scene/classic/PuzzleScene.h"
 #include "scene/kit/Kit.h"
 #include "scene/shell/ShellScene.h"
 #include "shell/UIControl.h"
@@ -45,13 +46,14 @@ void buildCoinCounter(UITop& top) {
 
 void buildBeeCounter(UITop& top) {
   // The animator lies above the counter, since it gets "In" before the counter is switched on.
-  Node& holder = group(top.node(), {.name = "bees", .at = {-150, barY - 140}, .anchor = anchor::topRight});
+  // The row of the swiped word is the one place that no board reaches, and it is empty while bees fly.
+  Node& holder =
+      group(top.node(), {.name = "bees", .at = {-150, puzzle::previewY}, .anchor = anchor::bottomRight});
   top.Bee = &hidden(group(holder, {.name = "hive"}));
   Node& plate = glass(*top.Bee, {.name = "plate", .size = {228, 104}}).node();
   Node& emblem = icon(plate, "bee", {.at = {58, 2}, .size = {92, 92}, .anchor = anchor::left}).node();
   top.BeeText = &label(plate, "0", {.name = "count", .at = {44, 0}, .size = {104, 80}},
                        {.size = 56, .color = palette::white});
-  plate.get<Image>()->color = palette::night.withAlpha(0.92f);  // It may lie over the board.
   plate.alpha = 0;
 
   for (int i = 0; i < beeCount; ++i) {

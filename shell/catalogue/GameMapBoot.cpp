@@ -1,6 +1,7 @@
 #include "foundation/GameUser.h"
 #include "foundation/analytics/GAEvent.h"
 #include "foundation/analytics/TAEvent.h"
+#include "foundation/player/LaunchRecord.h"
 #include "online/boards/UIRank.h"
 #include "online/cloud/FirebaseStorageManager.h"
 #include "quote/UILevels_Challenge.h"
@@ -40,14 +41,14 @@ Routine GameMap::starReadLevelJson() {
   co_await nextFrame();
 
   ui().mLoadingProgress = 60;
-  DoReadLevelJson(chapterOf(user().levelProcress));
+  LaunchRecord::guard([this] { DoReadLevelJson(chapterOf(user().levelProcress)); });
   user().Save();
   ui().mLoadingProgress = 70;
-  readGameLevelCSV();
+  LaunchRecord::guard([this] { readGameLevelCSV(); });
   co_await nextFrame();
 
   ui().mLoadingProgress = 90;
-  ui().readBox();
+  LaunchRecord::guard([] { ui().readBox(); });
   co_await nextFrame();
 
   ui().mLoadingProgress = 100;

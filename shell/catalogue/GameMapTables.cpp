@@ -79,6 +79,8 @@ void GameMap::readGameLevelCSV() {
 
 void UIControl::readBox() {
   readTable(giftTable, 5, [this](const TableRow& row) {
+    if (!levelGifts.empty() && row.integer(1) <= levelGifts.back().level)
+      throw std::invalid_argument(fmt::format("the box at level {} is out of order", row.integer(1)));
     levelGifts.push_back({.index = row.integer(0),
                           .level = row.integer(1),
                           .coin = row.count(2),

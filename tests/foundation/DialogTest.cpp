@@ -149,6 +149,31 @@ TEST_F(Dialog, AButtonRunsItsTransitionOneScreenAtATime) {
                           "b.BeforeClose", "b.AfterClose hidden", "c.BeforeShow", "c.AfterShow", "done"));
 }
 
+TEST_F(Dialog, AClipEventRunsAQueueOnTheRowsOfAList) {
+  auto& list = canvas().add<UIListManager>();
+  list.uiListParent = &canvas().addChild("rows");
+  list.statusConfig = {0, 1};
+  list.rowTemplate = [](Node& parent) -> UIStatusController& {
+    auto& row = parent.addChild("row").add<UIStatusController>();
+    row.uiIndex = &row.node().add<Text>();
+    row.statusConfigs.resize(3);
+    return row;
+  };
+  step();
+  auto& second = *list.uiListParent->child(1).get<UIStatusController>();
+  EXPECT_EQ(second.uiIndex->text, "2");
+  EXPECT_EQ(second.currentStatus(), 1);
+
+  auto& queue = canvas().add<UIActionQueue>();
+  queue.actions = {{.type = STATUS_CHANGE, .stController = &second, .arg = "2"}};
+  auto& helper = canvas().add<UIAnimationHelper>();
+  helper.actions = {&queue};
+  helper.PlayActionQueue(1);
+  EXPECT_EQ(second.currentStatus(), 1);
+  helper.PlayActionQueue(0);
+  EXPECT_EQ(second.currentStatus(), 2);
+}
+
 TEST_F(Dialog, StepsThatCouldNeverEndDoNotHoldTheQueue) {
   auto& controller = canvas().add<UIStatusController>();
   controller.statusConfigs.resize(2);

@@ -78,6 +78,28 @@ TEST_F(ScrollControl, AListShowsOnlyTheRowsNearItsView) {
   EXPECT_EQ(shownRows(content), "...#####..");
 }
 
+TEST_F(ScrollControl, AStripHandsUprightDragsToItsList) {
+  content.sizeDelta.x = 2000;
+  Node& column = topLeft(content, {600, 400});
+  VerticalScrollControl& list = column.add<VerticalScrollControl>();
+  list.mScrollRect = &column.add<ScrollView>();
+  list.viewPort = &column;
+  list.itemsParent = list.mScrollRect->content = &topLeft(column, {600, 1000});
+  list.itemsParent->add<engine::HitArea>();
+  auto& strip = list.itemsParent->add<HorizontalScrollControl>();
+  strip.mScrollRect = &scroll;
+  strip.viewPort = &view;
+  strip.itemsParent = &content;
+  strip.verticalScroll = &list;
+  view.setActive(true);
+
+  drag({10, 150});
+  EXPECT_GT(list.itemsParent->anchoredPosition.y, 0);
+  EXPECT_EQ(content.anchoredPosition, Vec2(0, 0));
+  drag({-150, 10});
+  EXPECT_LT(content.anchoredPosition.x, 0);
+}
+
 TEST_F(ScrollControl, SidewaysDragsTurnPagesAndUprightOnesScrollThem) {
   auto& pager = threePages();
   drag({-200, 20});

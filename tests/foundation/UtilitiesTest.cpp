@@ -57,6 +57,34 @@ TEST_F(Utilities, AnimationsStartPartWayAndCallBack) {
   EXPECT_GT(alphaAtCallback, 0.95f);
 }
 
+TEST_F(Utilities, FilesAreMadeWithTheirFoldersAndNeverCopiedOver) {
+  const auto file = Utils::GetDataPath() / "new/folder/file";
+  const auto copy = Utils::GetDataPath() / "copy";
+  Utils::CreateFile(file, "bytes");
+  Utils::CopyFile(file, copy);
+  EXPECT_THROW(Utils::CopyFile(file, copy), std::filesystem::filesystem_error);
+  for (int twice = 0; twice < 2; ++twice) Utils::DeleteFile(file);
+  EXPECT_FALSE(Utils::isFileExists(file));
+  EXPECT_TRUE(Utils::isFileExists(copy));
+}
+
+TEST_F(Utilities, OnlyAReadablePictureFileReplacesAnImage) {
+  auto& image = canvas().add<Image>();
+  const auto load = [&](const std::filesystem::path& file) {
+    bool done = false;
+    const auto run = [](Routine loading, bool* ended) -> Routine {
+      co_await std::move(loading);
+      *ended = true;
+    };
+    image.startRoutine(run(Utils::SetTexture(&image, file), &done));
+    while (!done) step();
+  };
+  load(dataDir / "absent.png");
+  EXPECT_FALSE(image.sprite);
+  load(engine::Resources::ofThisProgram() / "art/app_icon.png");
+  EXPECT_TRUE(image.sprite);
+}
+
 TEST_F(Utilities, TheFrameRateShows) {
   canvas().add<ShowFPS>();
   wait(1.2f);

@@ -48,22 +48,34 @@ fs::path resourcesWithout(std::string_view name, const fs::path& folder) {
   return folder;
 }
 
-TEST(Boot, AMissingTableEndsTheGameAndCostsNoProgress) {
-  const ::TempDir data;
-  const ::TempDir resources;
-  const auto setup =
-      prepare({.level = 30, .edit = [](GameUser& player) { player.GameMoney = 777; }}, data.path());
-  Options options = Driver{setup}.options();
-  options.device.resourceDir = resourcesWithout("GiftBox", resources.path());
-  const auto boot = [&options] {
-    const auto broken = app::makeWorld(options, {1080, 1920});
-    for (int i = 0; i < 200; ++i) broken->frame(engine::Time::nominalDelta);
-  };
-  EXPECT_THAT(boot, ThrowsMessage<engine::FatalError>(HasSubstr("MapData/GiftBox is missing")));
+std::pair<std::string, std::string> storedRecord(const fs::path& dataDir) {
+  const engine::Store store{dataDir};
+  return {store.getString("key_useInfo"), store.getString("key_useInfo_s")};
+}
 
-  const Driver mended{setup};
-  EXPECT_EQ(user().levelProcress, 29);
-  EXPECT_EQ(user().GameMoney, 777);
+TEST(Boot, AMissingTableEndsTheGameAndLeavesTheRecordUntouched) {
+  // Both a first run and the migration of an older record would change it.
+  const Start veteran{.level = 2, .edit = [](GameUser& player) { player.version = 140218; }};
+  for (const auto& [missing, start] : {std::pair{"UI_leveldata", Start{}},
+                                       {"Velmorabase_level_group_0_1", veteran},
+                                       {"Game_leveldata", Start{}},
+                                       {"GiftBox", veteran}}) {
+    SCOPED_TRACE(missing);
+    const ::TempDir data;
+    const ::TempDir resources;
+    const ::TempDir scratch;
+    Options options = Driver{prepare({}, scratch.path())}.options();
+    options.device.dataDir = prepare(start, data.path()).dataDir;
+    options.device.resourceDir = resourcesWithout(missing, resources.path());
+    const auto before = storedRecord(data.path());
+
+    const auto boot = [&options] {
+      const auto broken = app::makeWorld(options, {1080, 1920});
+      for (int i = 0; i < 200; ++i) broken->frame(engine::Time::nominalDelta);
+    };
+    EXPECT_THAT(boot, ThrowsMessage<engine::FatalError>(HasSubstr(fmt::format("{} is missing", missing))));
+    EXPECT_EQ(storedRecord(data.path()), before);
+  }
 }
 
 TEST(Boot, EveryScreenShapeIsCoveredAndKeepsTheCounterInView) {

@@ -90,6 +90,7 @@ TEST(Catalogue, AFaultIsReportedWithItsPlace) {
            {chapters, ",,0,,,,", ",C,1,,,,", "group_0_3 is missing"},
            {themes, "#112233", "#11223G", "Game_leveldata, line 2: \"#11223G\" is not a colour"},
            {gifts, "0.5", "half", "GiftBox, line 2"},
+           {gifts, "0.5", "0.5\n4,12,,,,,,1", "GiftBox, line 3: the box at level 12 is out of order"},
            {firstPage, "]}}", "]\n}", "line 2"},
            {firstPage, "level_001", "level_002", "group_0_1, level_001"},
            {firstPage, "0,1,H,CAT", "0,H,CAT", "level_001: \"0,H,CAT\" is not a word entry"}}) {

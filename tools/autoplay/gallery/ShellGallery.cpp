@@ -58,6 +58,18 @@ void quoteTip(Gallery& gallery) {
   gallery.shoot("tip-quotes");
 }
 
+void quoteTipAfterAWin(Gallery& gallery) {
+  Driver& game = gallery.start({.level = 22, .edit = [](GameUser& player) {
+                                  player.firstShowQuote = true;
+                                  player.quoteGuideMode = "A";
+                                }});
+  Player player{game};
+  player.enterLevel();
+  player.solve();
+  game.waitFor("tips/quote");
+  gallery.shoot("tip-quotes-victory");
+}
+
 void chapterCard(Gallery& gallery) {
   Driver& game = gallery.start({.level = 20});
   Player player{game};
@@ -85,6 +97,7 @@ const Gallery::Area shell{"shell", [](Gallery& gallery) {
                             bees(gallery);
                             levelTips(gallery);
                             quoteTip(gallery);
+                            quoteTipAfterAWin(gallery);
                             rankTip(gallery);
                             chapterCard(gallery);
                           }};
