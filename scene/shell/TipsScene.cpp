@@ -97,11 +97,11 @@ void addBoosterTips(const Dialog<UITips>& shared) {
   const Wording bundle{UITips::Bundle, "bundle", "BOOSTERS",
                        "All boosters are unlocked! You will find them beside the letter wheel."};
   Node& stage = addPlainPage(shared, bundle).stage;
-  halo(stage, {.size = {620, 620}});
+  twinkles(stage, {.size = {900, 480}});
   for (float x = -290; const auto& [name, caption] :
                        {std::pair{"hint", "Hint"}, {"hammer", "Hammer"}, {"rocket", "Rocket"}}) {
     Node& tile = card(stage, {.at = {x, 0}, .size = {264, 340}}, palette::sand).node();
-    reward(tile, name, caption, {.size = {220, 260}}, palette::brown);
+    reward(tile, name, caption, {.size = {250, 260}}, palette::brown);
     x += 290;
   }
 }

@@ -84,7 +84,8 @@ void buildAdsGuide(UITop& top) {
       .rotation.z = 45;
   icon(bubble, "no_ads", {.at = {-290, 90}, .size = {210, 210}});
   heading(bubble, "TIRED OF ADS?", {.at = {120, 170}, .size = {560, 90}}, {.size = 72, .align = Align::Left});
-  paragraph(bubble, "Tap your coins and remove them in the shop.", {.at = {120, 45}, .size = {560, 150}},
+  paragraph(bubble, "Tap the green plus to switch ads off in the shop.",
+            {.at = {120, 45}, .size = {560, 150}},
             {.size = 42, .color = palette::muted, .align = Align::Left});
   top.adsGuideCloseBtn = &button(bubble, "GOT IT", {.name = "close", .at = {0, -150}, .size = {420, 130}});
   playOnShow(*top.adsGuide, fadeIn(*top.adsGuide).add(popIn(bubble)));

@@ -38,12 +38,12 @@ TEST(Boot, AWonLevelLeadsHomeEvenWithTheGuideStillDue) {
   EXPECT_THAT(ui().UIStack.names(), ElementsAre("UIHome"));
 }
 
-fs::path resourcesWithout(std::string_view name, const fs::path& folder) {
+fs::path linkResourcesInto(const fs::path& folder) {
   const fs::path shipped = engine::Resources::ofThisProgram();
   for (const auto& entry : fs::recursive_directory_iterator{shipped}) {
     const fs::path link = folder / entry.path().lexically_relative(shipped);
     if (entry.is_directory()) fs::create_directories(link);
-    else if (entry.path().stem() != name) fs::create_symlink(entry, link);
+    else fs::create_symlink(entry, link);
   }
   return folder;
 }
@@ -56,24 +56,28 @@ std::pair<std::string, std::string> storedRecord(const fs::path& dataDir) {
 TEST(Boot, AMissingTableEndsTheGameAndLeavesTheRecordUntouched) {
   // Both a first run and the migration of an older record would change it.
   const Start veteran{.level = 2, .edit = [](GameUser& player) { player.version = 140218; }};
-  for (const auto& [missing, start] : {std::pair{"UI_leveldata", Start{}},
-                                       {"Velmorabase_level_group_0_1", veteran},
-                                       {"Game_leveldata", Start{}},
-                                       {"GiftBox", veteran}}) {
+  const ::TempDir resources;
+  const ::TempDir scratch;
+  Options options = Driver{prepare({}, scratch.path())}.options();
+  options.device.resourceDir = linkResourcesInto(resources.path());
+  const auto boot = [&options] {
+    const auto broken = app::makeWorld(options, {1080, 1920});
+    for (int i = 0; i < 200; ++i) broken->frame(engine::Time::nominalDelta);
+  };
+
+  for (const auto& [missing, start] : {std::pair{"MapData/GiftBox.csv", veteran},
+                                       {"MapData/Game_leveldata.csv", Start{}},
+                                       {"LevelB/Velmorabase_level_group_0_1.json", veteran},
+                                       {"MapData/UI_leveldata.csv", Start{}}}) {
     SCOPED_TRACE(missing);
     const ::TempDir data;
-    const ::TempDir resources;
-    const ::TempDir scratch;
-    Options options = Driver{prepare({}, scratch.path())}.options();
     options.device.dataDir = prepare(start, data.path()).dataDir;
-    options.device.resourceDir = resourcesWithout(missing, resources.path());
     const auto before = storedRecord(data.path());
+    // Each is read before the one removed last.
+    ASSERT_TRUE(fs::remove(resources / missing));
 
-    const auto boot = [&options] {
-      const auto broken = app::makeWorld(options, {1080, 1920});
-      for (int i = 0; i < 200; ++i) broken->frame(engine::Time::nominalDelta);
-    };
-    EXPECT_THAT(boot, ThrowsMessage<engine::FatalError>(HasSubstr(fmt::format("{} is missing", missing))));
+    const std::string name = fs::path{missing}.replace_extension();
+    EXPECT_THAT(boot, ThrowsMessage<engine::FatalError>(HasSubstr(name + " is missing")));
     EXPECT_EQ(storedRecord(data.path()), before);
   }
 }
