@@ -1,12 +1,14 @@
 #include "engine/ui/Canvas.h"
 
+#include <array>
 #include <cmath>
 #include <glm/mat2x2.hpp>
 #include <glm/matrix.hpp>
+#include <span>
 
 #include "engine/core/World.h"
 #include "engine/draw/Painter.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 namespace {
@@ -65,6 +67,32 @@ Placed onScreen(const Canvas& canvas) {
   return {canvas.node().rect(), {toScreen, canvas.node().alpha, {Vec2{0}, screen}}};
 }
 
+bool isOpaqueRectangle(const Image& image) {
+  const bool opaque =
+      image.color.a >= 1 && (!image.gradient || (image.gradient->from.a >= 1 && image.gradient->to.a >= 1));
+  return opaque && !image.sprite && !image.additive && image.radius <= 0 && image.fillAmount >= 1;
+}
+
+bool coversScreen(const Placed& placed) {
+  const Vec2 screen = world().screenSize();
+  return std::ranges::all_of(
+      std::array{Vec2{0}, Vec2{screen.x, 0}, Vec2{0, screen.y}, screen}, [&placed](Vec2 corner) {
+        return placed.context.clip.grown(Vec2{0.5f}).contains(corner) && placed.covers(corner, Vec2{0});
+      });
+}
+
+/// The nearest graphic that hides everything behind it, if the canvas has one.
+const Graphic* curtainOf(const Canvas& canvas) {
+  const Graphic* curtain = nullptr;
+  auto test = [&curtain](const Graphic& graphic, const Placed& placed) {
+    const auto* image = dynamic_cast<const Image*>(&graphic);
+    if (image && placed.context.alpha >= 1 && isOpaqueRectangle(*image) && coversScreen(placed))
+      curtain = image;
+  };
+  walk(canvas.node(), onScreen(canvas), false, test);
+  return curtain;
+}
+
 }  // namespace
 
 void Canvas::setScaler(Scaler scaler) {
@@ -102,7 +130,9 @@ void Canvas::onEnable() {
 void Canvas::onDisable() { std::erase(world().canvases_, this); }
 
 void Canvas::draw(Painter& painter) const {
-  auto paint = [&painter](Graphic& graphic, const Placed& placed) {
+  auto paint = [&painter, awaited = curtainOf(*this)](Graphic& graphic, const Placed& placed) mutable {
+    if (&graphic == awaited) awaited = nullptr;
+    if (awaited) return;
     painter.setContext(placed.context);
     graphic.draw(painter, placed.rect);
   };
@@ -120,7 +150,10 @@ Node* Canvas::hit(Vec2 pixel) const {
 }
 
 void drawCanvases(Painter& painter) {
-  for (const Canvas* canvas : world().canvases()) canvas->draw(painter);
+  const auto& canvases = world().canvases();
+  std::size_t first = canvases.size();
+  while (first > 0 && !curtainOf(*canvases[--first])) continue;
+  for (const Canvas* canvas : std::span{canvases}.subspan(first)) canvas->draw(painter);
 }
 
 Node* hitCanvases(Vec2 pixel) {

@@ -60,6 +60,27 @@ TEST_F(DrawTest, ARingFillsClockwiseFromTheTop) {
   }
 }
 
+TEST_F(DrawTest, SkipsOnlyWhatAnOpaqueScreenHides) {
+  Image& behind = place<Image>({0, 0}, {600, 600});
+  behind.color = {1, 0, 0};
+  behind.additive = true;  // So that it takes a call of its own.
+  Image& curtain = place<Image>({0, 0}, canvas().size() + 20.f);
+  curtain.color = Color::black();
+  place<Image>({0, 200}, {50, 50}).color = {1, 0, 0};
+  offscreen.draw();
+  EXPECT_EQ(offscreen.drawCalls(), 1);
+  EXPECT_EQ(redAt({0, 200}), 1);
+
+  curtain.node().alpha = 0.5f;
+  offscreen.draw();
+  EXPECT_NEAR(redAt({0, 0}), 0.5f, tolerance);
+
+  curtain.node().alpha = 1;
+  curtain.node().anchoredPosition.x = canvas().size().x / 2 + 100;
+  offscreen.draw();
+  EXPECT_EQ(redAt({0, 0}), 1);
+}
+
 TEST_F(DrawTest, ClipsAndAddsLight) {
   place<Image>({0, 0}, {600, 600}).color = {0.4f, 0, 0};
   Node& frame = place<HitArea>({0, 100}, {200, 200}).node();
