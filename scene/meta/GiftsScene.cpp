@@ -117,7 +117,7 @@ UIDiailyItem& calendarRow(Node& parent) {
   row.dayText = &heading(disc, "", {}, {.size = 60, .color = palette::white});
   row.information =
       &label(node, "", {.at = {-160, 0}, .size = {290, 70}}, {.size = 46, .align = Align::Left});
-  row.leftBkg = &icon(node, "coin", {.at = {60, 0}, .size = {90, 90}});
+  row.leftBkg = &icon(node, "coin", {.at = {46, 0}, .size = {90, 90}});
   row.leftText = &label(node, "", {.at = {170, 0}, .size = {120, 70}});
   row.rightBkg = &icon(node, "hint", {.at = {300, 0}, .size = {90, 90}});
   row.rightText = &label(node, "", {.at = {395, 0}, .size = {90, 70}});

@@ -19,6 +19,7 @@ constexpr float levelsTop = 640;
 constexpr int mostLevels = 20;
 constexpr int mostLetters = 8;
 constexpr float letterScale = 0.88f;
+constexpr float numberScale = 2;
 constexpr float headerHeight = 210;
 
 ListItem9& sectionTile(ListItem8& row, Node& parent, int index) {
@@ -69,8 +70,10 @@ ListItem10& levelButton(Node& parent, int index) {
   for (int j = 0; j < mostLetters; ++j)
     level.levelLetter.push_back(&heading(*level.levelContent, "", {}, {}));
   Image& plate = shape(face, palette::night, {.name = "plate", .at = {0, -96}, .size = {144, 52}});
-  level.levelNameText =
-      &label(plate.node(), "", {.name = "number", .size = {124, 46}}, {.color = palette::white});
+  // The button picks a tiny font for a wheel of many letters. Enlarged, every number shrinks to fit alike.
+  level.levelNameText = &label(plate.node(), "", {.name = "number", .size = Vec2{124, 46} / numberScale},
+                               {.color = palette::white});
+  level.levelNameText->node().setScale(numberScale);
 
   level.animator = &press.node().add<Animator>();
   level.animator->triggered("normal", Clip{}.hide(0, ring).color(plate, {{0, palette::night}})).initial();

@@ -12,6 +12,7 @@ using namespace kit;
 namespace {
 
 constexpr Vec2 emblemAt{0, 230};
+constexpr Vec2 emblemSize{240, 240};
 const Place mainButton{.at = {0, -340}};
 
 template <class T>
@@ -34,7 +35,7 @@ template <class T>
 Message<T> warning(Node& layer, std::string name, std::string title, std::string text) {
   const auto made = message<T>(
       layer, {.name = std::move(name), .title = std::move(title), .color = palette::red}, std::move(text));
-  Node& disc = shape(made.panel, palette::red.lighter(0.82f), {.at = emblemAt, .size = {240, 240}}).node();
+  Node& disc = shape(made.panel, palette::red.lighter(0.82f), {.at = emblemAt, .size = emblemSize}).node();
   glyph(disc, "trash", palette::red, {.size = {150, 150}});
   return made;
 }
@@ -52,10 +53,10 @@ UINet& buildNet(Node& layer) {
 }
 
 UIDeleteConfirm& buildFirstConfirmation(Node& layer) {
-  auto [confirm, panel, text] =
-      warning<UIDeleteConfirm>(layer, "deleteConfirm", "DELETE DATA?",
-                               "Your levels, coins, purchases and settings on this device will be erased. "
-                               "After YES there is no way back.");
+  auto [confirm, panel, text] = warning<UIDeleteConfirm>(
+      layer, "deleteConfirm", "DELETE DATA?",
+      "This erases the levels, coins, purchases and settings stored on this device.\n"
+      "After YES there is no way back.");
   confirm.BtnBack = &button(panel, "BACK", {.at = {-240, mainButton.at.y}, .size = {440, 150}});
   confirm.btnYes = &button(panel, "YES", {.at = {240, mainButton.at.y}, .size = {440, 150}}, {palette::red});
   confirm.btnClose = &closeButton(panel);
@@ -66,10 +67,9 @@ UIDeleteConfirmYES& buildSecondConfirmation(Node& layer) {
   auto [confirm, panel, text] = warning<UIDeleteConfirmYES>(
       layer, "deleteNotice", "ONE MORE STEP",
       "The game will now erase its data and close. It will begin afresh the next time you start it.");
-  // Both lead on, so neither may look like a way out.
-  confirm.btnOK = &button(panel, "OK", {.at = {-240, mainButton.at.y}, .size = {440, 150}}, {palette::red});
-  confirm.btnBack =
-      &button(panel, "ERASE", {.at = {240, mainButton.at.y}, .size = {440, 150}}, {palette::red});
+  confirm.btnOK = &button(panel, "OK", mainButton, {palette::red});
+  // It leads on as well, so it must not look like a way out: it is the bin itself.
+  confirm.btnBack = &pressable(panel, {.name = "bin", .at = emblemAt, .size = emblemSize});
   return confirm;
 }
 

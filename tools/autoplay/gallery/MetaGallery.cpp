@@ -1,5 +1,6 @@
 #include "meta/gifts/UIDailyGift.h"
 #include "meta/settings/UIOptions.h"
+#include "meta/shop/DataOrder.h"
 #include "meta/shop/UIPiggyBank.h"
 #include "tools/autoplay/gallery/Gallery.h"
 #include "tools/driver/Player.h"
@@ -53,6 +54,14 @@ void shop(Gallery& gallery) {
   game.tap("vantory_0001/buy");
   game.tap("sheet/cancel");
   gallery.shoot("store-message", 1);
+}
+
+void unknownProduct(Gallery& gallery) {
+  gallery.start({.level = 74, .edit = [](GameUser&) {
+                   DataOrder::Instance().CreateOrder("receipt", "unheard_of");
+                   DataOrder::Instance().Save();
+                 }});
+  gallery.shoot("paid-unknown", 3);
 }
 
 void piggyBank(Gallery& gallery) {
@@ -123,10 +132,10 @@ void levelMap(Gallery& gallery) {
   gallery.shoot("map-master-lock");
 }
 
-const Gallery::Area meta{
-    "meta", [](Gallery& gallery) {
-      for (const auto tour : {home, shop, piggyBank, settings, dailyGifts, levelMap, levelGifts})
-        tour(gallery);
-    }};
+const Gallery::Area meta{"meta", [](Gallery& gallery) {
+                           for (const auto tour : {home, shop, unknownProduct, piggyBank, settings,
+                                                   dailyGifts, levelMap, levelGifts})
+                             tour(gallery);
+                         }};
 
 }  // namespace
