@@ -40,10 +40,10 @@ void DataSourceMgr::RequestRefreshDataList(Callback onFinished) {
   });
 }
 
-void DataSourceMgr::RequestLoadMoreDataList(int loadCount, Callback onFinished) {
+void DataSourceMgr::RequestLoadMoreDataList(Callback onFinished) {
   loading_.kill();
-  loading_ = tween::after(*this, requestSeconds, [this, loadCount, onFinished] {
-    append(loadCount);
+  loading_ = tween::after(*this, requestSeconds, [this, onFinished] {
+    append(mLoadMoreCount);
     notify(onFinished);
   });
 }

@@ -16,6 +16,8 @@ struct ItemData {
 /// The records behind the rows of the level map and of the title list. Edits outside the list are ignored.
 class DataSourceMgr : public Singleton<DataSourceMgr> {
  public:
+  int mLoadMoreCount = 59;
+
   explicit DataSourceMgr(int totalDataCount = 10000) { SetDataTotalCount(totalDataCount); }
 
   int TotalItemCount() const { return static_cast<int>(mItemDataList.size()); }
@@ -25,9 +27,9 @@ class DataSourceMgr : public Singleton<DataSourceMgr> {
 
   /// Makes the records anew.
   void SetDataTotalCount(int count);
-  /// A second from now, these make the records anew, or add more, and call back.
+  /// A second from now, these make the records anew, or add `mLoadMoreCount` more, and call back.
   void RequestRefreshDataList(Callback onFinished);
-  void RequestLoadMoreDataList(int loadCount, Callback onFinished);
+  void RequestLoadMoreDataList(Callback onFinished);
   void ExchangeData(int first, int second);
   void RemoveData(int index);
   void InsertData(int index, ItemData data);

@@ -12,6 +12,10 @@ namespace {
 
 constexpr float circleRadius = 64;
 
+// Both shrink with the number of letters on the wheel.
+float numberSize(int letters) { return static_cast<float>(84 - 8 * letters); }
+float letterSize(int letters) { return static_cast<float>(80 - 4 * letters); }
+
 }  // namespace
 
 void ListItem10::awake() {
@@ -23,7 +27,7 @@ void ListItem10::Init(const std::vector<std::string>& letters, int levelName) {
   for (std::size_t j = 0; j < levelLetter.size(); ++j)
     levelLetter[j]->text = j < letters.size() ? letters[j] : "";
   levelNameText->text = std::to_string(levelName);
-  levelNameText->fontSize = static_cast<float>(84 - 8 * count);
+  levelNameText->fontSize = numberSize(count);
   LevelIndex = levelName - 1;
   node().name = fmt::format("level{}", levelName);
   setAnswer(count);
@@ -33,7 +37,7 @@ void ListItem10::Init(const std::vector<std::string>& letters, int levelName) {
 
 void ListItem10::setAnswer(int count) {
   for (Text* letter : std::span{levelLetter}.first(static_cast<std::size_t>(count))) {
-    letter->fontSize = static_cast<float>(80 - 4 * count);
+    letter->fontSize = letterSize(count);
     letter->node().setLocalPosition({engine::polar(static_cast<float>(angle), circleRadius), 0});
     angle = (angle + 360 / count) % 360;
   }

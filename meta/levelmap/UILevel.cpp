@@ -113,6 +113,11 @@ void UILevel::closeHiden(bool reset) {
   if (reset) InPage = Paged = pageRoot = -1;
 }
 
+Routine UILevel::DoWaitfor(float duration, Callback callback) {
+  co_await seconds(duration);
+  notify(callback);
+}
+
 void UILevel::Up_baseCenter(Node& row) {
   const float distance = distanceUpTo(*BaseLine, row);
   arrow = distance < 0 ? -1 : 1;

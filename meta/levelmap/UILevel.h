@@ -46,6 +46,7 @@ class UILevel : public UIDialog {
   void openHiden() { ClickMask->setActive(true); }
   /// `reset` also forgets the expanded row.
   void closeHiden(bool reset);
+  Routine DoWaitfor(float duration, Callback callback);
 
  protected:
   void awake() override;

@@ -10,7 +10,9 @@
 namespace {
 
 void placeAfter(Node& icon, const Text& number) {
-  icon.anchoredPosition = {20 * static_cast<float>(number.text.size()) + 70, 0};
+  constexpr float halfADigit = 20;
+  constexpr float gap = 70;
+  icon.anchoredPosition = {halfADigit * static_cast<float>(number.text.size()) + gap, 0};
 }
 
 }  // namespace
