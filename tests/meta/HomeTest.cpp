@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "foundation/DataSetting.h"
 #include "meta/LocalNotificationSender.h"
+#include "meta/gifts/UIDailyRewards.h"
 #include "meta/titles/ListItem14.h"
 #include "meta/titles/PageControl.h"
 #include "meta/titles/UIAcademicTitle.h"
@@ -68,6 +71,24 @@ TEST(DailyGift, ComesOnceADayAndCountsStreaksAcrossAMonthsEnd) {
   EXPECT_THAT(nextGift(2), testing::Pair(0, 0));
   EXPECT_THAT(nextGift(1), testing::Pair(1, 0));
   EXPECT_THAT(nextGift(1), testing::Pair(0, 1));
+}
+
+TEST(DailyGift, HoldsBoostersTooAfterLevel81AndGrantsWhatItShows) {
+  auto game = Game::atLevel(82);
+  std::set<std::string> found;
+  for (int opened = 0; opened < 100 && found.size() < 3; ++opened) {
+    const GameUser before = user();
+    ui().uIDailyRewards->Show();
+    game.tap("dailyRewards/box2");
+    game.tap("dailyRewards/collect");
+    game.waitUntilGone("dailyRewards");
+    const UIDailyRewards& daily = *ui().uIDailyRewards;
+    const auto picture = std::ranges::find(daily.imgGroup, daily.dailyIcon->sprite) - daily.imgGroup.begin();
+    found.insert(fmt::format("picture {}: {} {} {}", picture, user().promoteTip - before.promoteTip,
+                             user().promoteHummer - before.promoteHummer,
+                             user().GameMoney - before.GameMoney));
+  }
+  EXPECT_THAT(found, ElementsAre("picture 0: 2 0 0", "picture 1: 0 2 0", "picture 2: 0 0 60"));
 }
 
 TEST(LevelGifts, AreCollectedOnce) {
@@ -167,11 +188,17 @@ TEST(Notifications, RegistersChannelsAndSchedulesOnlyWhatThePlayerAllows) {
   auto game = Game::atLevel(12, {.clock = {2025, 3, 12, 12}});
   EXPECT_EQ(game.sent("BUTTERFLY", "notifications").size(), 1);
   LocalNotificationSender::Instance().SendActivityMessage();
+  LocalNotificationSender::Instance().SendMessage();
   DataSetting::Instance().SetNotification(false);
+  LocalNotificationSender::Instance().SendMessage();
   LocalNotificationSender::Instance().SendActivityMessage();
   const auto notices = game.sent("Good News", "notifications");
   ASSERT_EQ(notices.size(), 1);
   EXPECT_THAT(notices[0]["fire_time"], testing::StartsWith("2025-03-18 00:00"));
+  const auto reminders = game.sent("Resharpen Your Mind", "notifications");
+  ASSERT_EQ(reminders.size(), 1);
+  EXPECT_THAT(reminders[0]["fire_time"], testing::StartsWith("2025-03-12 20:00"));
+  EXPECT_EQ(reminders[0]["repeat_seconds"], "28800");
 }
 
 }  // namespace

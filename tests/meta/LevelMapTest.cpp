@@ -4,8 +4,10 @@
 #include <set>
 
 #include "classic/game/UIGame.h"
+#include "meta/levelmap/DataSourceMgr.h"
 #include "meta/levelmap/ListItem8.h"
 #include "meta/levelmap/UILevel.h"
+#include "shell/catalogue/GameMap.h"
 #include "tests/support/Game.h"
 #include "tools/driver/Player.h"
 
@@ -43,6 +45,38 @@ TEST(LevelMap, StartsAReplayButNoLevelAhead) {
   player.solve();
   player.awaitVictory();
   EXPECT_EQ(user().levelProcress, 9);
+}
+
+// A row shows only whole lines of buttons, so any other count would hide a section's last levels.
+TEST(LevelMap, HasAButtonForEveryLevelOfEverySection) {
+  auto game = Game::atLevel(10);
+  openMap(game);
+  const auto buttons = std::ssize(map().listView->shownRow(0)->get<ListItem8>()->listItem10s);
+  for (const LevelMap& chapter : ui().gameMap->levelMaps)
+    for (const int levels : chapter.ContentView)
+      EXPECT_TRUE(levels % UILevel::levelsPerLine == 0 && levels <= buttons) << chapter.Title;
+}
+
+TEST(RowRecords, GrowAfterASecondAndCanBeEdited) {
+  auto game = Game::atLevel(10);
+  DataSourceMgr& records = DataSourceMgr::Instance();
+  records.SetDataTotalCount(3);
+  int answers = 0;
+  records.RequestLoadMoreDataList([&answers] { ++answers; });
+  game.wait(0.9f);
+  EXPECT_EQ(records.TotalItemCount(), 3);
+  game.wait(0.2f);
+  EXPECT_EQ(std::pair(records.TotalItemCount(), answers), std::pair(62, 1));
+
+  records.ExchangeData(0, 2);
+  records.RemoveData(1);
+  records.RemoveData(61);
+  records.CheckAllItem();
+  records.GetItemDataById(0)->mChecked = false;
+  records.InsertData(0, {.mId = 99});
+  EXPECT_TRUE(records.DeleteAllCheckedItem());
+  ASSERT_EQ(records.TotalItemCount(), 2);
+  EXPECT_EQ(records.GetItemDataByIndex(1)->mName, "Item0");
 }
 
 TEST(LevelMap, ExpandsOneSectionAtATime) {

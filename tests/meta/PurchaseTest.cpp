@@ -2,7 +2,10 @@
 
 #include "engine/device/Files.h"
 #include "meta/shop/DataOrder.h"
+#include "meta/shop/IAPManager.h"
 #include "services/Faults.h"
+#include "tests/support/FullDisk.h"
+#include "tests/support/LoggedErrors.h"
 #include "tests/support/Shopping.h"
 
 using testing::ElementsAre;
@@ -148,6 +151,21 @@ TEST(Shop, APurchaseInterruptedAtAnyStageIsGrantedExactlyOnce) {
   }
 }
 
+TEST(Shop, APaymentThatCannotBeLoggedIsNotConfirmed) {
+  auto game = Game::atLevel(12);
+  const AppStore::Purchase payment{"vantory_0001", "receipt"};
+  expectLoggedError("Cannot write the store");
+  {
+    const FullDisk full;
+    EXPECT_EQ(IAPManager::Instance().ProcessPurchase(payment), AppStore::Processing::Pending);
+  }
+  EXPECT_EQ(IAPManager::Instance().ProcessPurchase(payment), AppStore::Processing::Complete);
+  const Goods before = goods();
+  game.kill();
+  collect(game);
+  EXPECT_EQ(gainedSince(before), Goods{240});
+}
+
 TEST(OrderLog, AnnouncesOneWaitingOrderAtEachStart) {
   auto game = Game::atLevel(12, withLog(R"({"orderList":[
       {"orderId":"a","produceName":"word_quillora_bundle_0002","status":2},
@@ -208,6 +226,24 @@ TEST(PiggyBank, IsEmptiedWhenItsSaleEnds) {
   game.waitUntilGone("piggyBank");
   EXPECT_EQ(user().piggyBankMoney, 0);
   EXPECT_EQ(user().piggyBankMaxValue, 1450);
+}
+
+TEST(PiggyBank, IsNotSoldAgainWhileItsOrderWaitsBehindAnother) {
+  Start start = withFullBank();
+  start.edit = [fill = start.edit](GameUser& player) {
+    fill(player);
+    world().store.setString(DataOrder::SaveName, R"({"orderList":[
+        {"orderId":"a","produceName":"vantory_bees_0001","status":2},
+        {"orderId":"b","produceName":"vantory_piggy","status":2}]})");
+  };
+  auto game = Game::atLevel(42, start);
+  collect(game);
+  const Goods before = goods();
+  game.tap("home/piggy");
+  game.tap("piggyBank/buy");
+  collect(game);
+  EXPECT_EQ(gainedSince(before), Goods{1450});
+  EXPECT_THAT(game.sent("purchase_request"), IsEmpty());
 }
 
 TEST(PiggyBank, KeepsItsCoinsForAPlayerWhoIsPayingOrHasPaid) {

@@ -2,15 +2,14 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
-#include <csignal>
 #include <thread>
 
 #include "engine/device/Failure.h"
 #include "engine/device/Files.h"
 #include "engine/device/Log.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/LoggedErrors.h"
 #include "tests/support/TempDir.h"
 
@@ -37,24 +36,6 @@ class StoreTest : public testing::Test {
 
   TempDir folder;
   const std::filesystem::path file = folder / "store.db";
-};
-
-/// While it lives, no file of this process can take another byte.
-class FullDisk {
- public:
-  FullDisk() : earlierHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &earlierLimit_);
-    const rlimit nothing{0, earlierLimit_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &nothing);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &earlierLimit_);
-    std::signal(SIGXFSZ, earlierHandler_);
-  }
-
- private:
-  sighandler_t earlierHandler_;
-  rlimit earlierLimit_{};
 };
 
 TEST_F(StoreTest, ValuesComeBackExactlyAfterARestart) {
