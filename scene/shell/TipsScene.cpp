@@ -101,7 +101,7 @@ void addBoosterTips(const Dialog<UITips>& shared) {
   for (float x = -290; const auto& [name, caption] :
                        {std::pair{"hint", "Hint"}, {"hammer", "Hammer"}, {"rocket", "Rocket"}}) {
     Node& tile = card(stage, {.at = {x, 0}, .size = {264, 340}}, palette::sand).node();
-    reward(tile, name, caption, {.size = {250, 260}}, palette::brown);
+    reward(tile, name, caption, {.size = {228, 260}}, palette::brown);
     x += 290;
   }
 }
