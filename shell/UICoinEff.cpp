@@ -117,7 +117,6 @@ void UICoinEff::CreExtraFly(Vec3 starPos, float time, float delayTime, int index
       .insert(0, tween::scale(coin, landingCoinScale, time - 0.1f))
       .insert(delayTime, tween::path(coin, arc(onCanvas(starPos), target, bendX), time).ease(animationCurve))
       .onComplete([&coin] {
-        user().addMoney(1);
         ui().uITop->UpdateSpecialCoinMoney();
         returnToPool(coin);
       });

@@ -10,7 +10,7 @@ class pupa;
 /// Flies rewards to the counters that receive them. Positions are in the world, and times in seconds.
 ///
 /// A burst only animates: its coins are in the record before it starts, and its end closes the dialog that
-/// it came from. A single coin is credited when it arrives.
+/// it came from. So is a board's coin; only a quote's coin is credited when it arrives.
 class UICoinEff : public Component {
  public:
   static constexpr std::size_t burstCoins = 8;

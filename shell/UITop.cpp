@@ -5,7 +5,6 @@
 #include "classic/game/UIGame.h"
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
-#include "foundation/Saturating.h"
 #include "meta/shop/UIShop.h"
 #include "quote/UIQuoteGame.h"
 #include "shell/UIControl.h"
@@ -35,7 +34,8 @@ void UITop::UpdateMoney() {
 
 void UITop::UpdateSpecialCoinMoney() {
   checkbkgLength();
-  moneyText->text = std::to_string(saturated(std::int64_t{numberIn(*moneyText)} + 1));
+  // The counter may have been brought up to date while the coin was in the air.
+  moneyText->text = std::to_string(std::min(numberIn(*moneyText), user().GameMoney - 1) + 1);
 }
 
 void UITop::checkbkgLength() { fitCoinBarTo(std::to_string(user().GameMoney)); }

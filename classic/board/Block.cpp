@@ -20,7 +20,7 @@ constexpr float answerScaleTime = 0.28f * rate;
 constexpr float textTweenColor = 0.22f * rate;
 
 /// The colour of the same hue and value with a saturation of 0.2.
-Color paled(Color color) {
+Color ConvertRgbToHsv(Color color) {
   constexpr float saturation = 0.2f;
   const auto [least, value] = std::minmax({color.r, color.g, color.b});
   if (least == value) return {value, value * (1 - saturation), value * (1 - saturation)};
@@ -73,7 +73,7 @@ void Block::UpdateAniState(Type newType, bool animate) {
       showSolved(animate);
       break;
     case Type::Revealed:
-      setPlayAnimation("Idle");
+      setPlayAnimation(animate ? "land" : "Idle");
       setAnswer();
       showLetter(colors_.textTipsColor);
       dropBadges();
@@ -103,7 +103,7 @@ void Block::showSolved(bool animate) {
   }
   playSound("letter_fall");
   // Starts most of the way there, or a light letter would vanish on the light tile as it lands.
-  Bg->color = Bg->color.towards(colors_.completeColor, 0.6f);
+  Bg->color = Bg->color.towards(colors_.completeColor, 0.75f);
   tween::color(*Bg, colors_.completeColor, 0.22f);
 }
 
@@ -177,9 +177,10 @@ void Block::HummerClickCallback() {
 void Block::creColorTweeen(std::vector<Vec3> path) {
   clearTween();
   restingPlace_ = path.back();
+  const Color refuseColor = ConvertRgbToHsv(colors_.completeColor);
   shake_ = tween::sequence(*this);
   shake_.append(tween::path(node(), std::move(path), 0.36f).delay(18 * frame))
-      .join(tween::color(*Bg, paled(colors_.completeColor), 0.26f))
+      .join(tween::color(*Bg, refuseColor, 0.26f))
       .append(tween::color(*Bg, colors_.completeColor, 0.26f));
 }
 

@@ -139,6 +139,16 @@ void Board::highlightOpenCells() {
     if (block->type != Block::Type::LastWord) block->UpdateAniState(Block::Type::LastWord);
 }
 
+void Board::cheer() {
+  constexpr float waveTime = 0.3f;
+  const auto diagonals = SortListBlocks();
+  float delay = 0;
+  for (const auto& diagonal : diagonals) {
+    for (Block* block : diagonal) tween::after(*this, delay, [block] { block->setPlayAnimation("cheer"); });
+    delay += waveTime / static_cast<float>(diagonals.size());
+  }
+}
+
 void Board::flyOut(float floor, float speedRate) {
   blockTweenAni = tween::sequence(*this);
   float delay = frame;

@@ -49,6 +49,8 @@ class Board : public Component {
   void shake(int word);
   /// Marks the cells that are still open, for when one word is left.
   void highlightOpenCells();
+  /// Sends a wave of joy through the cells, the way that `flyOut` will take.
+  void cheer();
   /// Drops and fades the cells towards the world height `floor`, a diagonal at a time.
   void flyOut(float floor, float speedRate);
 

@@ -30,6 +30,8 @@ class UICombo : public VelmoraGame::UIDialog {
   const Praise* returnOneIndex();
   /// The last of the pictures that are left; null when there is none.
   const Praise* returnLastName() const;
+  /// Shuffles the pictures that are left.
+  void randomPool() { world().random.shuffle(randomIndex); }
   /// True in 100 - `chance` cases of 100.
   static bool returnIsshow(int chance);
 

@@ -60,11 +60,6 @@ void UIGame::onPause(bool paused) {
   GameUser::Save();
 }
 
-void UIGame::onQuit() {
-  // The hammer was paid for when it was raised.
-  if (HummerMask->activeSelf()) btnHummerCancleClick();
-}
-
 std::array<UIGame::Statistic, 9> UIGame::statistics() {
   return {{{"Play", palyGameTime},
            {"Wrong", wrongWordTime},

@@ -21,9 +21,9 @@ class UIGame : public PuzzleScreen {
  public:
   /// What the rocket shows for one of its targets.
   struct RocketShot {
-    Node* ring = nullptr;
-    engine::Line* beam = nullptr;
-    Node* blowUp = nullptr;
+    Node* RocketRing = nullptr;
+    engine::Line* rocketLine = nullptr;
+    Node* rocketBlowUp = nullptr;
   };
   /// A curve of the piggy bank's coins.
   struct CoinPath {
@@ -56,6 +56,7 @@ class UIGame : public PuzzleScreen {
   Animator* hintAni = nullptr;
   Animator* TipParticaleAni = nullptr;
   Node* HummerMask = nullptr;
+  Node* hummerShade = nullptr;  ///< Takes over the mask's dimming, behind the board, and fades.
   Button* btnHummerCancle = nullptr;
   Node* RocketTrans = nullptr;
   Node* Rocket = nullptr;
@@ -165,7 +166,6 @@ class UIGame : public PuzzleScreen {
   void awake() override;
   void update() override;
   void onPause(bool paused) override;
-  void onQuit() override;
   void BeforeShow() override;
   void wordSwiped(const std::string& word) override { FindAnswer(word); }
   void TextAnimEnd() override;
@@ -224,6 +224,8 @@ class UIGame : public PuzzleScreen {
   void initComboo();
   void checkComboo(int answer);
   float rowDelay(const Block& cell) const;
+  /// Credits what a cell carries at the moment it is earned; the flights that follow only show it.
+  void claimPrizes(const Block& cell);
   void claimPupa(const Block& cell);
   void flyPupa(Block& cell);
   void flyCoin(const Block& cell, float delay);
@@ -241,6 +243,7 @@ class UIGame : public PuzzleScreen {
 
   void aimHammer();
   void putHammerAway();
+  void HummerInit();
   void launchRocket();
   void InitRock();
   void RocketComplete();
@@ -254,6 +257,7 @@ class UIGame : public PuzzleScreen {
   void BeeComplete();
 
   void WinCheck();
+  float starGroupCheck(bool playAni);
   float groupCheck(bool playAni);
   void reportWin();
   void beginVictory();
@@ -270,8 +274,12 @@ class UIGame : public PuzzleScreen {
 
   void updatePiggyBankText();
   void PigGoldInit();
+  void CreGoldMove();
   void dropCoinIntoPig(int index, int shownAmount);
   void bounceCoinOffPig(int index);
+  void PigIsEnd2(int index, int shownAmount);
+  void PigIsEnd(int index);
+  void PigShowck();
   void countUpPiggy(int from);
   void piggyCoinDone(int index, const char* triggerWhenFull);
 
@@ -280,6 +288,7 @@ class UIGame : public PuzzleScreen {
   void UiThemeChaptor();
   void settleCoins();
   void victoryGiftQuoteAni();
+  void QuicklyAllblockOut(float speedRate);
 
   // The level's statistics.
   int palyGameTime = 0;

@@ -69,13 +69,16 @@ void UIGame::visitBeeWord(Node& bee, int answer) {
       .onWaypoint([this, cells](int point) {
         if (point > 0) setBeeChange(*cells[point], Block::Type::Coin);
       })
-      .onComplete([this, &bee, exit] { tween::move(bee, exit, 1).onComplete([this] { BeeComplete(); }); });
+      .onComplete([this, &bee, exit] {
+        tween::scale(bee, 0.f, 0.3f).ease(Ease::InBack).delay(0.7f);
+        tween::move(bee, exit, 1).onComplete([this] { BeeComplete(); });
+      });
 }
 
 void UIGame::setBeeChange(Block& cell, Block::Type type) {
   claimPupa(cell);
   flyPupa(cell);
-  cell.UpdateAniState(type);
+  cell.UpdateAniState(type, true);
 }
 
 void UIGame::BeeComplete() {

@@ -34,7 +34,7 @@ void UIGame::saveReveals(const std::vector<Block*>& cells) {
   user().haveData = true;
   for (const Block* cell : cells) {
     user().saveTip.push_back(cell->Index);
-    claimPupa(*cell);
+    claimPrizes(*cell);
   }
   GameUser::Save();
 }
@@ -42,7 +42,7 @@ void UIGame::saveReveals(const std::vector<Block*>& cells) {
 void UIGame::reveal(Block& cell) {
   flyPupa(cell);
   if (cell.specialBlock) flyCoin(cell, 0.06f);
-  cell.UpdateAniState(Block::Type::Revealed);
+  cell.UpdateAniState(Block::Type::Revealed, true);
 }
 
 void UIGame::beginBooster() {

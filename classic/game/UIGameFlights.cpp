@@ -63,13 +63,22 @@ void UIGame::creExtarFlyText(const std::string& word) {
               extarFlyTime)
       .ease(Ease::OutSine)
       .delay(previewTime)
-      .onComplete([&flier] { flier.returnToPool(); });
+      .onComplete([this, &flier] {
+        flier.returnToPool();
+        btnExtraAni->setTrigger("Collect");
+      });
 }
 
 float UIGame::rowDelay(const Block& cell) const {
   const auto rows = static_cast<float>(board->areaLength);
   const float flyTextSpaceTime = 0.06f / rows;
   return (rows - cell.Findpos.y) * flyTextSpaceTime;
+}
+
+void UIGame::claimPrizes(const Block& cell) {
+  claimPupa(cell);
+  // A crossing keeps its badge until the first word's letter lands, but pays only once.
+  if (cell.specialBlock && !cell.holdsLetter()) user().addMoney(1);
 }
 
 void UIGame::claimPupa(const Block& cell) {

@@ -6,6 +6,21 @@
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
 
+namespace {
+
+/// In the store from the moment a hammer is paid for until it strikes or is given back.
+constexpr std::string_view hammerInHandKey = "hammerInHand";
+
+}  // namespace
+
+void UIGame::HummerInit() {
+  HummerMask->setActive(false);
+  if (!world().store.has(hammerInHandKey)) return;
+  // The last run ended while the player was taking aim.
+  world().store.erase(hammerInHandKey);
+  user().addHummer(1);
+}
+
 void UIGame::btnHummerClick() {
   if (!acceptsBooster()) return;
   if (user().usePromote(user().promoteHummer, user().promoteHummerCost)) {
@@ -24,6 +39,7 @@ void UIGame::aimHammer() {
   HummerMask->setActive(true);
   playSound("hint_arrow_tap");
   user().increaseHummer();
+  world().store.setInt(hammerInHandKey, 1);
   UpdatePromote();
   for (Block* cell : board->unrevealedCells()) {
     cell->node().setParent(*HummerMask);
@@ -33,11 +49,15 @@ void UIGame::aimHammer() {
 
 void UIGame::putHammerAway() {
   GameIn();
+  world().store.erase(hammerInHandKey);
   for (Block* cell : board->blocks) {
     cell->node().setParent(*board->blockParent);
     cell->HummerBack();
   }
   HummerMask->setActive(false);
+  tween::kill(*hummerShade);
+  hummerShade->alpha = 1;
+  tween::fade(*hummerShade, 0, 0.3f);
 }
 
 void UIGame::btnHummerBack(int index) {
@@ -55,4 +75,5 @@ void UIGame::btnHummerCancleClick() {
   putHammerAway();
   user().addHummer(1);
   UpdatePromote();
+  hintAtLastWord();
 }

@@ -1,6 +1,8 @@
 #include "butterfly/Butterfly.h"
 #include "butterfly/pupa.h"
 #include "classic/board/Board.h"
+#include "classic/combo/UICombo.h"
+#include "classic/extras/UITipsBanner.h"
 #include "classic/game/UIGame.h"
 #include "foundation/Analytics.h"
 #include "foundation/GameMusic.h"
@@ -95,7 +97,15 @@ void UIGame::btnBackClick() {
   GameExit();
   storeStatistics();
   GameUser::Save();
+  QuicklyAllblockOut(0.9f);
+}
+
+void UIGame::QuicklyAllblockOut(float speedRate) {
   playSound("btn_click");
+  // The banners are no part of this screen, and would stay over the home screen.
+  ui().uICombo->setFinishGame();
+  ui().uICombo->stopAni();
+  ui().uITipsBanner->endTipBanner();
   closeToHome([this] { changeHomeColor(); });
-  board->flyOut(wheel->node().position().y, 0.9f);
+  board->flyOut(wheel->node().position().y, speedRate);
 }

@@ -53,6 +53,10 @@ void UIGame::checkPigBank() {
 
 void UIGame::starCollectPig() {
   PigGoldInit();
+  CreGoldMove();
+}
+
+void UIGame::CreGoldMove() {
   // "FULL" reads as no number.
   const int shownAmount = engine::parseInt(PigMoney->text).value_or(9999);
   for (int index = 0; index < std::ssize(PigGold); ++index) {
@@ -75,11 +79,8 @@ void UIGame::dropCoinIntoPig(int index, int shownAmount) {
   Node& coin = PigGold[index]->node();
   const float delay = coinGap * static_cast<float>(index);
   tween::scale(coin, 0.55f, coinFlight).delay(delay);
-  flyAlong(coin, coin.position(), pathIntoPig, 20, coinFlight).delay(delay).onComplete([=, this, &coin] {
-    coin.setActive(false);
-    if (index == 0) countUpPiggy(shownAmount);
-    if (index < settlingCoin) PigAni->setTrigger("pigBig");
-    piggyCoinDone(index, "pigFull");
+  flyAlong(coin, coin.position(), pathIntoPig, 20, coinFlight).delay(delay).onComplete([=, this] {
+    PigIsEnd2(index, shownAmount);
   });
 }
 
@@ -91,16 +92,27 @@ void UIGame::bounceCoinOffPig(int index) {
       .wait(coinGap * static_cast<float>(index))
       .append(flyAlong(coin, coin.position(), pathIntoPig, 20, coinFlight))
       .join(tween::scale(coin, 0.55f, coinGap))
-      .call([this] { PigAni->setTrigger("pigBig"); })
+      .call([this] { PigShowck(); })
       .append(flyAlong(coin, pathIntoPig.end->position(), pathsOffPig[odd ? 1 : 0], 10, 0.3f))
       .join(tween::scale(coin, odd ? 0.72f : 0.6f, coinGap))
       .append(tween::fade(image, 0.5f, fixedStep))
       .append(tween::fade(image, 0, coinGap))
-      .onComplete([this, index] {
-        if (index + 1 == std::ssize(PigGold)) updatePiggyBankText();
-        piggyCoinDone(index, "pigHalt");
-      });
+      .onComplete([this, index] { PigIsEnd(index); });
 }
+
+void UIGame::PigIsEnd2(int index, int shownAmount) {
+  PigGold[index]->setActive(false);
+  if (index == 0) countUpPiggy(shownAmount);
+  if (index < settlingCoin) PigShowck();
+  piggyCoinDone(index, "pigFull");
+}
+
+void UIGame::PigIsEnd(int index) {
+  if (index + 1 == std::ssize(PigGold)) updatePiggyBankText();
+  piggyCoinDone(index, "pigHalt");
+}
+
+void UIGame::PigShowck() { PigAni->setTrigger("pigBig"); }
 
 void UIGame::countUpPiggy(int from) {
   const auto show = [this](float amount) {

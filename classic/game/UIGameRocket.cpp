@@ -26,8 +26,8 @@ void UIGame::launchRocket() {
   reportBoosterUse("rocket_use", rockyRingtarPos.size());
   world().random.shuffle(rockyRingtarPos);
   if (rockyRingtarPos.size() > rocketShots.size()) rockyRingtarPos.resize(rocketShots.size());
-  for (Block* target : rockyRingtarPos) target->setAnswer();
   saveReveals(rockyRingtarPos);
+  for (Block* target : rockyRingtarPos) target->setAnswer();
 
   playSound("hint_flashlight_electric");
   ++rocketNum;
@@ -38,9 +38,9 @@ void UIGame::launchRocket() {
 void UIGame::InitRock() {
   RocketTrans->setActive(true);
   for (const RocketShot& shot : rocketShots) {
-    shot.beam->setActive(false);
-    shot.ring->setActive(false);
-    shot.blowUp->setActive(false);
+    shot.rocketLine->setActive(false);
+    shot.RocketRing->setActive(false);
+    shot.rocketBlowUp->setActive(false);
   }
 }
 
@@ -51,14 +51,14 @@ void UIGame::RocketComplete() {
     const Vec3 target = rockyRingtarPos[index]->node().position();
     const auto extend = [this, &shot, target](float share) {
       const Vec3 tip = engine::blend(Rocket->position(), target, share);
-      const Node& space = shot.beam->node();
-      shot.beam->points = {space.toLocal(Rocket->position()), space.toLocal(tip)};
-      shot.ring->setPosition(tip);
+      const Node& space = shot.rocketLine->node();
+      shot.rocketLine->points = {space.toLocal(Rocket->position()), space.toLocal(tip)};
+      shot.RocketRing->setPosition(tip);
     };
     extend(0);
-    shot.beam->setActive(true);
-    shot.ring->setActive(true);
-    shot.blowUp->setPosition(target);
+    shot.rocketLine->setActive(true);
+    shot.RocketRing->setActive(true);
+    shot.rocketBlowUp->setPosition(target);
     const float duration = 0.48f + 2 * engine::Time::nominalDelta * static_cast<float>(index);
     tween::value(*this, 0, 1, duration, extend).onComplete([this, index] {
       startRoutine(starRockShow(index, index + 1 == rockyRingtarPos.size()));
@@ -70,11 +70,11 @@ Routine UIGame::starRockShow(std::size_t index, bool isLast) {
   constexpr float beat = 0.2f;
   const RocketShot& shot = rocketShots[index];
   co_await seconds(beat);
-  shot.beam->setActive(false);
-  shot.blowUp->setActive(true);
+  shot.rocketLine->setActive(false);
+  shot.rocketBlowUp->setActive(true);
   co_await seconds(beat);
   playSound("hint_flashlight_explode");
-  shot.ring->setActive(false);
+  shot.RocketRing->setActive(false);
   reveal(*rockyRingtarPos[index]);
   if (!isLast) co_return;
   co_await seconds(beat);

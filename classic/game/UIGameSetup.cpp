@@ -58,7 +58,7 @@ void UIGame::resetForLevel(int process) {
 
   uIGameQuoteBtn->setActive(false);
   btnDictionary->setActive(false);
-  HummerMask->setActive(false);
+  HummerInit();
   UpdatePromote();
   moveExtraButtonTo(*UIGameThesaurusContent);
   showExtraCount(0);

@@ -19,7 +19,7 @@ bool revealed(const Block* cell) { return cell->type == Block::Type::Revealed; }
 void UIGame::WinCheck() {
   isNew = giftOpen = false;
   if (!board->complete()) {
-    if (promoteEffectMode) groupCheck(true);
+    starGroupCheck(true);
     return hintAtLastWord();
   }
   ui().uICombo->setFinishGame();
@@ -36,6 +36,8 @@ void UIGame::WinCheck() {
     passLevel(promoteEffectMode);
   }
 }
+
+float UIGame::starGroupCheck(bool playAni) { return promoteEffectMode ? groupCheck(playAni) : 0; }
 
 float UIGame::groupCheck(bool playAni) {
   constexpr float promoteAniTime = 0.168f;
@@ -88,7 +90,7 @@ void UIGame::settleRevealedCells() {
 }
 
 Routine UIGame::testPromoteEffect() {
-  co_await seconds(groupCheck(true) + 0.1f);
+  co_await seconds(starGroupCheck(true) + 0.1f);
   passLevel(false);
 }
 

@@ -44,9 +44,9 @@ void UIGame::acceptBoardWord(int answer) {
   preview->TipAni->setTrigger("Win");
   addFoundWord(answer);
   for (Block* cell : board->visibleCells(answer)) {
+    claimPrizes(*cell);
     cell->setAnswer();
     cell->type = Block::Type::Solved;
-    claimPupa(*cell);
     std::erase(user().special, cell->Findpos);
   }
   creFlyText(answer);

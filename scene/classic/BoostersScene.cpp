@@ -25,6 +25,13 @@ void buildButtons(UIGame& game, Node& controls) {
   game.hintAni->triggered("Pressed", wiggle(hint, 0.7f).add(pulse(hint, 1.25f, 0.7f)));
 }
 
+/// Sparks that die down within `duration`, after which their effect is switched off.
+Particles& briefSparks(Node& parent, float duration, Color color) {
+  Particles& sparks = sparkBurst(parent, {}, color);
+  sparks.options.life = {0.7f * duration, duration};
+  return sparks;
+}
+
 /// A bulb descends over the cell while a ring closes in on it, and bursts into sparks.
 void buildHintEffect(UIGame& game, Node& overlay) {
   constexpr float strike = 0.8f;
@@ -32,7 +39,7 @@ void buildHintEffect(UIGame& game, Node& overlay) {
   Node& glow = effect(node, "glow", palette::gold, {.size = {380, 380}}).node();
   Node& ring = effect(node, "ring", palette::gold, {.size = {170, 170}}).node();
   Node& bulb = icon(node, "hint", {.name = "bulb", .size = {170, 170}}).node();
-  Node& sparks = hidden(sparkBurst(node, {})).node();
+  Node& sparks = hidden(briefSparks(node, 0.28f, palette::gold)).node();
   game.TipParticaleAni = &node.add<Animator>();
   game.TipParticaleAni->triggered(
       "Magic_IN", Clip{}
@@ -50,14 +57,21 @@ void buildHammerMask(UIGame& game, Node& overlay) {
   Node& dim = backdrop(*game.HummerMask).node();
   Node& prompt =
       panel(*game.HummerMask,
-            {.name = "prompt", .at = {0, puzzle::wheelY + 40}, .size = {900, 620}, .anchor = anchor::bottom})
+            {.name = "prompt", .at = {0, puzzle::wheelY}, .size = {900, 720}, .anchor = anchor::bottom})
           .node();
-  Node& hammer = icon(prompt, "hammer", {.name = "picture", .at = {0, 170}, .size = {200, 200}}).node();
+  Node& hammer = icon(prompt, "hammer", {.name = "picture", .at = {0, 180}, .size = {250, 250}}).node();
   repeat(hammer, wiggle(hammer, 1.6f));
-  label(prompt, "Tap a tile to reveal its letter", {.at = {0, 0}, .size = {800, 80}}, {.size = 54});
+  label(prompt, "Tap a tile to reveal its letter", {.at = {0, -20}, .size = {800, 80}}, {.size = 54});
   game.btnHummerCancle =
-      &button(prompt, "CANCEL", {.at = {0, -170}, .size = {440, 140}}, {.color = palette::red});
+      &button(prompt, "CANCEL", {.at = {0, -200}, .size = {440, 140}}, {.color = palette::red});
   playOnShow(*game.HummerMask, Clip{}.alpha(dim, {{0, 0.01f}, {0.2f, 1}}).add(slideIn(prompt, {0, -140})));
+}
+
+void buildHammerShade(UIGame& game, Node& controls) {
+  Image& shade = backdrop(controls);
+  shade.hitTarget = false;
+  game.hummerShade = &shade.node();
+  game.hummerShade->alpha = 0;
 }
 
 UIGame::RocketShot buildShot(Node& layer) {
@@ -71,7 +85,7 @@ UIGame::RocketShot buildShot(Node& layer) {
 
   Node& blowUp = hidden(group(layer, {.name = "blowUp"}));
   Node& puff = effect(blowUp, "puff", palette::gold.lighter(0.4f), {.size = {210, 210}}).node();
-  sparkBurst(blowUp, {}, palette::orange);
+  briefSparks(blowUp, 0.4f, palette::orange);
   playOnShow(blowUp, popIn(puff, 0.2f).alpha(puff, {{0, 1}, {0.2f, 1}, {0.36f, 0}}));
   return {&ring, &beam, &blowUp};
 }
@@ -110,4 +124,5 @@ void buildBoosters(UIGame& game, const PuzzleNodes& nodes) {
   buildHintEffect(game, nodes.overlay);
   buildRocket(game, nodes.overlay);
   buildHammerMask(game, nodes.overlay);
+  buildHammerShade(game, nodes.controls);
 }

@@ -24,12 +24,13 @@ void buildExtraWordsButton(UIGame& game, const PuzzleNodes& nodes) {
   game.btnExtraAni = &node.add<Animator>();
   game.btnExtraAni->state("Rest", Clip{}.scale(node, {{0, 1}}).rotate(node, {{0, 0}})).initial();
   game.btnExtraAni->triggered("Repeat", wiggle(node, 0.7f).add(pulse(node, 1.2f, 0.5f)));
+  game.btnExtraAni->triggered("Collect", pulse(node, 1.3f, 0.26f).rotate(node, {{0, 0}}));
 }
 
 void buildThreeLetterNotice(UIGame& game, Node& controls) {
   game.ban3Obj = &shape(controls, palette::night.withAlpha(0.68f),
                         {.name = "noThreeLetters",
-                         .at = {-490, puzzle::previewY},
+                         .at = {500, puzzle::previewY},
                          .size = {236, 104},
                          .anchor = anchor::bottom},
                         30)
@@ -51,10 +52,11 @@ void buildPupaCounter(UIGame& game, const PuzzleNodes& nodes) {
                              {.size = 60, .color = palette::white});
 }
 
-/// The race's button stands beside the preview in play, and below the coins on the victory panel.
+/// The race's button stands above the shuffle, which has no badge, in play; and below the coins on the
+/// victory panel.
 void buildRacePlace(UIGame& game, const PuzzleNodes& nodes) {
-  Node& inPlay =
-      group(nodes.controls, {.name = "raceInPlay", .at = {515, puzzle::previewY}, .anchor = anchor::bottom});
+  Node& inPlay = group(nodes.controls,
+                       {.name = "raceInPlay", .at = {-520, puzzle::previewY + 5}, .anchor = anchor::bottom});
   Node& inVictory = group(nodes.rewards, {.name = "raceInVictory", .at = {515, 520}});
   game.pvpObj = &hidden(group(inPlay, {.name = "raceEntry", .size = {150, 150}}));
   const auto moveTo = [&entry = *game.pvpObj](Node& place) {
@@ -81,12 +83,12 @@ void buildClassic(const Stage& stage, UIControl& control) {
   game.btnDictionary = &hidden(iconButton(nodes.header, "book", puzzle::inHeader(1, "dictionary")));
   game.TimeGiftContent = &hidden(group(nodes.controls, puzzle::beside(1, 2, "timedGift")));
 
-  buildBoosters(game, nodes);
   buildRewards(game, nodes);
   buildExtraWordsButton(game, nodes);
   buildThreeLetterNotice(game, nodes.controls);
   buildPupaCounter(game, nodes);
   buildRacePlace(game, nodes);
+  buildBoosters(game, nodes);  // Last, so that the hammer's shade covers the other controls.
   addWaysToQuoteMode(game, nodes.leave);
   for (const Button* button : {game.btnBack, game.btnDictionary, game.btnDictionary2, game.btnGameRank})
     game.changeColoeImage.push_back(button->face->find("disc")->get<Image>());

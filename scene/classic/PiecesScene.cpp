@@ -14,6 +14,8 @@ constexpr Vec2 tileSize{94, 94};
 constexpr float tileRadius = 14;
 constexpr float tileLip = 5;
 constexpr float tileFontSize = 76;
+/// A wheel letter at rest sits on a faint copy of its selection disc.
+constexpr float seatAlpha = 0.14f;
 
 Text& letterOn(Node& parent, float fontSize) {
   return heading(parent, "", {.name = "letter"}, {.size = fontSize});
@@ -49,6 +51,16 @@ Clip hammerBlow(Block& block, Node& face, Node& hammer) {
       .event(hit + 0.06f, [&block] { block.HummerClickCallback(); });
 }
 
+Node& buildCellSparks(Node& cell) {
+  Particles& sparks = hidden(sparkBurst(cell, {.size = {50, 50}}));
+  sparks.options.burst = 8;
+  sparks.options.life = {0.3f, 0.55f};
+  sparks.options.size = {26, 48};
+  sparks.options.speed = {380, 620};
+  sparks.node().setSiblingIndex(0);  // From behind the tile, which keeps its letter readable.
+  return sparks.node();
+}
+
 void addCellClips(Block& block, Node& face) {
   Node& hammer =
       hidden(icon(block.node(), "hammer", {.at = {95, 20}, .size = {130, 130}, .pivot = {0.2f, 0.15f}}))
@@ -61,10 +73,19 @@ void addCellClips(Block& block, Node& face) {
                           .alpha(flash, {{0.001f, 0}, {0.06f, 1}, {0.26f, 0.8f}, {0.28f, 0}})
                           .add(pulse(face, 1.22f, 0.28f));
 
+  Node& sparks = buildCellSparks(block.node());
+  const Clip landing = Clip{tidy}
+                           .scale(face, {{0, 1}, {0.07f, 1.16f, Ease::OutQuad}, {0.3f, 1, Ease::OutBack}})
+                           .hide(0, sparks)
+                           .show(0.01f, sparks)
+                           .hide(0.6f, sparks);
+  const Clip cheer =
+      Clip{tidy}.add(pulse(face, 1.18f, 0.28f)).alpha(flash, {{0.001f, 0}, {0.12f, 0.35f}, {0.28f, 0}});
+
   Animator& ani = *block.ani;
-  ani.triggered("Idle", Clip{tidy}.scale(face, {{0, 1}})).initial();
-  ani.triggered("land",
-                Clip{tidy}.scale(face, {{0, 1}, {0.07f, 1.16f, Ease::OutQuad}, {0.3f, 1, Ease::OutBack}}));
+  ani.triggered("Idle", Clip{tidy}.hide(0, sparks).scale(face, {{0, 1}})).initial();
+  ani.triggered("land", landing);
+  ani.triggered("cheer", cheer);
   ani.triggered("hint", struck).on("hint_thunder");
   ani.triggered("hummer_in", Clip{}.show(0, target).add(pulse(target, 1.18f, 0.9f)).scale(face, {{0, 1}}))
       .loop();
@@ -114,24 +135,23 @@ GameLetter& buildWheelLetter(Node& parent) {
   letter.Bg = &shape(node, palette::orange, {.name = "disc"});
   Node& disc = letter.Bg->node();
   disc.stretch(Vec2{4});
-  disc.alpha = 0;
+  disc.alpha = seatAlpha;
   Node& face = group(node, {.name = "face"});
-  letter.TipLetter = &letterOn(face, 500);
+  letter.TipLetter = &letterOn(face, 550);
   playOnShow(face, popIn(face, 0.35f));
 
   letter.animator = &node.add<Animator>();
-  const Clip idle = Clip{}.alpha(disc, {{0, 0}});
+  const Clip idle = Clip{}.alpha(disc, {{0, seatAlpha}}).scale(disc, {{0, 1}});
   letter.animator->state("rest", idle).initial();
   letter.animator->triggered("idle", Clip{idle}.event(0, [&letter] { letter.restoreColor(); }));
   letter.animator->triggered("open", Clip{}
                                          .alpha(disc, {{0, 1}})
                                          .scale(disc, {{0, 0.8f}, {0.07f, 1.1f, Ease::OutQuad}, {0.2f, 1}})
                                          .event(0, [&letter] { letter.animationEventOpen(); }));
-  letter.animator->triggered(
-      "close",
-      fadeOut(disc, 0.12f).scale(disc, {{0, 1}, {0.12f, 0.7f, Ease::InQuad}}).event(0.03f, [&letter] {
-        letter.animationEventClose();
-      }));
+  letter.animator->triggered("close", Clip{}
+                                          .alpha(disc, {{0, 1}, {0.14f, seatAlpha, Ease::OutQuad}})
+                                          .scale(disc, {{0, 1}})
+                                          .event(0.04f, [&letter] { letter.animationEventClose(); }));
   return letter;
 }
 

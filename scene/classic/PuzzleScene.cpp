@@ -104,6 +104,7 @@ Node& buildProgress(PuzzleScreen& screen, Node& panel) {
   screen.barSize = &filled.node();
   screen.BarText = &label(progress, "", {.name = "count", .at = {0, -90}, .size = {800, 70}},
                           {.size = 48, .color = palette::white, .spacing = 3});
+  screen.BarText->outline = {4, palette::night.withAlpha(0.7f)};
   return progress;
 }
 
@@ -148,6 +149,21 @@ VictoryParts buildVictory(PuzzleScreen& screen) {
           prize,
           rewards,
           actions};
+}
+
+/// Confetti from either side of the wheel, shot over the whole board.
+Node& buildCheer(Node& overlay) {
+  Node& cheer = hidden(sheet(overlay, "cheer"));
+  for (const float side : {-1.f, 1.f}) {
+    Particles::Options& shot =
+        confetti(cheer, {.at = {side * 660, puzzle::wheelY}, .anchor = anchor::bottom}).options;
+    const float aim = 90 + side * 22;
+    shot.burst = 70;
+    shot.size = {32, 58};
+    shot.speed = {1800, 5200};
+    shot.direction = {aim - 18, aim + 18};
+  }
+  return cheer;
 }
 
 /// Everything is out of sight until the level has been loaded, a frame or two in.
@@ -219,13 +235,13 @@ void addVictoryClips(PuzzleScreen& screen, const PlayParts& play, const VictoryP
                                                    .add(fadeOut(play.wheel, 0.3f))
                                                    .event(0.3f, sound("game_win"))
                                                    .show(0.3f, cheer)
-                                                   .add(pulse(screen.board->node(), 1.04f, 0.36f), 0.4f)
-                                                   .add(slideOut(play.header, {0, 160}), 0.6f)
-                                                   .event(0.85f, [&screen] { screen.victoryReadyToShow(); }));
+                                                   .event(0.4f, [&screen] { screen.board->cheer(); })
+                                                   .add(slideOut(play.header, {0, 160}), 0.45f)
+                                                   .event(0.72f, [&screen] { screen.victoryReadyToShow(); }));
 
   const Callback offerNext = [&screen] { screen.GiftOpenNext(); };
   animator.triggered("Victory_No_Gift_In", panelEntry(screen, victory, shade).event(1.45f, offerNext));
-  Clip withGift = panelEntry(screen, victory, shade).add(giftOpening(victory), 2.1f);
+  Clip withGift = panelEntry(screen, victory, shade).add(giftOpening(victory), 1.85f);
   animator.triggered("Victory_Gift_In", withGift.event(withGift.length(), offerNext));
 
   constexpr float shown = 0.25f;
@@ -236,7 +252,11 @@ void addVictoryClips(PuzzleScreen& screen, const PlayParts& play, const VictoryP
                          .add(allowInput(victory.actions, true), shown);
   animator.state("NextButton", Clip{offer}.event(shown, [&screen] { screen.btnNextCanClick(); }))
       .on("NextButton", "Victory_No_Gift_In");
-  animator.state("CollectButton", Clip{offer}.event(shown, [&screen] { screen.aniStop(); }))
+  // The press releases the hold, and the button and the prize make way for the coins that fly.
+  const Clip collected = popOut(screen.btnNext->node()).add(popOut(*victory.prize.find("content"), 0.3f));
+  animator
+      .state("CollectButton",
+             Clip{offer}.event(shown, [&screen] { screen.aniStop(); }).add(collected, shown + 0.05f))
       .on("NextButton", "Victory_Gift_In");
 }
 
@@ -275,16 +295,14 @@ PuzzleNodes buildPuzzle(PuzzleScreen& screen) {
   Node& root = screen.node();
   screen.touchBase = &root.add<TouchBase>();
   screen.aniObjState = &hidden(group(root, {.name = "ready"}));
-  Image& shade = backdrop(root, palette::night.withAlpha(0.42f));
+  Image& shade = backdrop(root, palette::night.withAlpha(0.5f));
   shade.hitTarget = false;
 
   const PlayParts play = buildPlay(screen);
   const VictoryParts victory = buildVictory(screen);
   Node& kept = sheet(root, "kept");
   Node& overlay = sheet(root, "overlay");
-  Node& cheer =
-      hidden(confetti(overlay, {.at = {0, puzzle::boardBottom}, .size = {700, 0}, .anchor = anchor::bottom}))
-          .node();
+  Node& cheer = buildCheer(overlay);
   screen.Mask = &hidden(sheet(root, "mask"));
   screen.Mask->add<engine::HitArea>();
 

@@ -13,11 +13,16 @@ namespace {
 constexpr float rowY = -395;
 
 /// The old badge spins away and the new one takes its place; `peak` says how grandly.
-Clip promotion(UITitle& title, Node& badge, Node& sparks, float peak) {
+Clip promotion(UITitle& title, Node& badge, Node& sparks, Node& notice, float peak) {
   constexpr float swap = 0.22f;
+  const Vec2 lift{0, (peak - 1) * badge.sizeDelta.y / 2};  // It grows upwards, clear of the number.
   return Clip{}
       .hide(0, sparks)
       .event(0, [] { playSound("title_out"); })
+      .slide(badge,
+             {{swap, {0, 0}}, {swap + 0.3f, lift, Ease::OutBack}, {swap + 0.7f, lift}, {swap + 0.9f, {0, 0}}})
+      .show(swap, notice)
+      .add(popIn(notice), swap)
       .scale(badge, {{0, 1},
                      {swap, 0, Ease::InBack},
                      {swap + 0.3f, peak, Ease::OutBack},
@@ -39,24 +44,28 @@ void buildTitleBadge(UIGame& game, const PuzzleNodes& nodes) {
   game.academicBkg = &picture(*game.btnUIAcademicTitle->face, Sprite{"art/title/0"}, {.size = {250, 250}});
 
   Node& badge = game.btnUIAcademicTitle->node();
+  Node& notice = hidden(
+      *ribbon(holder, "NEW TITLE!", {.name = "newTitle", .at = {0, -430}, .size = {460, 110}}, palette::pink)
+           .node()
+           .parent());
   const auto showing = [&](float alpha) {
     return Clip{}.alpha(badge, {{0, alpha}}).alpha(nodes.emblem, {{0, 1 - alpha}});
   };
   Animator& animator = holder.add<Animator>();
-  animator.triggered("Close", showing(0).hide(0, sparks)).initial();
+  animator.triggered("Close", showing(0).hide(0, sparks).hide(0, notice)).initial();
   animator.triggered("Normal", showing(1).scale(badge, {{0, 1}}));
   animator.triggered("firstShow", showing(1)
                                       .event(0, [&title] { title.changeReloadTitleName(); })
                                       .event(0, [&title] { title.music_title_in(); })
                                       .add(popIn(badge, 0.5f))
                                       .show(0.05f, sparks));
-  animator.triggered("Out1", showing(1).add(promotion(title, badge, sparks, 1.35f)));
-  animator.triggered("Out", showing(1).add(promotion(title, badge, sparks, 1.7f)));
+  animator.triggered("Out1", showing(1).add(promotion(title, badge, sparks, notice, 1.35f)));
+  animator.triggered("Out", showing(1).add(promotion(title, badge, sparks, notice, 1.7f)));
   game.uititleAni = &animator;
 }
 
 void buildGiftAmount(UIGame& game, Node& prize) {
-  Node& tag = row(*prize.find("content"), {.name = "amount", .at = {270, -70}}, 6);
+  Node& tag = row(*prize.find("content"), {.name = "amount", .at = {300, -70}}, 6);
   game.GoftBox_mIcon = &icon(tag, "coin", {.size = {84, 84}}).node();
   game.GiftBox_Text =
       &heading(tag, "", {.size = {170, 110}}, {.size = 96, .color = palette::white, .align = Align::Left});
@@ -74,6 +83,7 @@ void buildPiggyCoins(UIGame& game) {
   game.pathIntoPig = path({-120, 200}, {0, 60});
   game.pathsOffPig = {path({-70, 190}, {-170, -40}), path({80, 200}, {180, -40})};
   game.PigCoinContent = &hidden(group(bank, {.name = "coins", .at = {-230, -10}}));
+  playOnShow(*game.PigCoinContent, fadeIn(*game.PigCoinContent, 0.12f));
   for (Image*& coin : game.PigGold) coin = &icon(*game.PigCoinContent, "coin", {.size = {90, 90}});
 }
 

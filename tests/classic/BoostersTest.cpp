@@ -67,8 +67,17 @@ TEST(Boosters, AHammerThatIsNotUsedComesBack) {
   EXPECT_EQ(game.textOf("game/hammer"), "1");
 
   game.tap("game/hammer");
+  world().store.flush();
+  game.kill();
+  game.player.enterLevel();
+  EXPECT_EQ(game.textOf("game/hammer"), "1");
+
+  game.tap("game/hammer");
+  game.tap(game.board().unrevealedCells().front()->node());
+  awaitPlay(game);
   game.restart();
-  EXPECT_EQ(user().promoteHummer, 1);
+  game.player.enterLevel();
+  EXPECT_EQ(user().promoteHummer, 0);
 }
 
 TEST(Boosters, AHammerStrikesOnlyOneOfTwoQuickTaps) {

@@ -36,6 +36,26 @@ TEST(Resume, AFoundWordSurvivesACrash) {
   EXPECT_TRUE(game.shows("game/dictionary"));
 }
 
+TEST(Resume, EachCoinOfTheBoardIsPaidOnceWhetherOrNotItsFlightEnds) {
+  for (const bool crashes : {false, true}) {
+    SCOPED_TRACE(crashes);
+    Playing game{level};
+    const auto coinsOnBoard = [] {
+      return std::ranges::count_if(Playing::board().unrevealedCells(), &Block::specialBlock);
+    };
+    ASSERT_GT(coinsOnBoard(), 0);
+    const auto total = user().GameMoney + coinsOnBoard();
+    while (coinsOnBoard() > 0) game.swipe(Player::wayOf(Player::missingWords().front()));
+    if (crashes) {
+      world().store.flush();
+      game.kill();
+    }
+    game.wait(2);
+    EXPECT_EQ(user().GameMoney, total);
+    EXPECT_EQ(game.textOf("top/coins"), std::to_string(total));
+  }
+}
+
 TEST(Resume, WhatABoosterWasPaidForSurvivesACrashBeforeItShows) {
   for (const auto& [booster, cells] : {std::pair{"game/hint", 1U}, {"game/rocket", 5U}}) {
     Playing game{level};
@@ -56,6 +76,15 @@ TEST(Resume, GoingHomeKeepsTheBoard) {
   game.player.enterLevel();
   EXPECT_EQ(Player::missingWords(), missing);
   game.player.playLevels();
+}
+
+TEST(Resume, NoPraiseFollowsThePlayerHome) {
+  Playing game{level};
+  game.player.swipe(std::ranges::max(Player::missingWords(), {}, &std::string::size));
+  game.waitFor("combo/praise");
+  game.tap("game/back");
+  game.wait(0.5f);
+  EXPECT_FALSE(game.shows("combo/praise"));
 }
 
 TEST(Resume, ACompleteBoardIsWonAtOnceAndStrayEntriesAreSkipped) {
