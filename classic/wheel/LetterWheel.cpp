@@ -48,6 +48,7 @@ void LetterWheel::layOut(const std::vector<std::string>& letters, const Shape& s
   rememberHomes();
   swipe.use(gameLetters);
   swipe.rules.maxFingerDis = shape.maxFingerDis;
+  hub->color = colors.selection;
   TouchPos->color = colors.selection;
   TouchPos->node().sizeDelta = Vec2{shape.Linelength};
 }

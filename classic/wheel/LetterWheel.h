@@ -21,6 +21,7 @@ class LetterWheel : public Component {
   };
 
   Image* useCircle = nullptr;
+  Image* hub = nullptr;  ///< An ornament for the room that few letters leave.
   /// Follows the finger, and shows as the tip of the line.
   Image* TouchPos = nullptr;
 

@@ -50,6 +50,13 @@ Board& buildBoard(Node& parent) {
   return board;
 }
 
+Image& buildHub(Node& disc) {
+  Image& rays = effect(disc, "rays", palette::orange, {.name = "hub", .size = {620, 620}});
+  rays.node().alpha = 0.22f;
+  repeat(rays.node(), Clip{}.rotate(rays.node(), {{0, 0}, {90, -360, Ease::Linear}}));
+  return rays;
+}
+
 LetterWheel& buildWheel(Node& holder) {
   Image& disc = shape(holder, palette::white, {.name = "disc", .size = Vec2{puzzle::wheelDiameter}});
   disc.gradient = Image::Gradient{Color::white(0.98f), Color::hex(0xECEEF6, 0.96f)};
@@ -57,6 +64,7 @@ LetterWheel& buildWheel(Node& holder) {
   Image& tip = hidden(shape(holder, palette::orange, {.name = "finger"}));
   auto& wheel = group(holder, {.name = "letters"}).add<LetterWheel>();
   wheel.useCircle = &disc;
+  wheel.hub = &buildHub(disc.node());
   wheel.TouchPos = &tip;
   return wheel;
 }

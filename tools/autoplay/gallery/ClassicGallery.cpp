@@ -48,6 +48,12 @@ void boosters(Gallery& gallery) {
   gallery.shoot("rocket-strike", 0.33f);
 }
 
+void bees(Gallery& gallery) {
+  Driver& game = gallery.start({.level = 9000, .edit = [](GameUser& player) { player.promotebEE = 5; }});
+  Player{game}.tap("home/play");
+  gallery.shoot("bees", 4.2f);
+}
+
 void giftBox(Gallery& gallery, const std::string& name, int level) {
   Player player{gallery.start({.level = level})};
   player.enterLevel();
@@ -79,6 +85,7 @@ void events(Gallery& gallery, const std::string& name, engine::DateTime day) {
 const Gallery::Area classic{"classic", [](Gallery& gallery) {
                               swiping(gallery);
                               boosters(gallery);
+                              bees(gallery);
                               giftBox(gallery, "coin-gift", 4);
                               giftBox(gallery, "hint-gift", 10);
                               newTitle(gallery);
