@@ -90,6 +90,7 @@ STEPS = (
         inputs=(
             *PICTURE_TOOLS,
             "tools/content/pictures/art.py",
+            "tools/content/pictures/catalogue.py",
             "tools/content/pictures/generators/**/*.py",
             "tools/content/pictures/landscapes/*.py",
             "resources/art/butterfly/perches.csv",

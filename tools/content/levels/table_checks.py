@@ -9,16 +9,14 @@ from pathlib import Path
 
 from levels.catalogue import CHAPTER_COUNT, OPEN_CHAPTERS, OPEN_LEVELS
 from pictures.catalogue import LANDSCAPES
-from pictures.colour import luminance
+from pictures.colour import BLACK, LEAST_CONTRAST, WHITE, contrast
 from words.wordlists import is_clean
 
 Row = list[str]
 
 _FEWEST_LEVELS = 17_000
-_LEAST_CONTRAST = 3
 _LAST_TITLE_BRILLIANCE = 320_000
 _FIRST_GIFT = 4
-_WHITE, _BLACK = "#FFFFFF", "#000000"
 _PICTURES = {landscape.name for landscape in LANDSCAPES}
 
 
@@ -44,10 +42,7 @@ def _is_colour(text: str) -> bool:
 
 
 def _readable(text: str, ground: str) -> bool:
-    if not (_is_colour(text) and _is_colour(ground)):
-        return False
-    darker, lighter = sorted((luminance(text), luminance(ground)))
-    return (lighter + 0.05) / (darker + 0.05) >= _LEAST_CONTRAST
+    return _is_colour(text) and _is_colour(ground) and contrast(text, ground) >= LEAST_CONTRAST
 
 
 def _is_title(text: str) -> bool:
@@ -58,7 +53,7 @@ def _chapter_faults(chapter: Row) -> Iterator[str]:
     sections, gradient = sections_of(chapter), chapter[2].split("-")
     if len(sections) < 3 or sections != _groups(chapter, 3, 4)[: len(sections)]:
         yield "needs 3 to 5 sections, with no gap between them"
-    if len(gradient) != 2 or not all(_readable(_WHITE, colour) for colour in gradient):
+    if len(gradient) != 2 or not all(_readable(WHITE, colour) for colour in gradient):
         yield "needs two colours that carry white text"
     if not all(map(_is_title, [chapter[1], *(section[0] for section in sections)])):
         yield "has a title that is missing, too long or unfit"
@@ -93,8 +88,8 @@ def _theme_faults(theme: Row, chapter: Row) -> Iterator[str]:
         yield "every colour column needs a colour, even in an absent section"
         return
     for title, tile, _, _, greeting, circle, text, tips in groups[: len(sections)]:
-        wheel_letters = _BLACK if circle.upper().startswith("#FF") else _WHITE
-        pairs = ((text, tile), (wheel_letters, circle), (tile, circle), (_WHITE, greeting), (_WHITE, tips))
+        wheel_letters = BLACK if circle.upper().startswith("#FF") else WHITE
+        pairs = ((text, tile), (wheel_letters, circle), (tile, circle), (WHITE, greeting), (WHITE, tips))
         if not all(_readable(*pair) for pair in pairs):
             yield f"{title} has colours of too little contrast"
 

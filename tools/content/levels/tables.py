@@ -3,11 +3,10 @@
 from itertools import count, cycle
 
 from levels.catalogue import MOST_SECTIONS, Chapter, Section
-from pictures.colour import darken
+from pictures.colour import WHITE, darken
 
 Row = list[str | int]
 
-_WHITE = "#FFFFFF"
 _PARTICLES = {"forest": "leaves", "night": "stars", "snow": "snow", "meadow": "petals"}
 # Pairs for the gradient behind a chapter's white title on the level map.
 _GRADIENTS = (
@@ -24,7 +23,7 @@ _GRADIENTS = (
     ("#2C5FA8", "#0E9494"),
 )
 # The game parses the colours of absent sections too, so they must be colours.
-_NO_THEME: Row = ["", _WHITE, "", "", _WHITE, _WHITE, _WHITE, _WHITE]
+_NO_THEME: Row = ["", WHITE, "", "", WHITE, WHITE, WHITE, WHITE]
 
 _REWARD_COLUMNS = ("coin", "hint", "hummer", "rocket", "bee")
 # Hammers, rockets and bees are given only once the game has introduced them all.
@@ -78,7 +77,7 @@ def chapter_table(chapters: list[Chapter]) -> list[Row]:
 def _theme(section: Section) -> Row:
     landscape = section.landscape
     accent, particles = landscape.accent, _PARTICLES.get(landscape.kind, "motes")
-    return [section.title, accent, particles, landscape.name, accent, _WHITE, _WHITE, darken(accent, 0.3)]
+    return [section.title, accent, particles, landscape.name, accent, WHITE, WHITE, darken(accent, 0.3)]
 
 
 def theme_table(chapters: list[Chapter]) -> list[Row]:

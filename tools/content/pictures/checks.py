@@ -11,13 +11,12 @@ from PIL import Image
 from pictures import catalogue
 from pictures.art import drawings
 from pictures.catalogue import LANDSCAPES, Landscape
-from pictures.colour import channels, contrast_with_white, from_channels
+from pictures.colour import LEAST_CONTRAST, WHITE, channels, contrast, from_channels
 
 # Saved games and leaderboards refer to these by number, so none may go missing.
 NUMBERED = {"art/avatar": 16, "art/title": 20}
 TINTED = ("art/glyph/", "art/fx/")
 
-LEAST_CONTRAST = 3
 LEAST_ACCENT_DISTANCE = 90  # from the colour behind the board, in RGB
 LEAST_DIFFERENCE = 10  # between two landscapes, as the mean over their pixels' channels
 SKETCH_SIZE = (12, 20)
@@ -58,10 +57,10 @@ def _landscape_faults(resources: Path) -> Iterator[str]:
 
 def _legibility_faults(landscape: Landscape, sketch: np.ndarray) -> Iterator[str]:
     top_fifth, board = sketch[:4].reshape(-1, 3), sketch[3:10].reshape(-1, 3)
-    if (contrast := min(contrast_with_white(from_channels(cell)) for cell in top_fifth)) < LEAST_CONTRAST:
-        yield f"white text at the top has a contrast of only {contrast:.1f}"
-    if (contrast := contrast_with_white(landscape.accent)) < LEAST_CONTRAST:
-        yield f"white letters on its accent have a contrast of only {contrast:.1f}"
+    if (ratio := min(contrast(WHITE, from_channels(cell)) for cell in top_fifth)) < LEAST_CONTRAST:
+        yield f"white text at the top has a contrast of only {ratio:.1f}"
+    if (ratio := contrast(WHITE, landscape.accent)) < LEAST_CONTRAST:
+        yield f"white letters on its accent have a contrast of only {ratio:.1f}"
     if (distance := math.dist(channels(landscape.accent), board.mean(axis=0))) < LEAST_ACCENT_DISTANCE:
         yield f"its accent is only {distance:.0f} away from the colour behind the board"
 

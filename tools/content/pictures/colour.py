@@ -2,7 +2,8 @@
 
 from collections.abc import Iterable
 
-WHITE = "#FFFFFF"
+WHITE, BLACK = "#FFFFFF", "#000000"
+LEAST_CONTRAST = 3  # between large text and its ground
 
 
 def channels(colour: str) -> tuple[int, ...]:
@@ -33,5 +34,7 @@ def luminance(colour: str) -> float:
     return 0.2126 * red + 0.7152 * green + 0.0722 * blue
 
 
-def contrast_with_white(colour: str) -> float:
-    return 1.05 / (luminance(colour) + 0.05)
+def contrast(first: str, second: str) -> float:
+    """From 1 for equally bright colours to 21 for black and white."""
+    darker, lighter = sorted(map(luminance, (first, second)))
+    return (lighter + 0.05) / (darker + 0.05)

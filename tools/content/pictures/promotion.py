@@ -62,7 +62,9 @@ def _icon(side: int) -> str:
 
 def _poster(width: int, height: int) -> str:
     if height > width:
-        return _document((width, height), (720, 1280), _pond(720, 1280) + _frog_at(360, 900) + _words(360, 250, 1140))
+        return _document(
+            (width, height), (720, 1280), _pond(720, 1280) + _frog_at(360, 900) + _words(360, 250, 1140)
+        )
     box = (720 * width / height, 720)
     return _document((width, height), box, _pond(*box) + _frog_at(330, 590) + _words(900, 210, 560))
 

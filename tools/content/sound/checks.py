@@ -54,13 +54,17 @@ def _effect_faults(name: str, signal: Signal) -> Iterator[str]:
 def _loop_faults(signal: Signal) -> Iterator[str]:
     yield from _outside("loudness", audio.mean_loudness(signal), LOOP_LOUDNESS - 1, LOOP_LOUDNESS + 1, "LUFS")
     yield from _outside("click at the seam", _seam_click(signal), -np.inf, 10, "dB")
-    seconds = signal[0, : signal.shape[1] // RATE * RATE].reshape(-1, RATE)
-    yield from _outside("quietest second", decibels(seconds.std(axis=1).min()), -45, 0, "dBFS")
+    yield from _outside("quietest second", decibels(_seconds(signal).std(axis=1).min()), -45, 0, "dBFS")
 
 
 def _outside(what: str, value: float, low: float, high: float, unit: str) -> Iterator[str]:
     if not low <= value <= high:
         yield f"{what} is {value:.1f} {unit}, outside {low} to {high}"
+
+
+def _seconds(signal: Signal) -> np.ndarray:
+    """The left channel, a whole second to a row."""
+    return signal[0, : signal.shape[1] // RATE * RATE].reshape(-1, RATE)
 
 
 def _peak(signal: Signal) -> float:
@@ -94,7 +98,6 @@ def _seam_click(signal: Signal) -> float:
 
 def _share_in_key(signal: Signal) -> float:
     """The part of the power between 100 and 2000 Hz that lies within a quarter tone of a white key."""
-    seconds = signal[0, : signal.shape[1] // RATE * RATE].reshape(-1, RATE)
-    power = (np.abs(np.fft.rfft(seconds * np.hanning(RATE))) ** 2).sum(axis=0)[100:2000]
+    power = (np.abs(np.fft.rfft(_seconds(signal) * np.hanning(RATE))) ** 2).sum(axis=0)[100:2000]
     degrees = np.round(12 * np.log2(np.arange(100, 2000) / hertz("C4"))) % 12
     return power[np.isin(degrees, list(SEMITONES.values()))].sum() / power.sum()

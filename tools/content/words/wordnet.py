@@ -131,7 +131,3 @@ def stems(word: str) -> tuple[Stem, ...]:
         if lemmas:
             found.append(Stem(max(lemmas, key=lambda lemma: use_count(lemma, part)), part))
     return tuple(found)
-
-
-def is_lemma(word: str) -> bool:
-    return any(senses(word, part) for part in PARTS_OF_SPEECH)

@@ -3,24 +3,18 @@
 import re
 from collections.abc import Iterator
 
-from steps import ROOT
+from pictures.generators.icons import RED, Paint, painted
 
-ICONS = ROOT / "resources" / "art" / "icon"
-
-# Light, deep and outline colours.
-RED = ("#FF7A7A", "#E62E4D", "#8E1233")
 BLUE = ("#6CC4FF", "#2A7BE6", "#163F8E")
 VIOLET = ("#BE9BFF", "#7B4CE8", "#3F1F8E")
 GREEN = ("#7BE39A", "#22A85A", "#12603A")
 WOOD = ("#D9924A", "#A85E26", "#5E2F10")
 
 
-def icon(name: str, x: float, y: float, size: float, turn: float = 0, paint: tuple[str, ...] = RED) -> str:
-    """The icon, centred on the point, with its reds exchanged for `paint`."""
-    source = (ICONS / f"{name}.svg").read_text(encoding="utf-8")
+def icon(name: str, x: float, y: float, size: float, turn: float = 0, paint: Paint = RED) -> str:
+    """The icon, centred on the point."""
+    source = painted(name, paint)
     body = source[source.index(">") + 1 : source.rindex("</svg>")]
-    for old, new in zip(RED, paint):
-        body = body.replace(old, new)
     body = re.sub(r'(id="|url\(#|href="#)', rf"\1{name}-", body)
     placement = f"translate({x} {y}) rotate({turn}) scale({size / 256}) translate(-128 -128)"
     return f'<g transform="{placement}" stroke-linecap="round" stroke-linejoin="round">{body}</g>'
@@ -33,14 +27,20 @@ def picture(*parts: str) -> str:
 def heap(bottom: float, rows: tuple[int, ...], size: float = 104) -> str:
     """Rows of coins, the longest first and in front."""
     coins = [
-        icon("coin", 256 + (i - (count - 1) / 2) * size * 0.66, bottom - row * size * 0.42 - i % 2 * 7, size, i * 47)
+        icon(
+            "coin",
+            256 + (i - (count - 1) / 2) * size * 0.66,
+            bottom - row * size * 0.42 - i % 2 * 7,
+            size,
+            i * 47,
+        )
         for row, count in enumerate(rows)
         for i in range(count)
     ]
     return "".join(reversed(coins))
 
 
-def chest(paint: tuple[str, ...], rows: tuple[int, ...], *behind: str) -> str:
+def chest(paint: Paint, rows: tuple[int, ...], *behind: str) -> str:
     light, deep, outline = paint
     edge = 'stroke-width="10" stroke-linejoin="round"'
     brass = f'fill="#FFCF3D" stroke="#A85A06" {edge}'
@@ -94,7 +94,10 @@ def drawings() -> Iterator[tuple[str, str]]:
         icon("bee", 150, 140, 250, -12), icon("bee", 384, 190, 230, 14), icon("bee", 236, 350, 300)
     )
     yield "goods/bees_2", picture(
-        hive(256, 270, 1.25), icon("bee", 96, 130, 180, -14), icon("bee", 420, 110, 160, 16), icon("bee", 400, 400, 210)
+        hive(256, 270, 1.25),
+        icon("bee", 96, 130, 180, -14),
+        icon("bee", 420, 110, 160, 16),
+        icon("bee", 400, 400, 210),
     )
     yield "goods/coins_0", picture(heap(330, (2, 1), 270))
     yield "goods/coins_1", picture(icon("coins", 256, 256, 500))

@@ -1,12 +1,10 @@
 """The race's reward boxes: the gift icon in four wrappings, whole and in its two pieces."""
 
-from pathlib import Path
-from typing import Iterator
+from collections.abc import Iterator
 
-GIFT = Path(__file__).resolve().parents[4] / "resources/art/icon/gift.svg"
+from pictures.generators.icons import RED, painted
 
-# The paper's light tone, dark tone and outline, from the best box down.
-RED = ("#FF7A7A", "#E62E4D", "#8E1233")
+# From the best box down.
 WRAPPINGS = (
     ("#B58CFF", "#7440E8", "#3F1D94"),
     RED,
@@ -17,9 +15,7 @@ WRAPPINGS = (
 
 def drawings() -> Iterator[tuple[str, str]]:
     for kind, wrapping in enumerate(WRAPPINGS):
-        gift = GIFT.read_text()
-        for red, tone in zip(RED, wrapping):
-            gift = gift.replace(red, tone)
+        gift = painted("gift", wrapping)
         yield f"race/gift{kind}", gift
         yield f"race/box{kind}", _without("lid", gift)
         yield f"race/lid{kind}", _without("box", gift)
