@@ -2,6 +2,7 @@
 
 #include "butterfly/album/Butterfly_Card.h"
 #include "butterfly/album/UIBurtterflyMap.h"
+#include "classic/game/UIGame.h"
 #include "online/FirebaseManager.h"
 #include "tests/butterfly/EventGame.h"
 #include "tools/driver/Player.h"
@@ -47,6 +48,20 @@ TEST(ButterflyEvent, NeedsSeventyWinsAndTheRemoteSwitch) {
   FirebaseManager::Instance().isactivity = false;
   EXPECT_FALSE(user().checkButterflyEvent());
   EXPECT_EQ(user().InActivityCollectPupa, 5);
+}
+
+TEST(ButterflyEvent, ALevelCarriesNoMorePupasThanItHasWords) {
+  // Only the very first levels have fewer words than the three pupas that are due.
+  auto game = Game::atLevel(2, {.clock = day::butterflies});
+  user().butterflyLockIndex = 0;
+  Player player{game};
+  player.enterLevel();
+  const int words = ui().uIGame->returnAnswerCount();
+  ASSERT_LT(words, 3);
+  EXPECT_EQ(std::ssize(user().pupaList), words);
+  EXPECT_EQ(ui().uIGame->activityText->text, fmt::format("0/{}", words));
+  player.solve();
+  EXPECT_EQ(user().InActivityCollectPupa, words);
 }
 
 TEST(ButterflyEvent, PosterCountsDownToZeroAndStartsALevel) {
