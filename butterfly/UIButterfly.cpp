@@ -20,6 +20,11 @@ namespace {
 constexpr std::array<Color, butterflies::scenes> titleOutlines{
     {{0.11f, 0.34f, 0.03f}, {0.54f, 0.23f, 0.47f}, {0, 0.39f, 0.39f}}};
 
+// Seconds. The tree bar waits for the newborn to be on its way, and rests full while the tree grows.
+constexpr float barDelay = 1;
+constexpr float barFillTime = 0.68f;
+constexpr float barRestTime = 1;
+
 TreeBase& treeOf(int scene) { return *ui().butterflyActivityBase->GetSceneById(scene); }
 
 /// How far that many hatches have brought a tree from `level` towards the next.
@@ -122,7 +127,9 @@ void UIButterfly::refreshTreeBar(bool ani) {
   const bool complete = level < 0 || level >= butterflies::fullTree;
   const float share = complete ? 0 : growthShare(level, Collection::of(activityIndex).nextId);
   if (ani && !complete)
-    tween::fill(*treeImg, share, 0.68f).ease(Ease::InCubic).delay(1).onComplete([this] { grwoTreeBar(); });
+    tween::fill(*treeImg, share, barFillTime).ease(Ease::InCubic).delay(barDelay).onComplete([this] {
+      grwoTreeBar();
+    });
   else treeImg->fillAmount = share;
 }
 
@@ -130,7 +137,7 @@ void UIButterfly::grwoTreeBar() {
   const int earned = Collection::of(activityIndex).treeLevel;
   if (drawnTreeLevels.at(activityIndex) >= earned) return;
   treeOf(activityIndex).UpLevelTree(earned);
-  tween::after(*treeImg, 1, [this] { treeImg->fillAmount = 0; });
+  tween::after(*treeImg, barRestTime, [this] { treeImg->fillAmount = 0; });
   takeTreeLevels(false);
 }
 

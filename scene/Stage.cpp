@@ -22,7 +22,6 @@ Stage::Stage(Node& root)
       main(addCanvas(root, "mainCanvas")),
       butterflyUi(addCanvas(root, "butterflyCanvas")),
       serviceSheets(addCanvas(root, "serviceCanvas", {.foreign = true})) {
-  butterflyScene.setScaler({.reference = {10.8f, 19.2f}, .mode = Canvas::Scaler::Mode::Match, .match = 1});
   for (int i = 0; i < static_cast<int>(Layer::Count); ++i)
     layers_.push_back(&kit::sheet(main.node(), fmt::format("layer{}", i)));
 }

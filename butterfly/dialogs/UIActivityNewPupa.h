@@ -24,7 +24,7 @@ class UIActivityNewPupa : public StackedDialog {
 
   void Init(int kind);
   void btnHatchClick();
-  void creNewButterfly();
+  virtual void creNewButterfly();
   void setButterData(int id, int kind, int level, const std::string& name, const std::vector<int>& merger);
   void startButterTofly();
   void getToTarget();

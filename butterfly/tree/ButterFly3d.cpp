@@ -16,6 +16,11 @@ constexpr float releaseDepth = -15;
 constexpr float fingerRadius = 0.45f;
 constexpr float wingRadius = 0.8f;  ///< At a scale of 1.
 constexpr int brakingPoint = 70;
+constexpr float fliesOnChance = 0.3f;
+// Seconds.
+constexpr float liftOffTime = 0.3f;
+constexpr float turnTime = 0.2f;
+constexpr float settleTime = 0.5f;
 
 struct Pose {
   const char* trigger;
@@ -115,8 +120,8 @@ void ButterFly3d::flyTo(Slot3d& slot, Callback arrived) {
   landsRightwards = flight.landsRightwards;
   animator->setTrigger("fly_start");
   tween::kill(node());
-  tween::rotate(node(), flight.turns ? heading(node().position(), flight.path[1]) : Vec3{0}, 0.2f)
-      .delay(0.3f)
+  tween::rotate(node(), flight.turns ? heading(node().position(), flight.path[1]) : Vec3{0}, turnTime)
+      .delay(liftOffTime)
       .onComplete([this, flight, arrived = std::move(arrived)] { follow(flight, arrived); });
 }
 
@@ -138,7 +143,7 @@ void ButterFly3d::MoveOver(const Flight& flight, int pointIndex) {
 
 void ButterFly3d::land() {
   _isFly = false;
-  if (world().random.chance(0.3f)) GoFly();
+  if (world().random.chance(fliesOnChance)) GoFly();
   else settle(landsRightwards);
 }
 
@@ -149,7 +154,7 @@ void ButterFly3d::ChangeState() {
 void ButterFly3d::settle(bool rightwards) {
   const auto& poses = rightwards ? rightDirStates : leftDirStates;
   strike(*this, poses[world().random.range(_targetSlot->IsDown ? 0 : 1, static_cast<int>(poses.size()))],
-         0.5f);
+         settleTime);
 }
 
 void ButterFly3d::Recover() {

@@ -57,9 +57,9 @@ Node& addCaption(Node& list, std::string text, std::string hint) {
 void addKind(UIBurtterflyMap& album, int kind) {
   const Vec2 at = Vec2{kind % 3 - 1, -(kind / 3)} * (tileSize + 30.f) - Vec2{0, 110};
   Node& tile = card(*album.indexBox, {.name = "kind", .at = at, .size = tileSize, .pivot = anchor::top},
-                    Color::white(0.1f))
+                    palette::night.withAlpha(0.8f))
                    .node();
-  Image& owned = card(tile, {.name = "owned", .size = tileSize}, Color::white(0.2f));
+  Image& owned = card(tile, {.name = "owned", .size = tileSize}, Color::hex(0x5C4CB0));
   owned.stroke = {7, palette::gold};
   Image& tick =
       shape(owned.node(), palette::green, {.at = {-22, -22}, .size = {76, 76}, .anchor = anchor::topRight});

@@ -76,7 +76,12 @@ Text& countdown(Node& parent, const Place& place) {
 }
 
 void nightfall(Node& screen) {
-  backdrop(screen, palette::white).gradient = Image::Gradient{Color::hex(0x4A3A9C), Color::hex(0x1C1C50)};
+  constexpr int starryScene = 2;
+  Image& land = backdrop(screen, palette::white);
+  land.sprite = sceneSprite(starryScene, "backdrop");
+  land.fit = Image::Fit::Cover;
+  backdrop(screen, palette::white).gradient =
+      Image::Gradient{Color::hex(0x4A3A9C, 0.86f), Color::hex(0x2C2070, 0.5f)};
 }
 
 Button& backButton(Node& screen) {

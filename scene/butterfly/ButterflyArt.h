@@ -36,7 +36,7 @@ ButterflyFigure& flutterer(Node& parent, const kit::Place& place, int scene, int
 Node& vista(Node& parent, const kit::Place& place, int scene);
 /// A clock and a time on a dark pill. The pill is the parent of the text's node.
 Text& countdown(Node& parent, const kit::Place& place);
-/// An opaque cover for all behind a full screen.
+/// A veiled night landscape, which covers all behind a full screen.
 void nightfall(Node& screen);
 /// The arrow in a screen's upper left corner.
 Button& backButton(Node& screen);

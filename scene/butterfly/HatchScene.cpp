@@ -1,5 +1,5 @@
 #include "butterfly/dialogs/UIActivityButterfly_Merge.h"
-#include "butterfly/dialogs/UIActivityNewPupa.h"
+#include "butterfly/dialogs/UIActivityNewBuyPupa.h"
 #include "scene/butterfly/ButterflyArt.h"
 #include "scene/butterfly/ButterflyScene.h"
 #include "shell/UIControl.h"
@@ -45,7 +45,10 @@ struct Theatre {
 Theatre theatre(UIDialog& dialog, std::string offer, std::string triumph) {
   sheet(dialog.node(), "block", {-200, -200}).add<engine::HitArea>();
   Node& content = sheet(dialog.node(), "content");
-  backdrop(content, palette::night.withAlpha(0.82f));
+  // A plain dim would turn the meadow muddy, and leave the buttons beneath looking live.
+  backdrop(content, palette::white).gradient =
+      Image::Gradient{Color::hex(0x4C2CA0, 0.88f), Color::hex(0x1C1250, 0.97f)};
+  effect(content, "glow", Color::hex(0xE060C8, 0.6f), {.at = birthplace, .size = {2100, 2100}});
   // Faded out by then, it has only to stop blocking.
   dialog.anim->state("Close", Clip{}.lasting(0.05f));
 
@@ -76,13 +79,28 @@ Theatre theatre(UIDialog& dialog, std::string offer, std::string triumph) {
           result};
 }
 
-void buildHatch(Node& canvas, UIControl& control) {
+/// The pupa shakes ever harder, splits in three jerks, and is gone.
+Clip cracking(const HangingPupa& hanging, Node& cracks, float duration) {
+  Node& body = hanging.body.node();
+  const engine::Keys<float> shaking{{0, 0},      {0.1f, 9},    {0.22f, -7}, {0.36f, 12},  {0.5f, -11},
+                                    {0.62f, 15}, {0.72f, -14}, {0.82f, 10}, {duration, 0}};
+  return Clip{}
+      .rotate(body, shaking)
+      .show(0.1f, cracks)
+      .scale(cracks, {{0.1f, 0.4f}, {0.34f, 0.4f}, {0.38f, 0.7f}, {0.6f, 0.7f}, {0.64f, 1}})
+      .scale(body, {{0, 1}, {0.75f, 1.08f}, {duration, 1.22f, Ease::InQuad}})
+      .add(fadeOut(hanging.node, 0.12f), duration - 0.04f);
+}
+
+UIActivityNewPupa& stageHatch(UIActivityNewPupa& dialog) {
   constexpr float burst = 0.93f;  // The chime of the sound, after three cracks.
-  auto& dialog = screen<UIActivityNewPupa>(canvas, "hatching");
   const Theatre stage = theatre(dialog, "Ready to hatch!", "A new butterfly!");
   const HangingPupa hanging =
       hangingPupa(stage.content, {.at = birthplace + Vec2{0, 30}, .size = {700, 700}});
   Node& body = hanging.body.node();
+  Node& cracks = hidden(
+      picture(body, Sprite{"art/butterfly/cracks"}, {.name = "cracks", .at = {0, -50}, .size = {200, 360}})
+          .node());
 
   dialog.pupaBkg = &hanging.body;
   dialog.pupaStakeBkg = &hanging.stalk;
@@ -97,37 +115,28 @@ void buildHatch(Node& canvas, UIControl& control) {
   stage.animator
       .triggered("close", stage.waiting()
                               .alpha(hanging.node, {{0, 1}})
+                              .hide(0, cracks)
                               .scale(body, {{0, 1}})
                               .rotate(body, {{0, 0}, {0.6f, 4}, {1.8f, -4}, {2.4f, 0}}))
       .loop()
       .initial();
-  stage.animator.triggered("open", Clip{}
-                                       .rotate(body, {{0, 0},
-                                                      {0.1f, 9},
-                                                      {0.22f, -7},
-                                                      {0.36f, 12},
-                                                      {0.5f, -11},
-                                                      {0.62f, 15},
-                                                      {0.72f, -14},
-                                                      {0.82f, 10},
-                                                      {burst, 0}})
-                                       .scale(body, {{0, 1}, {0.75f, 1.08f}, {burst, 1.22f, Ease::InQuad}})
-                                       .add(fadeOut(hanging.node, 0.12f), burst - 0.04f)
+  stage.animator.triggered("open", cracking(hanging, cracks, burst)
                                        .add(stage.birth(), burst)
                                        .event(burst, [&dialog] { dialog.startButterTofly(); })
                                        .event(burst + release, [&dialog] { dialog.getToTarget(); })
                                        .event(burst + closing, [&dialog] { dialog.isTimeToClose(); }));
-  control.UIActivityNewPupa = &dialog;
+  return dialog;
 }
 
-void buildMerge(Node& canvas, UIControl& control) {
+UIActivityButterfly_Merge& stageMerge(UIActivityButterfly_Merge& dialog) {
   constexpr float burst = 0.68f;  // The chord of the sound.
-  auto& dialog = screen<UIActivityButterfly_Merge>(canvas, "merging");
   const Theatre stage = theatre(dialog, "", "Merged!");
 
   // The two whirl around each other as they close in, and stay upright while they do.
   Node& whirl = group(stage.content, {.name = "pair", .at = birthplace});
-  Node& plus = glyph(stage.content, "plus", palette::white, {.at = birthplace, .size = {110, 110}}).node();
+  Node& plus =
+      shape(stage.content, palette::pink, {.name = "plus", .at = birthplace, .size = {124, 124}}).node();
+  glyph(plus, "plus", palette::white, {.size = {76, 76}});
   Clip waiting = stage.waiting().alpha(whirl, {{0, 1}}).rotate(whirl, {{0, 0}}).alpha(plus, {{0, 1}});
   Clip merging = fadeOut(plus)
                      .rotate(whirl, {{0, 0}, {burst, -360, Ease::InQuad}})
@@ -152,12 +161,13 @@ void buildMerge(Node& canvas, UIControl& control) {
                                         .event(burst, [&dialog] { dialog.butterflyIn(); })
                                         .event(burst + release, [&dialog] { dialog.getToTarget(); })
                                         .event(burst + closing, [&dialog] { dialog.isTimeToOut(); }));
-  control.uIActivityButterfly_Merge = &dialog;
+  return dialog;
 }
 
 }  // namespace
 
 void buildHatching(Node& canvas, UIControl& control) {
-  buildHatch(canvas, control);
-  buildMerge(canvas, control);
+  control.UIActivityNewPupa = &stageHatch(screen<UIActivityNewPupa>(canvas, "hatching"));
+  stageHatch(screen<UIActivityNewBuyPupa>(canvas, "boughtPupa"));
+  control.uIActivityButterfly_Merge = &stageMerge(screen<UIActivityButterfly_Merge>(canvas, "merging"));
 }

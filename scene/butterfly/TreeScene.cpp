@@ -1,4 +1,5 @@
 #include "butterfly/tree/ButterFly3d.h"
+#include "butterfly/tree/ButterFlyCamera.h"
 #include "butterfly/tree/ButterflyActivityBase.h"
 #include "butterfly/tree/Slot3d.h"
 #include "butterfly/tree/Tree3d.h"
@@ -16,7 +17,9 @@ namespace {
 constexpr float fine = 0.01f;
 constexpr float wingspan = 205;
 /// Canvas units to one of the scene, on a phone.
-constexpr float sceneUnit = 2276 / 19.2f;
+constexpr float sceneUnit = 2276 / (2 * ButterFlyCamera::orthographicSize);
+/// Where the trunk meets the ground.
+constexpr Vec2 treeFoot{0, -4.7f};
 
 struct Perch {
   int stage;  ///< The first that has it.
@@ -51,7 +54,7 @@ Slot3d& addSlot(Node& parent, Vec2 at = Vec2{0}) {
 
 Node& addLustre(Node& parent) {
   Node& lustre = group(parent, {.name = "lustre"});
-  Image& glow = effect(lustre, "glow", Color::hex(0xFFD870, 0.85f), {.size = Vec2{wingspan * 1.7f}});
+  Image& glow = effect(lustre, "glow", Color::hex(0xFFD870, 0.6f), {.size = Vec2{wingspan * 1.7f}});
   glow.additive = true;
   repeat(glow.node(), pulse(glow.node(), 1.18f, 1.8f));
   Particles::Options& dust = twinkles(lustre, {.size = Vec2{wingspan * 1.1f}}).options;
@@ -72,7 +75,9 @@ void addFlightClips(Animator& animator, ButterflyFigure& wings) {
   };
   const engine::Keys<float> unfolding{{0, 85}, {0.2f, 85}, {0.7f, 4}};
   animator
-      .triggered("wait", popIn(art, 0.45f).track([&wings](float degrees) { wings.fold(degrees); }, unfolding))
+      .triggered("wait", popIn(art, 0.45f)
+                             .track([&wings](float degrees) { wings.fold(degrees); }, unfolding)
+                             .alpha(*art.find("shadow"), {{0, 0}, {0.3f, 0}, {0.7f, 1}}))
       .then("hover");
   animator.state("hover", wingBeat(wings, 4, 42, 0.8f)).loop();
   // A newborn is far larger in the limelight than in the scene, and must not jump from one size to the other.
@@ -106,9 +111,9 @@ ButterFly3d& buildButterfly(Node& parent) {
   return butterfly;
 }
 
-void addStage(TreeBase& scene, int stage, const std::vector<Perch>& perches) {
+void addStage(TreeBase& scene, Node& grove, int stage, const std::vector<Perch>& perches) {
   const std::string name = fmt::format("tree{}", stage);
-  auto& tree = hidden(group(*scene.butterFlyCamera, {.name = name})).add<Tree3d>();
+  auto& tree = hidden(group(grove, {.name = name})).add<Tree3d>();
   tree.fatherBase = &scene;
   tree.BG = &picture(fineGroup(tree.node(), "units", {0, 1}), sceneSprite(scene.sceneID, name),
                      {.size = {1200, 1360}});
@@ -149,6 +154,32 @@ void addDrift(TreeBase& scene) {
                                          .sway = 18});
 }
 
+Particles& addGrowthSparks(Node& grove) {
+  Particles& sparks = hidden(sparkBurst(fineGroup(grove, "growth"), {.size = {560, 640}}));
+  sparks.options.burst = 80;
+  sparks.options.life = {1, 2.2f};
+  return sparks;
+}
+
+void addView(TreeBase& scene, Canvas& canvas) {
+  Node& view = hidden(sheet(scene.node(), "view"));
+  scene.butterFlyCamera = &view;
+  auto& land = sheet(view, "land").add<Image>();
+  land.sprite = sceneSprite(scene.sceneID, "backdrop");
+  land.fit = Image::Fit::Cover;
+
+  Node& grove = group(view, {.name = "grove"});
+  const std::vector<Perch> perches = perchesOf(scene.sceneID);
+  for (int stage = 0; stage <= butterflies::fullTree; ++stage) addStage(scene, grove, stage, perches);
+  scene.growthSparks = &addGrowthSparks(grove);
+  addDrift(scene);
+
+  auto& camera = view.add<ButterFlyCamera>();
+  camera._camera = &canvas;
+  camera.subject = &grove;
+  camera.foot = treeFoot;
+}
+
 TreeBase& buildTreeScene(Node& parent, int id, Node& limelight) {
   auto& scene = sheet(parent, fmt::format("scene{}", id)).add<TreeBase>();
   scene.sceneID = id;
@@ -156,18 +187,6 @@ TreeBase& buildTreeScene(Node& parent, int id, Node& limelight) {
   scene.touchBase = &scene.node().add<TouchBase>();
   scene.touchPoint = &group(scene.node(), {.name = "touchPoint"});
   scene.trashSlots = {&addSlot(scene.node(), {-12, 5}), &addSlot(scene.node(), {12, -1})};
-  scene.butterFlyCamera = &hidden(sheet(scene.node(), "view"));
-
-  auto& land = sheet(*scene.butterFlyCamera, "land").add<Image>();
-  land.sprite = sceneSprite(id, "backdrop");
-  land.fit = Image::Fit::Cover;
-  const std::vector<Perch> perches = perchesOf(id);
-  for (int stage = 0; stage <= butterflies::fullTree; ++stage) addStage(scene, stage, perches);
-  addDrift(scene);
-
-  scene.growthSparks = &hidden(sparkBurst(fineGroup(*scene.butterFlyCamera, "growth"), {.size = {560, 640}}));
-  scene.growthSparks->options.burst = 80;
-  scene.growthSparks->options.life = {1, 2.2f};
   return scene;
 }
 
@@ -175,8 +194,11 @@ TreeBase& buildTreeScene(Node& parent, int id, Node& limelight) {
 
 Node& buildTreeScenes(const Stage& stage, UIControl& control, Node& limelight) {
   auto& holder = sheet(stage.butterflyScene.node(), "scenes").add<ButterflyActivityBase>();
-  for (int id = 0; id < butterflies::scenes; ++id)
-    holder.activitiesScenes.push_back(&buildTreeScene(holder.node(), id, limelight));
+  for (int id = 0; id < butterflies::scenes; ++id) {
+    TreeBase& scene = buildTreeScene(holder.node(), id, limelight);
+    addView(scene, stage.butterflyScene);
+    holder.activitiesScenes.push_back(&scene);
+  }
   control.butterflyActivityBase = &holder;
   return holder.node();
 }

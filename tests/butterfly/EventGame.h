@@ -13,8 +13,8 @@
 /// The home screen on an event day, with the poster out of the way.
 class EventGame : public Game {
  public:
-  explicit EventGame(std::function<void(GameUser&)> edit = {}, int level = 81)
-      : Game({.level = level, .edit = std::move(edit), .clock = day::butterflies}) {
+  explicit EventGame(std::function<void(GameUser&)> edit = {}, int level = 81, glm::ivec2 size = Start{}.size)
+      : Game({.level = level, .edit = std::move(edit), .clock = day::butterflies, .size = size}) {
     closePoster();
   }
 

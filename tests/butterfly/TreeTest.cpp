@@ -3,6 +3,7 @@
 #include <set>
 
 #include "butterfly/UIButterfly.h"
+#include "butterfly/dialogs/UIActivityNewBuyPupa.h"
 #include "butterfly/tree/Flight.h"
 #include "butterfly/tree/Slot3d.h"
 #include "tests/butterfly/EventGame.h"
@@ -30,6 +31,17 @@ TEST(ButterflyTree, EveryStageKeepsThePerchesOfTheOneBefore) {
       before = places;
     }
     EXPECT_GE(before.size(), 28U);
+  }
+}
+
+TEST(ButterflyTree, LargeButterfliesFitOnEveryPerchOfATallScreen) {
+  EventGame game{
+      [](GameUser& player) { player.nextButterId = butterflies::hatchesPerTree; }, 81, {1080, 2400}};
+  ui().uIButterfly->visit(0);
+  constexpr float halfWingspan = 1.13f;
+  for (const Slot3d* slot : game.scene().GetCurTree()->slots) {
+    EXPECT_GT(slot->node().toScreen({-halfWingspan, 0}).x, 0);
+    EXPECT_LT(slot->node().toScreen({halfWingspan, 0}).x, 1080);
   }
 }
 
@@ -114,6 +126,19 @@ TEST(Hatching, ANewbornIsReleasedIntoATreeThatGrewMeanwhile) {
   EXPECT_LT(newborn.node().scale.x, 1);
   for (const ButterFly3d* butterfly : game.flock())
     EXPECT_THAT(game.scene().GetCurTree()->slots, testing::Contains(butterfly->_targetSlot));
+}
+
+TEST(Hatching, ABoughtPupaHatchesInItsOwnDialog) {
+  EventGame game{[](GameUser& player) { ownLarge(player, 2); }};
+  game.openTree();
+  auto& bought = *ui().uIButterfly->node().parent()->find("boughtPupa")->get<UIActivityNewBuyPupa>();
+  bought.Init(1);
+  bought.Show();
+  game.tap("boughtPupa/hatch");
+  EXPECT_EQ(game.textOf("boughtPupa/result"), "Blue Morpho");
+  game.waitUntilGone("boughtPupa");
+  EXPECT_THAT(game.idsOnTree(), ElementsAre(0, 1, 2));
+  EXPECT_NE(ui().UIActivityNewPupa, &bought);
 }
 
 TEST(Hatching, TheTreeGrowsEvenIfThePlayerLeavesAtOnce) {

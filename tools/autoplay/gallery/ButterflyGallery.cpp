@@ -34,7 +34,8 @@ void firstRun(Gallery& gallery) {
   game.tap("tips/butterflies/ok");
   gallery.shoot("pupa");
   game.tap("hatching/hatch");
-  gallery.shoot("hatched", 1.9f);
+  gallery.shoot("cracking", 0.7f);
+  gallery.shoot("hatched", 1.2f);
   gallery.shoot("released", 1.1f);
   game.tap("hatching/hatch");
   game.waitFor("merging/merge");
