@@ -1,10 +1,9 @@
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 
 #include "engine/device/Log.h"
 #include "tools/autoplay/Command.h"
+#include "tools/autoplay/ScratchFolder.h"
 #include "tools/driver/Player.h"
 #include "tools/driver/QuotePlayer.h"
 #include "tools/driver/Start.h"
@@ -38,18 +37,6 @@ void playQuote(Driver& driver) {
 constexpr Mode quoteMode{
     [](const Request& request) { return afterQuotes(request.from, request.from + request.count); }, playQuote,
     &GameUser::quoteLevelProcess};
-
-/// A data folder that lasts as long as the run.
-struct ScratchFolder {
-  std::filesystem::path path =
-      std::filesystem::temp_directory_path() / fmt::format("lexmarrow-autoplay-{}", getpid());
-
-  ScratchFolder() { std::filesystem::create_directories(path); }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-};
 
 void play(const Mode& mode, const Request& request) {
   const auto began = std::chrono::steady_clock::now();

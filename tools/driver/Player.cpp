@@ -17,11 +17,6 @@ constexpr int framesBetweenLooks = 8;
 /// Another tap before this is over would start a closing anew.
 constexpr float timeToLeave = 0.5f;
 
-bool wheelIsFree() {
-  const PuzzleScreen* const screen = Player::screen();
-  return screen && screen->takesSwipes() && !screen->coveredAt(screen->wheel->node().toScreen());
-}
-
 bool levelIsWon() {
   return Player::screen() && Player::screen()->gameState == PuzzleScreen::GameState::victory;
 }
@@ -31,6 +26,11 @@ bool levelIsWon() {
 PuzzleScreen* Player::screen() {
   if (ui().uIGame->activeSelf()) return ui().uIGame;
   return ui().uIGameGuide->activeSelf() ? ui().uIGameGuide : nullptr;
+}
+
+bool Player::wheelIsFree() {
+  const PuzzleScreen* const shown = screen();
+  return shown && shown->takesSwipes() && !shown->coveredAt(shown->wheel->node().toScreen());
 }
 
 std::vector<std::string> Player::missingWords() {

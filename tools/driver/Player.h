@@ -19,6 +19,8 @@ class Player {
 
   /// The game screen or the tutorial, whichever shows; null when neither does.
   static PuzzleScreen* screen();
+  /// Whether a swipe would reach the wheel now, and count.
+  static bool wheelIsFree();
   /// The answers of the level in play that have an open cell, in the level's order.
   static std::vector<std::string> missingWords();
   /// The real words of four letters or more that the wheel spells and that are no answers, in order.

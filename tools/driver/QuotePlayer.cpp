@@ -8,12 +8,6 @@
 
 namespace {
 
-bool plateIsFree() {
-  const QuoteScreen* const screen = QuotePlayer::screen();
-  return screen && screen->takesSwipes() && screen->state() == UIDialog::ReadyState::IDLE &&
-         !screen->touchBase->coveredAt(screen->plateCircle->node().toScreen());
-}
-
 bool levelIsWon() {
   return QuotePlayer::screen() && QuotePlayer::screen()->gameState == QuoteGameState::VICTORY;
 }
@@ -25,7 +19,17 @@ QuoteScreen* QuotePlayer::screen() {
   return ui().uIQuoteTutorial->activeSelf() ? ui().uIQuoteTutorial : nullptr;
 }
 
+bool QuotePlayer::plateIsFree() {
+  const QuoteScreen* const shown = screen();
+  return shown && shown->takesSwipes() && shown->state() == UIDialog::ReadyState::IDLE &&
+         !shown->touchBase->coveredAt(shown->plateCircle->node().toScreen());
+}
+
 std::string QuotePlayer::answer() { return screen()->quotation().blanks.at(screen()->blankIndex()).answer; }
+
+std::vector<Vec2> QuotePlayer::wayOf(std::string_view word) {
+  return Player::wayOf(engine::toUpper(word), screen()->currentPlate()->gameLetters);
+}
 
 void QuotePlayer::enter() {
   player_.tap("home/quotes");
@@ -36,7 +40,7 @@ void QuotePlayer::awaitPlay() { player_.waitUntil(plateIsFree, "the plate to tak
 
 void QuotePlayer::swipe(std::string_view word) {
   awaitPlay();
-  driver_.swipe(Player::wayOf(engine::toUpper(word), screen()->currentPlate()->gameLetters), 2);
+  driver_.swipe(wayOf(word), 2);
 }
 
 void QuotePlayer::solve() {

@@ -12,8 +12,11 @@ class QuotePlayer {
 
   /// The quote screen or its tutorial, whichever shows; null when neither does.
   static QuoteScreen* screen();
+  /// Whether a swipe would reach the plate now, and count.
+  static bool plateIsFree();
   /// Of the current blank.
   static std::string answer();
+  static std::vector<Vec2> wayOf(std::string_view word);
 
   /// Presses the home screen's button, and waits for the level.
   void enter();
