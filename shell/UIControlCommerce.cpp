@@ -38,7 +38,9 @@ void UIControl::ShowPayResult(const std::string& orderId) {
     uIPayResult->Show();
   };
   if (!uIPiggyBank->activeSelf()) return showResult();
-  uIPiggyBank->afterCloseCallback = [this, showResult] {
+  // The victory panel may be waiting for the bank's introduction to close.
+  uIPiggyBank->afterCloseCallback = [this, showResult, waiting = uIPiggyBank->afterCloseCallback] {
+    notify(waiting);
     showResult();
     uIPiggyBank->afterCloseCallback = nullptr;
   };

@@ -79,6 +79,7 @@ void TreeBase::GotoTarget() {
 }
 
 void TreeBase::OnTouch(TouchBase::TouchBaseType type, Vec2 pixel) {
+  if (!_currentTree) return;  // The boot has yet to grow it.
   if (!isShow || !(ui().UIStack.empty() || ui().UIStack.isTop(UIButterfly::stackName)))
     return _currentTree->PointUp();
   switch (type) {
