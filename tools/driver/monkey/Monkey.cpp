@@ -71,6 +71,7 @@ void Monkey::act() {
       {150, &Monkey::swipeRightWord}, {35, &Monkey::swipeExtraWord}, {35, &Monkey::swipeNonsense},
       {110, &Monkey::solveLevel},     {12, &Monkey::pause},          {4, &Monkey::restart},
       {6, &Monkey::moveCalendar},     {14, &Monkey::switchFault},    {4, &Monkey::draw},
+      {12, &Monkey::playOn},          {100, &Monkey::waitOutVideo},  {2, &Monkey::postMail},
   };
   int total = 0;
   for (const Action& action : actions) total += action.weight;

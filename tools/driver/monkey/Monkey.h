@@ -48,10 +48,13 @@ class Monkey {
   void swipeExtraWord();
   void swipeNonsense();
   void solveLevel();
+  void playOn();
+  void waitOutVideo();
   void pause();
   void restart();
   void moveCalendar();
   void switchFault();
+  void postMail();
   void draw();
 
   Driver& driver_;

@@ -3,11 +3,14 @@
 #include "classic/PuzzleScreen.h"
 #include "classic/wheel/GameLetter.h"
 #include "engine/device/Files.h"
+#include "foundation/Analytics.h"
+#include "online/FirebaseManager.h"
 #include "quote/QuoteScreen.h"
 #include "quote/pieces/LetterPlate.h"
 #include "services/Faults.h"
 #include "tools/driver/QuotePlayer.h"
 #include "tools/driver/monkey/Monkey.h"
+#include "tools/driver/monkey/WayBack.h"
 
 // A restart may end any frame, so an action keeps no node from one frame to the next.
 
@@ -163,6 +166,18 @@ void Monkey::solveLevel() {
   for (int words = 0; words < mostWords && swipeAnswer(); ++words) driver_.step(random_.range(0, 6));
 }
 
+void Monkey::playOn() {
+  note("find the way back");
+  findWayBack(driver_);
+  solveLevel();
+}
+
+void Monkey::waitOutVideo() {
+  if (!driver_.shows("testVideo")) return;
+  note("watch the video");
+  driver_.wait(random_.range(2.f, 6.f));
+}
+
 void Monkey::pause() {
   const float away = random_.pick(absences);
   note(fmt::format("pause for {} s", away));
@@ -197,6 +212,13 @@ void Monkey::switchFault() {
   faults() = {};
   faults().load(file);
   watchdog_.noteFaults();
+}
+
+void Monkey::postMail() {
+  note("be sent a reward");
+  FirebaseManager::Instance().Distribution_of_rewards =
+      fmt::format(R"({{"Bundle_1": {{"order_id": {}, "user_id": "{}", "coin": 500, "hint": 3}}}})",
+                  driver_.frames(), TAEvent::DeviceID());
 }
 
 void Monkey::draw() {

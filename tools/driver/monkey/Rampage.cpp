@@ -14,9 +14,9 @@ struct Stage {
 };
 
 constexpr Stage stages[] = {
-    {0, day::quiet},           {68, day::butterflies, 3},   {20, day::race}, {130, day::race, 6, true},
+    {0, day::quiet},           {68, day::butterflies, 3},   {19, day::race}, {130, day::race, 6, true},
     {12, day::quiet},          {300, day::butterflies, 20}, {30, day::race}, {62, day::quiet, 2, true},
-    {78, day::butterflies, 1}, {2, day::butterflies},       {44, day::race}, {2000, day::butterflies, 60},
+    {78, day::butterflies, 1}, {2, day::butterflies},       {38, day::race}, {2000, day::butterflies, 60},
     {95, day::butterflies}};
 constexpr std::array<glm::ivec2, 3> screenSizes{{{540, 960}, {540, 1200}, {768, 1024}}};
 constexpr std::array purses{0, 200, 1500, 50'000};
@@ -25,8 +25,14 @@ Start startAt(const Stage& stage, engine::Random& random) {
   Start start{.clock = stage.clock, .size = random.pick(screenSizes), .seed = random.bits()};
   if (stage.level == 0) return start;
   start.level = stage.level + random.range(0, 3);
-  start.edit = [stage, coins = random.pick(purses), bees = random.range(0, 3)](GameUser& player) {
+  start.edit = [stage, coins = random.pick(purses), bees = random.range(0, 3),
+                pupas = stage.level >= GameUser{}.butterflyLockIndex ? random.range(0, 20)
+                                                                     : 0](GameUser& player) {
     player.GameMoney = coins;
+    player.protectMode = player.levelProcress <= player.protectBundleIndex;
+    player.NewActivitySaveDay = {12, 13, 14};  // The event of that week has begun for this player.
+    player.InActivityCollectPupa = pupas;
+    player.ActivityCollectButterfly = pupas / 6;
     player.promotebEE = bees;
     player.quoteLevelProcess = player.curInLevel = stage.quotesSolved;
     player.quoteNeedGuide = stage.quotesSolved == 0;
