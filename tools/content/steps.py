@@ -59,6 +59,8 @@ DICTIONARY = Step(
     inputs=(
         "tools/content/words/*.*",
         "tools/content/words/lists/blocked.txt",
+        "tools/content/words/lists/accepted.txt",
+        "tools/content/words/lists/underived.txt",
         "/usr/share/dict/scowl/*-words.[1-7]?",
         "/usr/share/wordnet/*",
     ),

@@ -1,7 +1,7 @@
 """Writes the committed catalogue. Run `python3 -m levels.generate` in tools/content.
 
 Saved games point into the pages, and any change to a word list reshuffles them all. Once the game is in
-players' hands, mend a single level in its page instead.
+players' hands, redo single levels with levels.mend instead.
 """
 
 import argparse

@@ -54,7 +54,7 @@ misty lonely heron secret drifting / island isle waters shallows lake
 starry ember ranger's midnight firelit / camp rest hollow clearing watch
 frozen polar blue drifting arctic / floes sea sound straits bay
 balloon lofty floating carefree skylark / valley skies vale downs morning
-rosy alpine blushing glowing scarlet / peaks range heights slopes ridge
+rosy alpine blushing glowing twilight / peaks range heights slopes ridge
 turquoise pearl turtle azure seashell / lagoon reef cove shallows bay
 ancient pharaoh's timeless sunbaked royal / pyramids sands stones wonders plain
 bamboo panda rustling jade slender / grove garden path shade forest
@@ -65,14 +65,14 @@ tulip spring painted bright blooming / fields rows acres garden carpet
 blossom cherry petal april sacred / peak mountain view slopes breeze
 dawn morning sailor's gentle rosy / sails harbor tide voyage crossing
 stone desert canyon weathered sandstone / arch gate window bridge span
-birch silver whispering pale woodland / wood grove walk copse trail
+birch silver whispering pale golden / wood grove walk copse trail
 deep northern steep viking echoing / fjord inlet narrows sound passage
 crescent starlit caravan sleeping indigo / dunes sands desert trail night
 snow alpine holly lamplit sleigh / village hamlet rooftops lane valley
 cypress olive rolling vineyard sunny / hills road lane slopes country
 high thunder silver roaring tumbling / falls cascade gorge torrent waters
 twilight distant guiding evening mariner's / beacon light lamp tower watch
-savanna acacia lion safari blazing / sunset plains horizon sky dusk
+savanna acacia giraffe safari blazing / sunset plains horizon sky dusk
 firefly enchanted glowing twinkling fairy / hollow glade woods grove dell
 lily lotus dragonfly willow tranquil / pond pool waters garden shallows
 sky wishing floating paper festival / lanterns lights flames glow embers

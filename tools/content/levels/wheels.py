@@ -50,7 +50,7 @@ def _supply(wheel: str, easy: bool, shortest: int) -> int:
 
 
 @cache
-def _suitable(size: int, answer_count: int, easy: bool, shortest: int) -> list[str]:
+def suitable(size: int, answer_count: int, easy: bool, shortest: int) -> list[str]:
     """Wheels with words to spare, so that the layout has a choice and the player finds extra words."""
     needed = answer_count + 1 + answer_count // 6
     wheels = (wheel for wheel in _anagrams(easy) if len(wheel) == size and headwords(wheel, easy))
@@ -74,8 +74,8 @@ class WheelPlan:
 
     def _draw(self, brief: Brief) -> str:
         nearby = set(map(self._dealt.get, range(brief.index - WHEEL_REST, brief.index + WHEEL_REST + 1)))
-        suitable = _suitable(brief.wheel_size, brief.answer_count, brief.easy, brief.shortest)
-        free = [wheel for wheel in suitable if wheel not in nearby]
+        wheels = suitable(brief.wheel_size, brief.answer_count, brief.easy, brief.shortest)
+        free = [wheel for wheel in wheels if wheel not in nearby]
         considered = self._random.sample(free, min(_CONSIDERED, len(free)))
         return min(considered, key=lambda wheel: self._staleness(wheel, brief.easy))
 

@@ -37,8 +37,8 @@ class Quotation:
 def _tidy_text(raw: str) -> str:
     """Turns typewriter text into one line without enclosing quotation marks."""
     text = " ".join(raw.replace("`", "'").split())
-    if text.count('"') == 2 and text[0] == text[-1] == '"':
-        text = text[1:-1].strip()
+    if enclosed := re.fullmatch(r'"([^"]*)"\.?', text):
+        text = enclosed[1].strip()
     text = re.sub(r"\s*--+\s*| - ", " — ", text)
     text = re.sub(r"\s*\.{3,}\s*(?=\w)", "... ", text)
     text = re.sub(r" (?=[,.;:!?])", "", text)

@@ -15,7 +15,7 @@ MAIN_FILE = "QuoteLevel/VelmoraQuote.json"
 TUTORIAL_LEVELS, MAIN_LEVELS = 4, 2000
 
 # The levels from which there may be one blank more, and from which blanks are a letter longer.
-MORE_BLANKS_FROM = (3, 40, 450, 1450, 1600)
+MORE_BLANKS_FROM = (3, 40, 450, 1550, 1600)
 LONGER_BLANKS_FROM = (12, 200)
 FIRST_BLANK_LENGTH = 4
 BREATHER_EVERY = 4  # such a level has one blank less

@@ -4,7 +4,8 @@ import sqlite3
 from contextlib import closing
 from pathlib import Path
 
-from words.definitions import define
+from words.definitions import define, hand_written
+from words.derived import derive
 from words.wordlists import dictionary_words
 
 DATABASE = "database.db"
@@ -18,8 +19,12 @@ CREATE TABLE Word (
 """
 
 
+def _entry(word: str) -> str:
+    return hand_written(word) or define(word) or derive(word) or UNDEFINED
+
+
 def build(out: Path) -> None:
-    rows = [(word, define(word) or UNDEFINED) for word in sorted(dictionary_words())]
+    rows = [(word, _entry(word)) for word in sorted(dictionary_words())]
     with closing(sqlite3.connect(out / DATABASE)) as database:
         with database:
             database.execute(_SCHEMA)

@@ -6,7 +6,7 @@ from functools import cache
 from pathlib import Path
 
 from words import wordnet
-from words.wordlists import dictionary_words, is_clean
+from words.wordlists import LONGEST, dictionary_words, is_clean
 
 MOST_SENSES = 3
 
@@ -17,15 +17,23 @@ _SHORT_STEMS = ("AD", "AX", "BE", "DO", "GO", "OX", "UP")
 _STEM_WEIGHT = 0.3
 _WELL_KNOWN = 8
 _UNSUITABLE = re.compile(
-    r"sex(?! or age)|offensive (term|name|word)|obscen|vulgar|derogat|disparag|pejorat|\bslurs?\b|"
-    r"prostitut|copulat|erotic|intercourse|(attractive|ugly|unpleasant) (young )?(woman|girl)|"
+    r"(?<!either )sex(?! or age)|offensive (term|name|word)|obscen|vulgar|derogat|disparag|pejorat|"
+    r"\bslurs?\b|prostitut|copulat|erotic|intercourse|(attractive|ugly|unpleasant) (young )?(woman|girl)|"
     r"street names?|slang|marijuana|cannabis|heroin\b|cocaine|narcotic|genital|buttocks|promiscu|seduc|"
     r"lascivious|defecat|urinat|masturbat|castrat|effeminate|"
-    r"woman's breast|mentally (deficient|subnormal)|subnormal|black (person|people|man|woman)|virginity",
+    r"woman's breast|mentally (deficient|subnormal)|subnormal|black (person|people|man|woman)|virginity|"
+    r"nakedness|unclothed|amorous|dissolute|immoral woman|retardation|insane|indecent|sensuality|fondle|"
+    r"not acknowledg\w+ (the|your) god|uncivilized|racial (group|ancestry)|"
+    r"(recreational|illegal|illicit) drug|"
+    r"professional killer|a murderer|kill by|(person|man) who is (a stupid|deemed)|stupid \w* ?person|"
+    r"(terms?|name) for a (young )?woman|dismissive term|uncomplimentary|(pretty young|graceful) girl|"
+    r"evil-looking|eliminate urine|retain urine|\bgay (or|feeling)",
     re.IGNORECASE,
 )
 _USAGE_REMARK = re.compile(r"(used )?of [\w ]{3,14}|primarily \w+ senses?|extended meanings")
-_DANGLING = re.compile(r"( (a|an|the|and|or|but|is|are|that|which|of|in|to|for|by|usually|especially))+$")
+_DANGLING = re.compile(
+    r"( (a|an|the|and|or|but|is|are|can be|that|which|of|in|to|for|by|during|usually|especially))+$"
+)
 _PHRASE_START = re.compile(
     r",|:| (?:that|which|who|whose|with|having|used|usually|especially|esp\.|often|typically|such as|as in|"
     r"and (?:used|having|usually|often)|so as|in order|consisting|containing|characterized|including)\b"
@@ -40,10 +48,20 @@ class _Candidate:
 
 
 @cache
-def own_definitions() -> dict[str, str]:
-    lines = (Path(__file__).parent / "own_definitions.txt").read_text().splitlines()
+def own_definitions(name: str = "own_definitions") -> dict[str, str]:
+    lines = (Path(__file__).parent / f"{name}.txt").read_text().splitlines()
     rows = (line.split(" | ") for line in lines if not line.startswith("#"))
     return {word: "\n".join(_line(*sense.split(": ", 1)) for sense in senses) for word, *senses in rows}
+
+
+def hand_written(word: str) -> str | None:
+    return own_definitions().get(word) or own_definitions("extra_definitions").get(word)
+
+
+def own_sense(word: str, part: str) -> str | None:
+    """Our own first sense of the word as that part of speech, unless it only points to another word."""
+    match = re.search(rf"^\({part}\) (?!form of|plural of)(.*)", hand_written(word) or "", re.MULTILINE)
+    return match[1] if match else None
 
 
 def _line(part: str, text: str) -> str:
@@ -53,7 +71,9 @@ def _line(part: str, text: str) -> str:
 def _clauses(gloss: str) -> list[str]:
     """The gloss without its examples, asides and remarks on usage."""
     text = re.sub(r"\([^()]*\)", "", gloss.split('"')[0]).replace("`", "'").replace("_", " ")
+    text = re.sub(r"\bused e\.g\.", "used", text)
     text = " ".join(re.sub(r",? ?e\.g\..*|[()<>]", "", text).split()).replace(" ,", ",")
+    text = re.sub(r"\b(or|to|of|the|a) \1\b", r"\1", text)
     clauses = [clause.strip(" :,.") for clause in re.split(";|--| - ", text)]
     return [clause for clause in clauses if len(clause) > 2 and not _USAGE_REMARK.fullmatch(clause)]
 
@@ -104,9 +124,13 @@ def _borrowed(word: str) -> list[_Candidate]:
     """The leading sense of each word that this one is an inflection of."""
     found = []
     for stem in wordnet.stems(word):
-        if stem.lemma in dictionary_words() or stem.lemma in _SHORT_STEMS:
+        too_long = len(stem.lemma) > LONGEST and is_clean(stem.lemma)  # STIMULI needs STIMULUS
+        if stem.lemma in dictionary_words() or stem.lemma in _SHORT_STEMS or too_long:
             prefix = f"{'plural' if stem.part == 'noun' else 'form'} of {stem.lemma}: "
-            found += _candidates(stem.lemma, stem.part, prefix, _STEM_WEIGHT)[:1]
+            own = own_sense(stem.lemma, _PART_NAMES[stem.part])
+            for candidate in _candidates(stem.lemma, stem.part, prefix, _STEM_WEIGHT)[:1]:
+                line = _line(_PART_NAMES[stem.part], prefix + own) if own else candidate.line
+                found.append(replace(candidate, line=line))
     return [candidate for candidate in found if candidate.weight >= _STEM_WEIGHT] or found[:1]
 
 

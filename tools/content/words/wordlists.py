@@ -56,7 +56,7 @@ def scowl_words(size: int, spellings: tuple[str, ...] = _AMERICAN) -> frozenset[
 @cache
 def dictionary_words() -> frozenset[str]:
     """Every word that the game accepts. British spellings count: nobody likes a good word refused."""
-    return scowl_words(DICTIONARY_SIZE, _ALL_SPELLINGS)
+    return scowl_words(DICTIONARY_SIZE, _ALL_SPELLINGS) | read_list("accepted")
 
 
 @cache

@@ -84,7 +84,7 @@ def senses(lemma: str, part: str) -> tuple[Sense, ...]:
     return tuple(found)
 
 
-def _before_suffix(word: str, suffix: str) -> list[str]:
+def before_suffix(word: str, suffix: str) -> list[str]:
     """What -ED, -ING, -ER or -EST may have been added to, likeliest first: HOPED is HOPE, never HOP."""
     if not word.endswith(suffix):
         return []
@@ -98,7 +98,7 @@ def _before_suffix(word: str, suffix: str) -> list[str]:
     return roots
 
 
-def _before_s(word: str) -> list[str]:
+def before_s(word: str) -> list[str]:
     if not word.endswith("S") or word.endswith("SS"):
         return []
     roots = [word[:-1]]
@@ -111,10 +111,10 @@ def _before_s(word: str) -> list[str]:
 
 def _regular_roots(word: str, part: str) -> list[str]:
     if part == "noun":
-        return [word[:-3] + "MAN"] if word.endswith("MEN") else _before_s(word)
+        return [word[:-3] + "MAN"] if word.endswith("MEN") else before_s(word)
     if part == "verb":
-        return _before_s(word) + _before_suffix(word, "ED") + _before_suffix(word, "ING")
-    return _before_suffix(word, "ER") + _before_suffix(word, "EST") if part == "adj" else []
+        return before_s(word) + before_suffix(word, "ED") + before_suffix(word, "ING")
+    return before_suffix(word, "ER") + before_suffix(word, "EST") if part == "adj" else []
 
 
 def use_count(lemma: str, part: str) -> int:
