@@ -77,4 +77,5 @@ Routine UIloading::RunProgress() {
 void UIloading::AfterClose() {
   isEnd = true;
   handOverToPlay();
+  engine::log::info("Loading is over");
 }

@@ -1,11 +1,13 @@
 #include "engine/device/Mixer.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 
+#include "engine/device/Descriptor.h"
 #include "engine/device/Log.h"
 
 namespace engine {
@@ -23,16 +25,29 @@ int toLevel(float volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.F, 1.F) * MIX_MAX_VOLUME));
 }
 
+/// Discards the error stream while it lives.
+class Hush {
+ public:
+  Hush() { dup2(Descriptor{::open("/dev/null", O_WRONLY)}.number(), STDERR_FILENO); }
+  ~Hush() { dup2(errorStream_.number(), STDERR_FILENO); }
+
+ private:
+  Descriptor errorStream_{dup(STDERR_FILENO)};
+};
+
+bool openDevice() {
+  const Hush hush;  // The system's sound libraries complain at length about each device that they lack.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  // Fixing the format leaves resampling to the audio thread, so that decoding a sound stays quick.
+  if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) == 0) return true;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return false;
+}
+
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::open() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    // Fixing the format leaves resampling to the audio thread, so that decoding a sound stays quick.
-    if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) == 0) {
-      return std::unique_ptr<Mixer>(new Mixer);
-    }
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
+  if (openDevice()) return std::unique_ptr<Mixer>(new Mixer);
   log::info("Playing in silence: {}", SDL_GetError());
   return nullptr;
 }

@@ -86,6 +86,8 @@ void Window::run(World& world) {
     if (resizedAt_ && now - *resizedAt_ > resizeSettling) restoreShape();
     const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame, now);
     showFrame(world, std::min(elapsed.count(), longestFrameSeconds));
+    // The time that the game skips still counts towards the store's write.
+    if (elapsed.count() > longestFrameSeconds) world.store.tick(elapsed.count() - longestFrameSeconds);
     // On a 60 Hz display presenting has used up the period already; on any other this sets the pace.
     due = std::max(due + framePeriod, Steady::now() - framePeriod / 2);
     std::this_thread::sleep_until(due);
@@ -97,6 +99,7 @@ void Window::showFrame(World& world, float seconds) {
   if (area.size() != world.screenSize()) world.resize(area.size());
   world.frame(seconds, [&] { display_.drawWorld(area.min); });
   SDL_RenderPresent(display_.renderer());
+  if (world.time.frame == 1) log::info("The window shows, {} by {} pixels", area.size().x, area.size().y);
 }
 
 glm::ivec2 Window::windowSize() const {

@@ -5,8 +5,9 @@
 #include "meta/shop/IAPManager.h"
 #include "services/Faults.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/Game.h"
 #include "tests/support/LoggedErrors.h"
-#include "tests/support/Shopping.h"
+#include "tools/driver/Shopping.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

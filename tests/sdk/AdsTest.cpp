@@ -1,8 +1,9 @@
 #include "sdk/ads/AdSdk.h"
 #include "services/Settings.h"
 #include "tests/sdk/AdGame.h"
-#include "tests/support/Shopping.h"
+#include "tests/support/Game.h"
 #include "tools/driver/Interruptions.h"
+#include "tools/driver/Shopping.h"
 
 using namespace testing;
 using VelmoraSDK::AdSdk;

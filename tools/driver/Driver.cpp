@@ -52,6 +52,7 @@ Options optionsFor(const Driver::Setup& setup) {
                      .seed = setup.seed,
                      .clockStart = setup.clock,
                      .virtualTime = true,
+                     .sound = setup.sound,
                      .developer = setup.developer},
           .servicesDir = servicesDir,
           .contentUrl = engine::fileUrl(servicesDir / "content/"),
@@ -70,6 +71,7 @@ Driver::~Driver() {
 }
 
 void Driver::frame(const Callback& draw) {
+  notify(beforeFrame);
   world_->frame(engine::Time::nominalDelta, draw);
   ++frames_;
   notify(afterFrame);

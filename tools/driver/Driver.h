@@ -35,6 +35,7 @@ class Driver {
     std::optional<engine::DateTime> clock = {};
     bool developer = false;
     bool dismissesInterruptions = true;
+    bool sound = false;
   };
 
   /// Makes the world; no frame has run yet.
@@ -44,7 +45,8 @@ class Driver {
   const Options& options() const { return options_; }
   /// Of all runs so far.
   std::int64_t frames() const { return frames_; }
-  /// Runs after each frame.
+  /// These run before and after each frame.
+  Callback beforeFrame;
   Callback afterFrame;
   /// While it waits, it answers the consent form and closes interstitials and the rating prompt.
   bool dismissesInterruptions;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "tests/support/Game.h"
+#include "tools/driver/Driver.h"
 
 // The three steps of a purchase, through the pointer.
 
-inline void askFor(Game& game, const std::string& product) {
+inline void askFor(Driver& game, const std::string& product) {
   if (!game.shows("shopDialog")) game.tap("top/shop");
   game.wait(0.6f);
   const auto priceShows = [&] { return game.canTap(product + "/buy"); };
@@ -15,12 +15,12 @@ inline void askFor(Game& game, const std::string& product) {
   game.tap(product + "/buy");
 }
 
-inline void pay(Game& game) {
+inline void pay(Driver& game) {
   game.tap("sheet/buy");
   game.waitFor("payResult");
 }
 
-inline void collect(Game& game) {
+inline void collect(Driver& game) {
   game.tap("payResult/collect");
   game.waitUntilGone("payResult");
 }
