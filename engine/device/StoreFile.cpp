@@ -20,9 +20,10 @@ namespace fs = std::filesystem;
 constexpr int openingPatienceMillis = 2000;
 
 /// A commit to the write-ahead log is atomic without waiting for the disk. Only a durable write waits, and it
-/// also folds the log into the file, which a quick write puts off for as long as is reasonable.
+/// also folds the log into the file, which a quick write puts off, though not until that would hold up a
+/// frame.
 constexpr const char* durableMode = "PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = 500";
-constexpr const char* quickMode = "PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 10000";
+constexpr const char* quickMode = "PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 1000";
 
 bool blamesTheFile(const SQLite::Exception& failure) {
   const int code = failure.getErrorCode();

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <turbojpeg.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -45,12 +46,32 @@ glm::ivec2 jpegSize(std::string_view bytes) {
   return size;
 }
 
+constexpr std::size_t pngWord = sizeof(Uint32);
+
+Uint32 pngWordAt(std::string_view bytes, std::size_t offset) {
+  Uint32 bigEndian = 0;
+  SDL_memcpy(&bigEndian, bytes.data() + offset, pngWord);
+  return SDL_SwapBE32(bigEndian);
+}
+
 glm::ivec2 pngSize(std::string_view bytes) {
   constexpr std::size_t sizeOffset = 16;
-  if (!bytes.starts_with("\x89PNG") || bytes.size() < sizeOffset + sizeof(glm::uvec2)) return {0, 0};
-  glm::uvec2 bigEndian;
-  SDL_memcpy(&bigEndian, bytes.data() + sizeOffset, sizeof bigEndian);
-  return {SDL_SwapBE32(bigEndian.x), SDL_SwapBE32(bigEndian.y)};
+  if (!bytes.starts_with("\x89PNG") || bytes.size() < sizeOffset + 2 * pngWord) return {0, 0};
+  return {pngWordAt(bytes, sizeOffset), pngWordAt(bytes, sizeOffset + pngWord)};
+}
+
+/// After the signature come chunks: a length, a type, that many bytes, and a checksum of the last two.
+bool pngChunksAreSound(std::string_view bytes) {
+  for (bytes.remove_prefix(2 * pngWord); bytes.size() >= 3 * pngWord;) {
+    const std::size_t length = pngWordAt(bytes, 0);
+    if (length > bytes.size() - 3 * pngWord) return false;
+    const std::string_view chunk = bytes.substr(pngWord, pngWord + length);
+    if (crc32_z(0, unsignedData(chunk), chunk.size()) != pngWordAt(bytes, pngWord + chunk.size()))
+      return false;
+    if (chunk.starts_with("IEND")) return true;
+    bytes.remove_prefix(3 * pngWord + length);
+  }
+  return false;
 }
 
 Bitmap decodePng(std::string_view bytes) {
@@ -112,6 +133,12 @@ std::optional<glm::ivec2> pictureSize(std::string_view bytes) {
   const glm::ivec2 size = isJpeg(bytes) ? jpegSize(bytes) : pngSize(bytes);
   if (std::min(size.x, size.y) <= 0 || std::max(size.x, size.y) > largestSide) return std::nullopt;
   return size;
+}
+
+bool isWholePicture(std::string_view bytes) {
+  constexpr int mostHalvings = 3;
+  if (isJpeg(bytes)) return !decodeJpeg(bytes, mostHalvings).empty();
+  return pictureSize(bytes) && pngChunksAreSound(bytes);
 }
 
 Bitmap decodePicture(std::string_view bytes) {

@@ -36,6 +36,8 @@ struct Bitmap {
 bool isJpeg(std::string_view bytes);
 /// Of a PNG or JPEG, from its header alone.
 std::optional<glm::ivec2> pictureSize(std::string_view bytes);
+/// Notices a file that was cut short or damaged, at a fraction of the cost of decoding it.
+bool isWholePicture(std::string_view bytes);
 /// Empty unless the bytes are a PNG or JPEG of a size that can be drawn.
 Bitmap decodePicture(std::string_view bytes);
 /// Reduced by half up to three times while it is decoded, which is much quicker than doing so afterwards.

@@ -36,7 +36,7 @@ Sprite Sprite::emoji(std::string_view character) {
 
 Sprite Sprite::decode(std::string_view bytes) {
   Sprite sprite;
-  if (decodePicture(bytes).empty()) return sprite;
+  if (!isWholePicture(bytes)) return sprite;
   sprite.key_ = "foreign:" + md5Hex(bytes);
   sprite.foreignBytes_ = std::make_shared<const std::string>(bytes);
   return sprite;

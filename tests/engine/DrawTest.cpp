@@ -139,6 +139,7 @@ TEST_F(DrawTest, AScreenshotDecodesAsASpriteAndRubbishDoesNot) {
   EXPECT_EQ(redAt({0, -250}), 0);
 
   EXPECT_FALSE(Sprite::decode(bytes.substr(0, 60)));
+  EXPECT_FALSE(Sprite::decode(std::string{bytes}.replace(bytes.size() / 2, 4, "harm")));
   EXPECT_FALSE(Sprite::decode("\xFF\xD8\xFF rubbish"));
   expectLoggedError("Unknown sprite");
   EXPECT_FALSE(Sprite("art/none"));
