@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/Game.h"
-#include "tests/support/Shopping.h"
 #include "tools/driver/Player.h"
+#include "tools/driver/Shopping.h"
 
 // Input at moments that the flows do not expect.
 
