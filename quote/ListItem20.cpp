@@ -30,17 +30,14 @@ bool ListItem20::isOpen() const {
 void ListItem20::Init(int level) {
   LevelIndex = level;
   const bool open = isOpen();
-  levelNameText->text = std::to_string(level + 1);
-  levelNameText->color.a = open ? 0.15f : 1;
-  levelNameText->fontSize = 50;
+  levelNameText->text = openNameText->text = std::to_string(level + 1);
+  levelNameText->setActive(!open);
   levelContent->setActive(open);
   UpdateAniState(open && level == shiningLevel());
-  if (!open) return;
-  const int shown = setAnswer(ui().firstBlankChars.at(level));
-  levelNameText->fontSize = static_cast<float>(62 - 2 * std::ssize(levelNameText->text) - 4 * shown);
+  if (open) setAnswer(ui().firstBlankChars.at(level));
 }
 
-int ListItem20::setAnswer(const std::vector<std::string>& letters) {
+void ListItem20::setAnswer(const std::vector<std::string>& letters) {
   const int count = static_cast<int>(std::min(letters.size(), levelLetter.size()));
   for (Text* text : levelLetter) text->text.clear();
   for (int place = 0; place < count; ++place) {
@@ -49,7 +46,6 @@ int ListItem20::setAnswer(const std::vector<std::string>& letters) {
     text.fontSize = static_cast<float>(80 - 4 * count);
     text.node().anchoredPosition = CycleLayout::placeOf(place, count, angle, r);
   }
-  return count;
 }
 
 void ListItem20::starLevelIndex() {

@@ -9,8 +9,9 @@ class ListItem20 : public Component {
  public:
   Button* btnClick = nullptr;
   Animator* animator = nullptr;
-  Text* levelNameText = nullptr;
+  Text* levelNameText = nullptr;  ///< The number of a locked level.
   Node* levelContent = nullptr;
+  Text* openNameText = nullptr;  ///< That of an open one, beside its letters.
   std::vector<Text*> levelLetter;
   // Of the letters' circle.
   float angle = 90;
@@ -26,8 +27,7 @@ class ListItem20 : public Component {
   void awake() override;
 
  private:
-  /// Returns how many of the letters show.
-  int setAnswer(const std::vector<std::string>& letters);
+  void setAnswer(const std::vector<std::string>& letters);
   void UpdateAniState(bool current) { animator->setTrigger(current ? "shine" : "normal"); }
   void starLevelIndex();
 };

@@ -60,9 +60,13 @@ class UIQuoteGame : public QuoteScreen {
   void ChangeLetterPosClick();
   void HintClick();
   void UpdatePromote();
+  void giveHint();
   void flyHint(Text& letter);
   void hintLanded();
-  void saveSolvedBlank();
+  /// Before the current blank shows its answer; `moveOn` follows once it does.
+  void creditSolvedBlank();
+  void saveBlank(bool solved, int hints);
+  void moveOn();
 
   /// Credits the win. The celebration follows once the last blank shows its answer.
   void GameWin();

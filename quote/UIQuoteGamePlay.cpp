@@ -13,18 +13,26 @@
 using enum QuoteGameState;
 
 void UIQuoteGame::onRightAnswer() {
-  saveSolvedBlank();
-  const bool wasLast = std::ranges::count(blanks(), false, &QuoteAnswer::isCovered) == 1;
-  if (!wasLast) return flyAnswerIn([this] { SwitchCurBlank(firstOpenBlank()); });
-  GameWin();
-  flyAnswerIn([this] { celebrate(); });
+  creditSolvedBlank();
+  flyAnswerIn([this] { moveOn(); });
 }
 
-void UIQuoteGame::saveSolvedBlank() {
+void UIQuoteGame::creditSolvedBlank() {
+  const bool isLast = std::ranges::count(blanks(), false, &QuoteAnswer::isCovered) == 1;
+  if (isLast) GameWin();
+  else saveBlank(true, 0);
+}
+
+void UIQuoteGame::saveBlank(bool solved, int hints) {
   if (_isInOldLevel) return;
-  user().quoteLevelState.at(blankIndex()) = 1;
-  user().quoteLevelTipState.at(blankIndex()) = 0;
+  user().quoteLevelState.at(blankIndex()) = solved ? 1 : 0;
+  user().quoteLevelTipState.at(blankIndex()) = hints;
   GameUser::Save();
+}
+
+void UIQuoteGame::moveOn() {
+  if (allCovered()) celebrate();
+  else SwitchCurBlank(firstOpenBlank());
 }
 
 void UIQuoteGame::ChangeLetterPosClick() {
@@ -54,7 +62,15 @@ void UIQuoteGame::HintClick() {
                                         {"cur_quote_levels_process", quoteGameId()},
                                         {"quote_hint_num", player.quoteTips},
                                         {"unsolve_block", static_cast<int>(blanks().size()) - blankIndex()}});
-  flyHint(currentBlank().addHintLetter(*tipTextFather));
+  giveHint();
+}
+
+void UIQuoteGame::giveHint() {
+  QuoteAnswer& blank = currentBlank();
+  flyHint(blank.addHintLetter(*tipTextFather));
+  // Credited with its payment, since the game may close before it lands.
+  if (blank.spelledByHints()) creditSolvedBlank();
+  else saveBlank(false, blank.hintCount());
 }
 
 void UIQuoteGame::flyHint(Text& letter) {
@@ -74,18 +90,12 @@ void UIQuoteGame::flyHint(Text& letter) {
 }
 
 void UIQuoteGame::hintLanded() {
-  QuoteAnswer& blank = currentBlank();
-  if (blank.hintCount() < blank.answerLength()) {
+  if (currentBlank().spelledByHints()) {
+    currentBlank().CoverSelf();
+    moveOn();
+  } else {
     gameState = PLAY;
-    if (_isInOldLevel) return;
-    user().quoteLevelTipState.at(blankIndex()) = blank.hintCount();
-    return GameUser::Save();
   }
-  blank.CoverSelf();
-  saveSolvedBlank();
-  if (!allCovered()) return SwitchCurBlank(firstOpenBlank());
-  GameWin();
-  celebrate();
 }
 
 void UIQuoteGame::GameWin() {

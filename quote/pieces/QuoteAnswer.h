@@ -21,6 +21,7 @@ class QuoteAnswer : public Component {
   bool isCovered() const { return _isCovered; }
   int answerLength() const;
   int hintCount() const { return static_cast<int>(tipList.size()); }
+  bool spelledByHints() const { return hintCount() >= answerLength(); }
   /// Lays the next letter of the answer over its place. The blank must not move afterwards.
   Text& addHintLetter(Node& parent);
 

@@ -15,8 +15,8 @@ constexpr int levelsInRow = 8;
 constexpr int mostLetters = 8;
 constexpr Vec2 discSize{226, 226};
 
-void addShine(ListItem20& item, Node& face) {
-  Image& ring = hidden(shape(face, Color::white(0), {.name = "current", .size = discSize + 22.f}));
+void addShine(ListItem20& item, Node& disc) {
+  Image& ring = hidden(shape(disc, Color::white(0), {.name = "current", .size = discSize + 22.f}));
   ring.stroke = {12, palette::gold};
   Node& mark = ring.node();
   Image& dot = shape(mark, palette::green, {.name = "dot", .at = {86, -86}, .size = {76, 76}});
@@ -28,6 +28,12 @@ void addShine(ListItem20& item, Node& face) {
   item.animator->triggered("shine", pulse(mark, 1.05f).show(0, mark)).loop();
 }
 
+Text& numberTag(Node& disc) {
+  Image& tag = shape(disc, palette::violet, {.name = "tag", .at = {-82, 98}, .size = {100, 56}});
+  tag.stroke = {4, palette::white};
+  return label(tag.node(), "", {.name = "number", .size = {82, 50}}, {.size = 42, .color = palette::white});
+}
+
 ListItem20& buildLevelButton(Node& parent, int place) {
   const float x = (static_cast<float>(place % 4) - 1.5f) * 274;
   Button& button = pressable(parent, {fmt::format("level{}", place), {x, 0}, discSize});
@@ -35,7 +41,7 @@ ListItem20& buildLevelButton(Node& parent, int place) {
   item.btnClick = &button;
   Node& face = *button.face;
 
-  // The open look covers the locked one, and the number lies on both.
+  // The open look covers the locked one.
   shape(face, Color::hex(0xA9A8D4), {.name = "locked", .size = discSize - 4.f});
   glyph(face, "lock", palette::ink.withAlpha(0.55f), {.at = {0, 58}, .size = {52, 52}});
   Image& disc = shape(face, palette::cream, {.name = "letters", .size = discSize});
@@ -44,8 +50,9 @@ ListItem20& buildLevelButton(Node& parent, int place) {
   for (int letter = 0; letter < mostLetters; ++letter)
     item.levelLetter.push_back(&heading(disc.node(), "", {.name = "letter"}));
   item.r = 70;
-  item.levelNameText = &label(face, "", {.name = "number"}, {.color = palette::night});
-  addShine(item, face);
+  item.levelNameText = &label(face, "", {.name = "number"}, {.size = 50, .color = palette::night});
+  addShine(item, disc.node());
+  item.openNameText = &numberTag(disc.node());
   return item;
 }
 

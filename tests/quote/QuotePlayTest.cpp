@@ -110,6 +110,35 @@ TEST(QuotePlay, HintsAreFreeThenPaidThenLeadToTheShop) {
   EXPECT_THAT(user().quoteLevelState, IsEmpty());
 }
 
+TEST(QuotePlay, AHintThatIsPaidForOutlastsAGameClosedDuringItsFlight) {
+  InQuote game{birdInHand, 12, {.edit = [](GameUser& player) { player.quoteTips = 8; }}};
+  const auto closeDuringHint = [&game] {
+    game.tap("quote/hint");
+    ASSERT_TRUE(screen().HintParticle->activeSelf());
+    game.restart();
+    game.player.enter();
+  };
+  closeDuringHint();
+  EXPECT_EQ(game.textOf("quote/hintLetter"), "b");
+
+  for (int hint = 0; hint < 2; ++hint) game.use("quote/hint");
+  closeDuringHint();
+  EXPECT_EQ(game.player.answer(), "hand");
+
+  for (int hint = 0; hint < 3; ++hint) game.use("quote/hint");
+  closeDuringHint();
+  EXPECT_EQ(game.textOf("quote/level"), "QUOTE 5");
+  EXPECT_EQ(user().quoteTips, 0);
+}
+
+TEST(QuotePlay, APlateOfOneLetterIsNotShuffled) {
+  Game game{afterQuotes(birdInHand, 12)};
+  ui().quoteTutorialDatas.at(birdInHand) = {"&1& bird", "Anon", {"A,a"}};
+  QuotePlayer{game}.enter();
+  game.tap("quote/shuffle");
+  EXPECT_TRUE(screen().takesSwipes());
+}
+
 TEST(QuotePlay, ShufflesNeverPutTwoLettersOnOneSpot) {
   InQuote game{birdInHand};
   const auto homes = letterPlaces();
