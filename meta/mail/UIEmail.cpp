@@ -5,7 +5,6 @@
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
 #include "meta/Amount.h"
-#include "meta/shop/UIShop.h"
 #include "online/FirebaseManager.h"
 #include "services/Platform.h"
 #include "services/Settings.h"
@@ -78,8 +77,9 @@ void grant(const rewardBundle& bundle) {
   player.addTip(bundle.hint);
   player.addHummer(bundle.hummer);
   player.addRockey(bundle.rocket);
-  player.removeAD = bundle.removeAd;
-  ui().uIShop->checkAds();  // An ad removal that was bought is not the mail's to take away.
+  // The record tells, and not the order log, which knows only this device's purchases.
+  const bool removalBought = player.removeAD && !player.removeADByMail;
+  if (!removalBought) player.removeAD = player.removeADByMail = bundle.removeAd;
   GameUser::Save();
 }
 

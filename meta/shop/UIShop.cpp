@@ -22,6 +22,7 @@ void UIShop::checkAds() {
   for (UIStoreItem* row : uiItems)
     if (row->data->kind == StoreItem::Kind::NoAds) row->setActive(false);
   user().removeAD = true;
+  user().removeADByMail = false;
   VelmoraSDK::AdSdk::Instance().HideBanner();
   GameUser::Save();
 }

@@ -5,6 +5,7 @@
 #include "online/FirebaseManager.h"
 #include "shell/UIControl.h"
 #include "tests/support/Game.h"
+#include "tests/support/Shopping.h"
 #include "tools/driver/Player.h"
 
 using testing::HasSubstr;
@@ -12,11 +13,11 @@ using testing::HasSubstr;
 namespace {
 
 /// A malformed bundle, one for another device, and one for this one.
-void postMail(bool removeAd) {
+void postMail(bool removeAd, int order = 2) {
   FirebaseManager::Instance().Distribution_of_rewards = fmt::format(
       R"({{"Bundle_1":7,"Bundle_2":{{"order_id":1,"user_id":"other","coin":9}},
-           "Bundle_3":{{"order_id":2,"user_id":"{}","coin":500,"hint":3,"removeAd":{}}}}})",
-      TAEvent::DeviceID(), removeAd);
+           "Bundle_3":{{"order_id":{},"user_id":"{}","coin":500,"hint":3,"removeAd":{}}}}})",
+      order, TAEvent::DeviceID(), removeAd);
   ui().uIEmail->checkFirebaseRemoteConfig();
 }
 
@@ -31,6 +32,35 @@ TEST(Mail, GrantsThisDevicesBundleOnce) {
   EXPECT_FALSE(ui().uIEmail->activeSelf());
   EXPECT_EQ(user().GameMoney, coins + 500);
   EXPECT_TRUE(user().removeAD);
+}
+
+/// Whether the ads stay removed after a mail that sets them so, and a restart.
+bool adFreeAfterMail(Game& game, bool removeAd) {
+  postMail(removeAd, static_cast<int>(user().Distribution_of_rewards.size()));
+  game.tap("mail/collect");
+  const bool adFree = user().removeAD;
+  game.restart();
+  EXPECT_EQ(user().removeAD, adFree);
+  return adFree;
+}
+
+TEST(Mail, TakesBackItsOwnAdRemovalButNotOneBoughtOnTopOfIt) {
+  auto game = Game::atLevel(12);
+  EXPECT_TRUE(adFreeAfterMail(game, true));
+  EXPECT_FALSE(adFreeAfterMail(game, false));
+
+  EXPECT_TRUE(adFreeAfterMail(game, true));
+  askFor(game, "vantory_remove_ads");
+  pay(game);
+  collect(game);
+  game.restart();
+  EXPECT_TRUE(adFreeAfterMail(game, false));
+}
+
+TEST(Mail, LeavesAnAdRemovalAloneThatWasBoughtOnAnotherDevice) {
+  // As a restored backup has it: in the record, and not in the order log.
+  auto game = Game::atLevel(12, {.edit = [](GameUser& player) { player.removeAD = true; }});
+  for (const bool removeAd : {false, true, false}) EXPECT_TRUE(adFreeAfterMail(game, removeAd));
 }
 
 TEST(Mail, AsksForAnUpdateOnlyWhenAWellFormedVersionIsNewer) {
