@@ -5,7 +5,7 @@
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
 #include "meta/mail/UIEmail.h"
-#include "online/boards/RankingItem.h"
+#include "shell/Avatars.h"
 #include "shell/UIControl.h"
 #include "shell/UITop.h"
 #include "shell/catalogue/GameMap.h"

@@ -6,7 +6,7 @@
 #include "foundation/GameUser.h"
 #include "meta/home/UIHome.h"
 #include "meta/profile/UIAvatar.h"
-#include "online/boards/RankingItem.h"
+#include "shell/Avatars.h"
 #include "shell/UIControl.h"
 
 namespace {

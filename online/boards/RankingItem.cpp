@@ -1,12 +1,8 @@
 #include "online/boards/RankingItem.h"
 
 #include "online/boards/UIRank.h"
+#include "shell/Avatars.h"
 #include "shell/UIControl.h"
-
-Sprite avatarSprite(int index) {
-  const std::vector<Sprite>& avatars = ui().avatarIcons;
-  return index >= 0 && index < std::ssize(avatars) ? avatars[static_cast<std::size_t>(index)] : avatars.at(0);
-}
 
 Node* RankingItem::fillRow(ListView& list, int rank, int headIconIndex, std::string name, int score) {
   Node& row = list.takeRow(templateName);

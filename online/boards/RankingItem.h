@@ -27,6 +27,3 @@ class RankingItem : public Component {
   void showPlace(std::int64_t place, std::string text);
   void showPlayer(int headIconIndex, std::string name, std::string score);
 };
-
-/// Avatar 0 for an index that is out of range: other players' devices write these.
-Sprite avatarSprite(int index);

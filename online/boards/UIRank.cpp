@@ -8,6 +8,7 @@
 #include "online/boards/BoardTexts.h"
 #include "online/boards/SelfRankItem.h"
 #include "online/boards/UIRankNew.h"
+#include "shell/Avatars.h"
 #include "shell/UIControl.h"
 
 namespace {
@@ -45,11 +46,10 @@ Node* UIRank::OnGetItemByIndex_alltime(ListView& view, int index) const {
 }
 
 void UIRank::ReadRankJson(std::string_view resourcePath, std::string_view remoteText) {
-  const int avatars = static_cast<int>(ui().avatarIcons.size());
-  auto read = RankList::parse(remoteText, avatars);
+  auto read = RankList::parse(remoteText, avatarCount());
   if (!read && !remoteText.empty())
     engine::log::warn("The remote rank list is unusable; showing the packaged one");
-  if (!read) read = RankList::parse(world().resources.text(resourcePath).value_or(""), avatars);
+  if (!read) read = RankList::parse(world().resources.text(resourcePath).value_or(""), avatarCount());
   list_ = std::move(read).value_or(RankList{});
 }
 

@@ -3,7 +3,7 @@
 #include "foundation/GameUser.h"
 #include "foundation/Saturating.h"
 #include "online/race/RaceCalendar.h"
-#include "shell/UIControl.h"
+#include "shell/Avatars.h"
 
 SpellOutRobot SpellOutRobot::draw(int id, std::string name) {
   constexpr int levelsBehind = 500;
@@ -18,9 +18,8 @@ SpellOutRobot SpellOutRobot::draw(int id, std::string name) {
   robot.activiteRate = keen ? random.range(0.5f, 0.8f) : random.range(0.2f, 0.6f);
   robot.sleepCheckTimeInterval = static_cast<float>(random.range(100, 300));
   robot.activiteCheckTimeInterval = static_cast<float>(random.range(400, 600));
-  robot.robotData = {.playerName = std::move(name),
-                     .playerPicture = random.range(1, static_cast<int>(ui().avatarIcons.size())),
-                     .id = id};
+  robot.robotData = {
+      .playerName = std::move(name), .playerPicture = random.range(1, avatarCount()), .id = id};
   robot.resume();
   return robot;
 }

@@ -1,11 +1,11 @@
 #include "online/race/UIPVP_RankItem.h"
 
 #include "foundation/GameMusic.h"
-#include "online/boards/RankingItem.h"
 #include "online/race/PlayersData.h"
 #include "online/race/RaceEvents.h"
 #include "online/race/RaceReward.h"
 #include "online/race/UIPVP_Rank.h"
+#include "shell/Avatars.h"
 #include "shell/UIControl.h"
 
 namespace {
