@@ -29,6 +29,9 @@ void reviewRunningRace(GameUser& player, const DateTime& now) {
 }  // namespace
 
 void GameUser::CheckSpellOutEvent() {
+  // Every prize has coins. One that an earlier run announced but did not hand out is announced again.
+  if (coinGiftNum > 0) shouldShowSpellEndPoster = true;
+
   const bool qualified = levelProcress >= spellLevelLimit;
   if (!qualified && !isInChampionshipSpellOut) return;
 

@@ -77,6 +77,8 @@ TEST(Race, RunsOverTheWeekendAndPaysOnMonday) {
   const auto [coins, rockets, bees] = std::tuple{record.GameMoney, record.promoteRocket, record.promotebEE};
   game.restart(24 * hour);
   game.tap("raceResult/continue");
+  game.restart();  // A prize that was not collected is offered again.
+  game.tap("raceResult/continue");
   game.tap("raceRewards/collect");
   game.waitUntilGone("raceRewards");
   game.restart();
@@ -99,6 +101,16 @@ TEST(Race, TheStandingsFollowTheScoresAndTellWhatABoxHolds) {
   EXPECT_EQ(own.node().anchoredPosition.y, -100);
   EXPECT_FALSE(game.shows("prizes") || game.shows("row4/gift"));
   EXPECT_EQ(game.textOf("row4/coins"), "100");
+}
+
+TEST(Race, AnOpponentWhoOvertakesThePlayerIsAnnouncedInTheLevel) {
+  auto game = Game::atLevel(74, {.clock = day::race.date()});
+  game.tap("racePoster/go");
+  SpellOutRobotManager::Instance().playerScored(1);
+  ASSERT_EQ(user().spellIndex, 0);
+  game.waitUntil([&] { return game.shows("sideBubble"); }, "the bubble", 600 * 60);
+  EXPECT_EQ(game.textOf("sideBubble/place"), "2");
+  game.waitUntilGone("sideBubble");
 }
 
 TEST(Race, SurvivesAMangledRecordAndALowRestoredLevel) {
