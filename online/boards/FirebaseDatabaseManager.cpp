@@ -33,6 +33,11 @@ void report(const char* event, std::string type) {
   TAEvent::SendEvent(event, {{TAEvent::LEADBOARD_TYPE, std::move(type)}});
 }
 
+void failLoad(BoardId board) {
+  report(TAEvent::DOWNLOAD_LEADBOARD_FAILED, typeOf(board));
+  ui().uIRankNew->showFailure();
+}
+
 void stopAll(std::vector<RoutineHandle>& routines) {
   for (RoutineHandle& routine : routines) routine.stop();
   routines.clear();
@@ -47,7 +52,7 @@ void appendComplete(const std::vector<BoardDatabase::Entry>& entries, std::vecto
 
 void FirebaseDatabaseManager::InitializeFirebaseDatabase() {
   if (isOpen()) return;
-  database_ = &service<BoardDatabase>();
+  myRenference = &service<BoardDatabase>();
   startRoutine(DoSetRegion());
   myID = TAEvent::DeviceID();
 }
@@ -109,7 +114,7 @@ void FirebaseDatabaseManager::writeToAllBoards(std::string_view field, std::stri
 void FirebaseDatabaseManager::write(BoardId board, std::string_view field, std::string_view label,
                                     const BoardDatabase::Value& value) {
   const Request<> request =
-      isOpen() ? database_->set(pathOf(board), myID, std::string{field}, value) : Request<>{};
+      isOpen() ? myRenference->set(pathOf(board), myID, std::string{field}, value) : Request<>{};
   if (!isOpen()) request.fail();
   writes_.push_back(startRoutine(awaitWrite(request, typeOfWrite(board, label), field != scoreStr)));
 }
@@ -119,9 +124,9 @@ Routine FirebaseDatabaseManager::awaitWrite(Request<> request, std::string type,
   co_await nextFrame();
   co_await request.completion();
   report(request.ok() ? TAEvent::UPLOAD_LEADBOARD_SUCCESSED : TAEvent::UPLOAD_LEADBOARD_FAILED, type);
-  if (request.ok()) {
-    ++UPDATE_RESULT_NUM_TAG;
-  } else if (isUserInfo) {
+  if (request.ok()) ++UPDATE_RESULT_NUM_TAG;
+  else writeFailed = true;
+  if (!request.ok() && isUserInfo) {
     // No board shows an entry without name and picture, so the next visit must write them again.
     user().needUpdateUserInfo = true;
     GameUser::Save();
@@ -135,27 +140,29 @@ void FirebaseDatabaseManager::LoadData_WaitUpdate(BoardId board) {
 }
 
 Routine FirebaseDatabaseManager::awaitWritesThenLoad(BoardId board) {
-  co_await pollUntil([this] { return UPDATE_RESULT_NUM_TAG >= UPDATE_RESULT_NUM_TAG_STANDARD; });
-  load(board);
+  co_await pollUntil(
+      [this] { return writeFailed || UPDATE_RESULT_NUM_TAG >= UPDATE_RESULT_NUM_TAG_STANDARD; });
+  if (writeFailed) ui().uIRankNew->showFailure();
+  else load(board);
 }
 
 void FirebaseDatabaseManager::load(BoardId board) {
   if (scopeOf(board) == BoardScope::Friend) return;
   if (isOpen()) loads_.push_back(startRoutine(loadRows(board)));
-  else report(TAEvent::DOWNLOAD_LEADBOARD_FAILED, typeOf(board));
+  else failLoad(board);
 }
 
 Routine FirebaseDatabaseManager::loadRows(BoardId board) {
   UIRankNew& screen = *ui().uIRankNew;
   std::int64_t& place = screen.page(board).myindex;
 
-  const auto ahead = database_->countFrom(pathOf(board), ownScore(board));
+  const auto ahead = myRenference->countFrom(pathOf(board), ownScore(board));
   co_await ahead.completion();
   if (ahead.ok()) place = ahead.value();
 
-  const auto best = database_->top(pathOf(board), dataListCount);
+  const auto best = myRenference->top(pathOf(board), dataListCount);
   co_await best.completion();
-  if (!best.ok()) co_return report(TAEvent::DOWNLOAD_LEADBOARD_FAILED, typeOf(board));
+  if (!best.ok()) co_return failLoad(board);
 
   std::vector<LeadBoardData>& rows = rowsOf(board);
   appendComplete(best.value(), rows);

@@ -20,9 +20,10 @@ class FirebaseDatabaseManager : public Singleton<FirebaseDatabaseManager> {
   std::string regionTableName = "Region";
   int UPDATE_RESULT_NUM_TAG = 0;           ///< Writes that have succeeded since the screen reset it.
   int UPDATE_RESULT_NUM_TAG_STANDARD = 0;  ///< How many of them a load waits for.
+  bool writeFailed = false;                ///< Since that reset, so that the count will never be reached.
 
   void InitializeFirebaseDatabase();
-  bool isOpen() const { return database_ != nullptr; }
+  bool isOpen() const { return myRenference != nullptr; }
   void SetRegion(std::string region);
 
   // These two do nothing while the online boards are switched off.
@@ -35,7 +36,8 @@ class FirebaseDatabaseManager : public Singleton<FirebaseDatabaseManager> {
   /// Stops waiting for the writes, which reach the database all the same.
   void StopAllMyRoutines();
 
-  /// Appends the top of a regional or world board to its rows, and tells the screen the player's place.
+  /// Appends the top of a regional or world board to its rows, and tells the screen the player's place, or of
+  /// the failure.
   void load(BoardId board);
   void LoadData_WaitUpdate(BoardId board);
   void StopAllMyDownLoadRoutines();
@@ -64,7 +66,7 @@ class FirebaseDatabaseManager : public Singleton<FirebaseDatabaseManager> {
   void checkAmongFriends();
   void checkOnBoard(BoardId board);
 
-  BoardDatabase* database_ = nullptr;
+  BoardDatabase* myRenference = nullptr;
   std::vector<RoutineHandle> writes_;
   std::vector<RoutineHandle> loads_;
 };

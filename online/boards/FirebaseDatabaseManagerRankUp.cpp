@@ -65,7 +65,7 @@ void FirebaseDatabaseManager::checkAmongFriends() {
 
 void FirebaseDatabaseManager::checkOnBoard(BoardId board) {
   // The player's own entry is only as fresh as their last visit to the boards, so it is not relied on.
-  database_->countFrom(pathOf(board), ownScore(board), myID).then(*this, [board](const auto& others) {
+  myRenference->countFrom(pathOf(board), ownScore(board), myID).then(*this, [board](const auto& others) {
     finishCheck(scopeOf(board),
                 others.ok() ? std::optional{static_cast<int>(others.value()) + 1} : std::nullopt);
   });

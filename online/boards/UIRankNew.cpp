@@ -26,6 +26,7 @@ void reportShown(BoardId board) {
 void writeOwnEntries() {
   const bool withUserInfo = user().needUpdateUserInfo;
   database().UPDATE_RESULT_NUM_TAG = 0;
+  database().writeFailed = false;
   database().UPDATE_RESULT_NUM_TAG_STANDARD =
       FirebaseDatabaseManager::scoreWrites + (withUserInfo ? FirebaseDatabaseManager::userInfoWrites : 0);
   if (withUserInfo) database().UpdateUserInfo();
@@ -45,6 +46,7 @@ void UIRankNew::start() {
   month.tab->onClick.add([this] { CallMonthClick(); });
   alltime.tab->onClick.add([this] { CallAlltimeClick(); });
   exit_btn->onClick.add([this] { ExitClick(); });
+  retryBtn->onClick.add([this] { boardClick(curLeadBoardIndex); });
   for (const BoardId board : allBoards) {
     page(board).button->onClick.add([this, board] { boardClick(board); });
     if (page(board).loginBtn) page(board).loginBtn->onClick.add([this] { CallFBLogin(); });
@@ -59,7 +61,6 @@ void UIRankNew::BeforeShow() {
   user().firstIntoRank = false;
   GameUser::Save();
   StackedDialog::BeforeShow();
-  loadingObj->setActive(false);
   showPeriod(false);
   showPage(BoardId::AlltimeWorld);
   InitSelfItemData(BoardId::AlltimeWorld);
@@ -124,10 +125,20 @@ void UIRankNew::writeCountdown() {
 
 void UIRankNew::showPage(BoardId board) {
   curLeadBoardIndex = board;
-  for (const BoardId each : allBoards) {
-    page(each).mask->setActive(each != board);
-    page(each).content->setActive(each == board);
-  }
+  SwitchBtnShowAndHide(board);
+  for (const BoardId each : allBoards) page(each).content->setActive(each == board);
+  loadingObj->setActive(false);
+  failureObj->setActive(false);
+}
+
+void UIRankNew::SwitchBtnShowAndHide(BoardId board) {
+  for (const BoardId each : allBoards) page(each).mask->setActive(each != board);
+}
+
+void UIRankNew::showFailure() {
+  drawing_.stop();
+  loadingObj->setActive(false);
+  failureObj->setActive(true);
 }
 
 void UIRankNew::stopLoading() {
@@ -138,7 +149,6 @@ void UIRankNew::stopLoading() {
 
 void UIRankNew::SwitchLeadboards(BoardId board) {
   showPage(board);
-  loadingObj->setActive(false);
   stopLoading();
   hideRows(board);
   if (scopeOf(board) == BoardScope::Friend) {
@@ -154,6 +164,7 @@ void UIRankNew::SwitchLeadboards(BoardId board) {
 Routine UIRankNew::DoDrawData(BoardId board) {
   isDataLoaded = false;
   loadingObj->setActive(true);
+  if (database().writeFailed) writeOwnEntries();
   database().LoadData_WaitUpdate(board);
   while (!isDataLoaded) co_await endOfFrame();
   co_await nextFrame();
@@ -162,13 +173,15 @@ Routine UIRankNew::DoDrawData(BoardId board) {
 
 void UIRankNew::DrawFriendData(BoardId board) {
   page(board).loginObj->setActive(false);
+  failureObj->setActive(false);
   if (!FirebaseManager::Instance().open_firebase_storage)
     return FirebaseStorageManager::Instance().OUtputError(FirebaseStorageManager::NOT_READY);
   if (!rowsOf(board).empty()) return ShowFriendLeadboard(board);
   hideRows(board);
   loadingObj->setActive(true);
   social().StopFriendLoadRoutines();
-  social().GetFBFriendInfoInGame([](const std::string& json) { social().GetFriendInfoCallBack(json); });
+  social().GetFBFriendInfoInGame([](const std::string& json) { social().GetFriendInfoCallBack(json); },
+                                 [this] { showFailure(); });
 }
 
 void UIRankNew::ShowFriendLeadboard(BoardId board) {
@@ -184,7 +197,7 @@ void UIRankNew::hideRows(BoardId board) {
 void UIRankNew::showRows(BoardId board) {
   loadingObj->setActive(false);
   InitSelfItemData(board);
-  selfRankItem->SetSelfIndex(page(board).myindex);
+  SetSelfItemIndex(board);
   ListView& list = *page(board).list;
   list.setActive(true);
   // A board that was shown before stays where it was scrolled to.
@@ -197,6 +210,8 @@ void UIRankNew::InitScrollViews(BoardId board) {
 }
 
 void UIRankNew::InitSelfItemData(BoardId board) { selfRankItem->InitSelfNew(ownScore(board), board); }
+
+void UIRankNew::SetSelfItemIndex(BoardId board) { selfRankItem->SetSelfIndex(page(board).myindex); }
 
 void UIRankNew::CallMonthClick() {
   showPeriod(true);

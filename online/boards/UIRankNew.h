@@ -40,6 +40,8 @@ class UIRankNew : public StackedDialog {
   Text* date_txt = nullptr;
   Button* exit_btn = nullptr;
   Node* loadingObj = nullptr;
+  Node* failureObj = nullptr;  ///< Holds `retryBtn`.
+  Button* retryBtn = nullptr;
 
   bool isDataLoaded = false;  ///< Set by the database when the rows of the board are in.
   BoardId curLeadBoardIndex = BoardId::AlltimeWorld;
@@ -52,6 +54,8 @@ class UIRankNew : public StackedDialog {
   void DrawFriendData(BoardId board);
   void ShowFriendLeadboard(BoardId board);
   void InitSelfItemData(BoardId board);
+  /// Ends the wait for the board shown. Choosing it again tries anew.
+  void showFailure();
 
   void CallMonthClick();
   void CallAlltimeClick();
@@ -71,6 +75,8 @@ class UIRankNew : public StackedDialog {
   void emptyBoards();
   void showPeriod(bool monthly);
   void showPage(BoardId board);
+  void SwitchBtnShowAndHide(BoardId board);
+  void SetSelfItemIndex(BoardId board);
   void showRows(BoardId board);
   void hideRows(BoardId board);
   void stopLoading();

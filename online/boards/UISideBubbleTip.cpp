@@ -31,7 +31,7 @@ void UISideBubbleTip::fillForRace() {
   rankTitleText->text = "Rank Change";
   rankTitleText->fontSize = raceTitleSize;
   rankText->text = engine::withThousands(user().spellIndex + 1);
-  afterShowCallback = [this] { closeSoon(); };
+  afterShowCallback = [this] { RankJumpCB(); };
 }
 
 void UISideBubbleTip::fillForMonthlyRise() {
@@ -42,7 +42,7 @@ void UISideBubbleTip::fillForMonthlyRise() {
     rankTitleText->text = title;
     rankText->text = engine::withThousands(places.last);
     afterShowCallback = [this, from = places.last, to = places.target] {
-      RankJump(from, to, [this] { closeSoon(); });
+      RankJump(from, to, [this] { RankJumpCB(); });
     };
   }
 }

@@ -29,7 +29,8 @@ class UISideBubbleTip : public VelmoraGame::UIDialog {
   void fillForRace();
   void fillForMonthlyRise();
   void RankJump(int start, int end, Callback callback);
-  void closeSoon() { closing_ = startRoutine(DoCloseTip()); }
+  /// The number is final: the bubble lingers, and closes.
+  void RankJumpCB() { closing_ = startRoutine(DoCloseTip()); }
   Routine DoCloseTip();
   void stopTimers();
 

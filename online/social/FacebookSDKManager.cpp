@@ -32,10 +32,12 @@ void FacebookSDKManager::InitSDK() {
 
 void FacebookSDKManager::FBInit() {
   if (!networkReachable()) return;
-  network().initialize(HideGameCallback).then(*this, [this](const Request<>&) {
-    if (network().initialized()) ActiviteApp();
-    else engine::log::warn("Failed to initialize the social login");
-  });
+  network().initialize(HideGameCallback).then(*this, [this](const Request<>&) { InitCallback(); });
+}
+
+void FacebookSDKManager::InitCallback() {
+  if (network().initialized()) ActiviteApp();
+  else engine::log::warn("Failed to initialize the social login");
 }
 
 void FacebookSDKManager::ActiviteApp() {

@@ -32,8 +32,7 @@ class FacebookSDKManager : public Singleton<FacebookSDKManager> {
   void offerLogin();
   void FBLogOut();
 
-  /// Calls back only on success.
-  void GetFBFriendInfoInGame(OnGraphResult callback);
+  void GetFBFriendInfoInGame(OnGraphResult callback, Callback failed = {});
   /// Builds both friends' boards from a friend list, and shows the chosen one.
   void GetFriendInfoCallBack(const std::string& json);
   static std::vector<std::string> AnalyzeFriendData(const std::string& json);
@@ -54,13 +53,14 @@ class FacebookSDKManager : public Singleton<FacebookSDKManager> {
  private:
   bool canQuery() const;
   void FBInit();
+  void InitCallback();
   void ActiviteApp();
   void QuicklyLogin();
   void LoginStatusCallBack(bool confirmed);
   void LoginSuccessedCallback(const AccessToken& token);
   void LoginFailedCallBack(bool cancelled, const std::string& error);
   void SwitchLoginStateCallBack(bool login);
-  Routine requestFriendList(OnGraphResult callback);
+  Routine requestFriendList(OnGraphResult callback, Callback failed);
 
   bool isTurnInBackground = false;
   bool isAsking_ = false;  ///< A second tap must not queue a second login.

@@ -45,15 +45,16 @@ std::string shortened(const std::string& name) {
 
 }  // namespace
 
-void FacebookSDKManager::GetFBFriendInfoInGame(OnGraphResult callback) {
-  if (canQuery()) friendList_ = startRoutine(requestFriendList(std::move(callback)));
+void FacebookSDKManager::GetFBFriendInfoInGame(OnGraphResult callback, Callback failed) {
+  if (canQuery()) friendList_ = startRoutine(requestFriendList(std::move(callback), std::move(failed)));
 }
 
-Routine FacebookSDKManager::requestFriendList(OnGraphResult callback) {
+Routine FacebookSDKManager::requestFriendList(OnGraphResult callback, Callback failed) {
   do co_await endOfFrame();
   while (user().facebookUserID.empty());
   const auto query = service<SocialNetwork>().get("me/friends?fields=id,name");
   co_await deliver(query, callback);
+  if (!query.ok() && failed) failed();
 }
 
 void FacebookSDKManager::GetFriendInfoCallBack(const std::string& json) {

@@ -59,6 +59,16 @@ Node& spinner(Node& panel) {
   return holder;
 }
 
+void failureNotice(UIRankNew& boards, Node& panel) {
+  Node& notice = hidden(group(panel, {.name = "boardFailure", .at = {0, -30}}));
+  icon(notice, "cloud", {.at = {0, 190}, .size = {240, 240}});
+  paragraph(notice, "The board could not be loaded. Please check your connection.",
+            {.name = "text", .at = {0, -20}, .size = {860, 150}});
+  boards.retryBtn =
+      &button(notice, "TRY AGAIN", {.name = "retry", .at = {0, -220}}, {.color = palette::blue});
+  boards.failureObj = &notice;
+}
+
 /// Returns its line of small print.
 Text& buildPeriod(UIRankNew& boards, const boardParts::Frame& frame, bool monthly) {
   UIRankNew::Period& period = monthly ? boards.month : boards.alltime;
@@ -93,5 +103,6 @@ void buildOnlineBoards(const Stage& stage, UIControl& control) {
   boards.date_txt = &buildPeriod(boards, frame, true);
   boards.selfRankItem = &boardParts::ownRow(frame.panel);
   boards.loadingObj = &spinner(frame.panel);
+  failureNotice(boards, frame.panel);
   control.uIRankNew = &boards;
 }

@@ -127,12 +127,32 @@ TEST(OnlineBoards, WithoutASignInEveryWriteFailsAndTheNameStaysDue) {
   faults().set("signin", Faults::Mode::Fail);
   finishBoot(game);
   openOnlineBoards(game);
-  game.wait(4);
-  EXPECT_TRUE(game.shows("loadingBoard"));
+  game.waitFor("boardFailure");
   EXPECT_THAT(game.sent("upload_leadboard_failed"), SizeIs(12));
   EXPECT_TRUE(user().needUpdateUserInfo);
   game.tap("onlineBoards/back");
   game.waitUntilGone("onlineBoards");
+}
+
+TEST(OnlineBoards, AFailedRequestShowsItsMessageAndCanBeTriedAgain) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"boards.write", "world"}, {"boards.top", "world"}, {"social.graph", "friend"}};
+  for (const auto& [request, scope] : cases) {
+    SCOPED_TRACE(request);
+    auto game = playerWith(50);
+    signIn(game, "Me");
+    game.tap("options/close");
+    faults().set(request, Faults::Mode::Fail);
+    openOnlineBoards(game);
+    game.tap("allTimeScopes/" + scope);
+    game.waitFor("boardFailure");
+    EXPECT_FALSE(game.shows("loadingBoard"));
+
+    faults().set(request, Faults::Mode::Ok);
+    game.tap("boardFailure/retry");
+    game.waitFor(fmt::format("alltime_{}/row", scope));
+    EXPECT_FALSE(game.shows("boardFailure"));
+  }
 }
 
 TEST(OnlineBoards, AHundredThousandEntriesOpenWithoutAStalledFrame) {

@@ -81,6 +81,13 @@ TEST_F(CloudBackup, EachFailureShowsItsMessageAndLosesNothing) {
   EXPECT_EQ(inCloud("content"), backup);
 }
 
+TEST_F(CloudBackup, AnUploadCarriesThePresentRecordEvenWithoutARatingRecord) {
+  world().store.setString("RateCtrlSaveDate", "");
+  user().userName = "Newly named";
+  upload();
+  EXPECT_THAT(inCloud("content"), testing::HasSubstr("Newly named"));
+}
+
 TEST_F(CloudBackup, ADownloadThatDoesNotParseChangesNothing) {
   upload();
   const auto saveFile = engine::readFile(SaveFile::ofThisDevice().path());
@@ -159,6 +166,15 @@ TEST(SocialLogin, PaysOnceAndOutlastsARestartButNotALogout) {
   EXPECT_TRUE(FacebookSDKManager::Instance().isLogin);
   EXPECT_EQ(user().facebookUserID, id);
   EXPECT_EQ(user().GameMoney, coins + 300);
+}
+
+TEST(SocialLogin, TheAccountsNameIsStoredCutToSixteenCharacters) {
+  auto game = Game::atLevel(30);
+  signIn(game, "Annabella Montgomery");
+  FacebookSDKManager& social = FacebookSDKManager::Instance();
+  social.GetMyInfo([&social](const std::string& json) { social.GetMyInfoCallBack(json); });
+  game.wait(1);
+  EXPECT_EQ(user().facebookUserName, "Annabella Montg*");
 }
 
 TEST(SocialLogin, ThePromptLeadsToTheLoginAndFreesThePopUpSlot) {

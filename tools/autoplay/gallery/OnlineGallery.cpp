@@ -1,5 +1,6 @@
 #include "online/boards/FirebaseDatabaseManager.h"
 #include "online/boards/UISideBubbleTip.h"
+#include "services/Faults.h"
 #include "tools/autoplay/gallery/Gallery.h"
 #include "tools/driver/OnlinePlay.h"
 #include "tools/driver/Player.h"
@@ -27,7 +28,11 @@ void onlineBoards(Gallery& gallery) {
   gallery.shoot("boards-loading");
   game.waitFor("alltime_world/row");
   gallery.shoot("boards-world");
+  faults().set("boards.top", Faults::Mode::Fail);
   game.tap("onlineBoards/month");
+  game.waitFor("boardFailure");
+  gallery.shoot("boards-failure");
+  faults().set("boards.top", Faults::Mode::Ok);
   game.tap("monthScopes/friend");
   gallery.shoot("boards-signed-out");
 
