@@ -5,8 +5,8 @@
 #include "online/FirebaseManager.h"
 #include "shell/UIControl.h"
 #include "tests/support/Game.h"
-#include "tests/support/Shopping.h"
 #include "tools/driver/Player.h"
+#include "tools/driver/Shopping.h"
 
 using testing::HasSubstr;
 
