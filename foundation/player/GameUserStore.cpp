@@ -15,6 +15,22 @@ struct StoredForm {
   }
 };
 
+/// A backup comes without a check value, so a record may hold any number. The rules add to its numbers and
+/// multiply its levels freely; these bounds lie far beyond what play can reach, and leave room for that.
+void bringIntoRange(GameUser& record) {
+  static constexpr int largestNumber = 2'100'000'000;
+  StoredForm{record}.jsonFields([](std::string_view, auto& field) {
+    if constexpr (std::is_same_v<decltype(field), int&>)
+      field = std::clamp(field, -largestNumber, largestNumber);
+  });
+  for (int* level : {&record.levelProcress, &record.quoteLevelProcess, &record.curInLevel,
+                     &record.quoteUnlockLevelCount, &record.quoteUnlockLevel})
+    *level = std::clamp(*level, 0, 1'000'000);
+  for (int* factor : {&record.quoteUnlockChapterCount, &record.quoteLevelsAllChapterCount,
+                      &record.quoteLevelsInChapter, &record.quotoSpaceLevel})
+    *factor = std::clamp(*factor, 0, 10'000);
+}
+
 /// Runs on every load, whatever the version.
 void repair(GameUser& record) {
   record.GameMoney = saturatedAbs(record.GameMoney);
@@ -52,6 +68,7 @@ std::optional<GameUser> GameUser::fromJson(std::string_view text) {
   StoredForm form{record};
   const auto document = engine::json::Value::parse(text);
   if (!document || !engine::json::get(*document, form)) return std::nullopt;
+  bringIntoRange(record);
   return record;
 }
 

@@ -11,8 +11,8 @@
 #include "tools/driver/Player.h"
 #include "tools/driver/QuotePlayer.h"
 
-// Whatever reaches the game from its store or from outside is damaged at random, and the game must still start,
-// open its screens and let levels be won. --gtest_random_seed=N tries other damage.
+// Whatever reaches the game from its store or from outside is damaged at random, and the game must still
+// start, open its screens and let levels be won. --gtest_random_seed=N tries other damage.
 
 using Json = nlohmann::ordered_json;
 
@@ -50,14 +50,17 @@ class Mangler {
 
   Json substituteFor(const Json& value) {
     static const Json numbers = {-1, 0, 1, 3, 9, 500, 99'999, -99'999, INT_MAX, INT_MIN, 1e30};
-    static const Json anything = Json::parse(R"([null, true, "", "?", {}, [], [-1, 99999], [0, 0, 0], ["A", ""]])");
+    static const Json anything =
+        Json::parse(R"([null, true, "", "?", {}, [], [-1, 99999], [0, 0, 0], ["A", ""]])");
     if (value.is_boolean()) return !value.get<bool>();
     return random_.pick(value.is_number() && random_.chance(0.9f) ? numbers : anything);
   }
 
   std::string garbled(std::string text) {
     static constexpr std::array scraps{"", ";", "=", ",", "-", "0", "99999999999", "\n", "\xFF", "../"};
-    const auto somewhere = [&] { return static_cast<std::size_t>(random_.range(0, static_cast<int>(text.size()))); };
+    const auto somewhere = [&] {
+      return static_cast<std::size_t>(random_.range(0, static_cast<int>(text.size())));
+    };
     if (random_.chance(0.3f)) return text.substr(0, somewhere());
     for (int left = random_.range(1, 4); left > 0; --left) text.replace(somewhere(), 1, random_.pick(scraps));
     return text;
@@ -91,7 +94,8 @@ class MangledData : public testing::TestWithParam<int> {
   /// The last level of the catalogue leads home instead of on, so each win is followed by a restart.
   void expectAPlayableGame() {
     game.kill();
-    for (const auto way : {"home/map", "home/profile", "home/race", "home/eventButton", "home/dailyGift"}) visit({way});
+    for (const auto way : {"home/map", "home/profile", "home/race", "home/eventButton", "home/dailyGift"})
+      visit({way});
     visit({"home/rank", "rankedList/live"});
     visit({"home/quoteEntry"});
     for (int win = 0; win < 2; ++win) {
