@@ -1,5 +1,7 @@
 #include "tools/driver/monkey/Monkey.h"
 
+#include <ranges>
+
 #include "foundation/UIDialog.h"
 #include "tools/driver/monkey/WayBack.h"
 
@@ -8,6 +10,7 @@ namespace {
 constexpr std::size_t actionsRemembered = 30;
 constexpr int framesBetweenProofs = 2500;  ///< On average.
 constexpr int framesBetweenLooks = 15;
+constexpr std::array emphases{0, 1, 1, 4};
 
 }  // namespace
 
@@ -24,6 +27,7 @@ void Monkey::play(std::int64_t frames) {
   const std::int64_t end = driver_.frames() + frames;
   while (driver_.frames() < end) {
     const std::int64_t proof = std::min(end, driver_.frames() + random_.range(1, 2 * framesBetweenProofs));
+    changeMood();
     while (driver_.frames() < proof) {
       act();
       dawdle();
@@ -58,13 +62,9 @@ void Monkey::note(std::string action) {
   lastActions_.push_back(fmt::format("{:>8}  {}", driver_.frames(), action));
 }
 
-void Monkey::act() {
-  struct Action {
-    int weight;
-    void (Monkey::*perform)();
-  };
+void Monkey::changeMood() {
   // One that has nothing to work on, such as a swipe without a wheel, only lets time pass.
-  static constexpr Action actions[] = {
+  actions_ = {
       {220, &Monkey::tapButton},      {50, &Monkey::tapButtonTwice}, {70, &Monkey::tapTwoButtons},
       {20, &Monkey::holdButton},      {70, &Monkey::tapSpot},        {35, &Monkey::drag},
       {10, &Monkey::turnWheel},       {50, &Monkey::typeText},       {60, &Monkey::pressBack},
@@ -73,10 +73,16 @@ void Monkey::act() {
       {6, &Monkey::moveCalendar},     {14, &Monkey::switchFault},    {4, &Monkey::draw},
       {12, &Monkey::playOn},          {100, &Monkey::waitOutVideo},  {2, &Monkey::postMail},
   };
+  // An even mix stays shallow: leaving some things out and overdoing others gets to the far corners.
+  for (Action& action : actions_ | std::views::drop(1)) action.weight *= random_.pick(emphases);
+  shunned_.clear();
+}
+
+void Monkey::act() {
   int total = 0;
-  for (const Action& action : actions) total += action.weight;
+  for (const Action& action : actions_) total += action.weight;
   int drawn = random_.range(0, total);
-  for (const Action& action : actions)
+  for (const Action& action : actions_)
     if ((drawn -= action.weight) < 0) return (this->*action.perform)();
 }
 

@@ -25,9 +25,15 @@ class Monkey {
   const std::map<std::string, bool>& screens() const { return screens_; }
 
  private:
+  struct Action {
+    int weight;
+    void (Monkey::*perform)();
+  };
+
   void afterFrame();
   void noteScreens(const Node& node);
   void note(std::string action);
+  void changeMood();
   void act();
   void dawdle();
   Vec2 anySpot();
@@ -60,6 +66,8 @@ class Monkey {
   Driver& driver_;
   engine::Random random_;
   Watchdog watchdog_;
+  std::vector<Action> actions_;
+  std::map<std::string, bool> shunned_;  ///< In this mood, by the button's name.
   std::deque<std::string> lastActions_;
   std::map<std::string, int> taps_;            ///< By the button's path.
   std::map<std::string, std::string> faults_;  ///< The switches in force, with their values in JSON.

@@ -44,7 +44,11 @@ std::vector<GameLetter*> lettersOnShow() {
 Vec2 Monkey::anySpot() { return Vec2{random_.value(), random_.value()} * world().screenSize(); }
 
 const Node* Monkey::anyButton() {
-  const std::vector<Node*> buttons = driver_.reachableButtons();
+  std::vector<Node*> buttons = driver_.reachableButtons();
+  const auto shunned = [this](const Node* button) {
+    return shunned_.try_emplace(button->name, random_.chance(0.4f)).first->second;
+  };
+  if (!std::ranges::all_of(buttons, shunned) && random_.chance(0.9f)) std::erase_if(buttons, shunned);
   if (buttons.empty()) return nullptr;
   // The less tried of two, or it would seldom get past the buttons that are always there.
   const Node* const chosen = std::ranges::min({random_.pick(buttons), random_.pick(buttons)}, {},
