@@ -1,5 +1,7 @@
 #include "tools/driver/monkey/Monkey.h"
 
+#include <algorithm>
+#include <numeric>
 #include <ranges>
 
 #include "foundation/UIDialog.h"
@@ -10,7 +12,7 @@ namespace {
 constexpr std::size_t actionsRemembered = 30;
 constexpr int framesBetweenProofs = 2500;  ///< On average.
 constexpr int framesBetweenLooks = 15;
-constexpr std::array emphases{0, 1, 1, 4};
+constexpr std::array emphases{0.f, 1.f, 1.f, 4.f};
 
 }  // namespace
 
@@ -75,15 +77,19 @@ void Monkey::changeMood() {
   };
   // An even mix stays shallow: leaving some things out and overdoing others gets to the far corners.
   for (Action& action : actions_ | std::views::drop(1)) action.weight *= random_.pick(emphases);
-  shunned_.clear();
+  likings_.clear();
 }
 
 void Monkey::act() {
-  int total = 0;
-  for (const Action& action : actions_) total += action.weight;
-  int drawn = random_.range(0, total);
-  for (const Action& action : actions_)
-    if ((drawn -= action.weight) < 0) return (this->*action.perform)();
+  std::vector<float> weights;
+  for (const Action& action : actions_) weights.push_back(action.weight);
+  (this->*actions_[drawIndex(weights)].perform)();
+}
+
+std::size_t Monkey::drawIndex(std::vector<float> weights) {
+  std::partial_sum(weights.begin(), weights.end(), weights.begin());
+  const float drawn = random_.value() * weights.back();
+  return std::upper_bound(weights.begin(), weights.end() - 1, drawn) - weights.begin();
 }
 
 void Monkey::dawdle() {

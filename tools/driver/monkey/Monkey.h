@@ -26,7 +26,7 @@ class Monkey {
 
  private:
   struct Action {
-    int weight;
+    float weight;
     void (Monkey::*perform)();
   };
 
@@ -35,6 +35,7 @@ class Monkey {
   void note(std::string action);
   void changeMood();
   void act();
+  std::size_t drawIndex(std::vector<float> weights);
   void dawdle();
   Vec2 anySpot();
   const Node* anyButton();
@@ -67,7 +68,7 @@ class Monkey {
   engine::Random random_;
   Watchdog watchdog_;
   std::vector<Action> actions_;
-  std::map<std::string, bool> shunned_;  ///< In this mood, by the button's name.
+  std::map<std::string, float> likings_;  ///< In this mood, by the button's name.
   std::deque<std::string> lastActions_;
   std::map<std::string, int> taps_;            ///< By the button's path.
   std::map<std::string, std::string> faults_;  ///< The switches in force, with their values in JSON.

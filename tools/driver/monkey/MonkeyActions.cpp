@@ -28,6 +28,8 @@ constexpr std::array faultSwitches{
     "cloud.upload",  "config",  "consent",      "content",      "core",        "notifications",
     "signin",        "social",  "social.graph", "social.login", "store.init",  "store.purchase"};
 
+constexpr std::array likings{0.02f, 0.02f, 1.f, 1.f, 20.f};
+
 constexpr std::array typedTexts{
     "Ann",      "Ann",        "Ann",
     "Bob",      " ",          "<color=red>{}%s",
@@ -44,15 +46,15 @@ std::vector<GameLetter*> lettersOnShow() {
 Vec2 Monkey::anySpot() { return Vec2{random_.value(), random_.value()} * world().screenSize(); }
 
 const Node* Monkey::anyButton() {
-  std::vector<Node*> buttons = driver_.reachableButtons();
-  const auto shunned = [this](const Node* button) {
-    return shunned_.try_emplace(button->name, random_.chance(0.4f)).first->second;
-  };
-  if (!std::ranges::all_of(buttons, shunned) && random_.chance(0.9f)) std::erase_if(buttons, shunned);
+  const std::vector<Node*> buttons = driver_.reachableButtons();
   if (buttons.empty()) return nullptr;
-  // The less tried of two, or it would seldom get past the buttons that are always there.
-  const Node* const chosen = std::ranges::min({random_.pick(buttons), random_.pick(buttons)}, {},
-                                              [this](const Node* button) { return taps_[button->path()]; });
+  std::vector<float> weights;
+  for (const Node* button : buttons) {
+    const float liking = likings_.try_emplace(button->name, random_.pick(likings)).first->second;
+    // Novelty counts, or it would seldom get past the buttons that are always there.
+    weights.push_back(liking / static_cast<float>(3 + taps_[button->path()]));
+  }
+  const Node* const chosen = buttons[drawIndex(weights)];
   ++taps_[chosen->path()];
   return chosen;
 }
