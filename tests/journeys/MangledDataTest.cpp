@@ -6,10 +6,10 @@
 #include "foundation/Storage.h"
 #include "services/local/backend/LocalBackend.h"
 #include "tests/support/Game.h"
-#include "tests/support/Shopping.h"
 #include "tools/driver/OnlinePlay.h"
 #include "tools/driver/Player.h"
 #include "tools/driver/QuotePlayer.h"
+#include "tools/driver/Shopping.h"
 
 // Whatever reaches the game from its store or from outside is damaged at random, and the game must still
 // start, open its screens and let levels be won. --gtest_random_seed=N tries other damage.
