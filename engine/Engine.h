@@ -2,6 +2,7 @@
 
 // All that game code uses of the engine. Precompiled, so including it costs next to nothing.
 
+#include "engine/core/Lists.h"
 #include "engine/core/World.h"
 #include "engine/device/Log.h"
 #include "engine/device/Strings.h"

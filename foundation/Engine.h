@@ -18,6 +18,7 @@ using engine::Ease;
 using engine::endOfFrame;
 using engine::Graphic;
 using engine::Handle;
+using engine::holds;
 using engine::Image;
 using engine::Keep;
 using engine::LayoutGroup;

@@ -49,8 +49,6 @@ class Component : public Tracked {
   virtual void layout() {}
   virtual void onPause(bool /*paused*/) {}
   virtual void onQuit() {}
-  /// Only for components that awoke, and not when the whole world ends.
-  virtual void onDestroy() {}
 
  private:
   friend class Node;

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "engine/core/Lists.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 
@@ -75,7 +76,7 @@ void Input::take(const InputEvent& event) {
   }
 }
 
-bool Input::pressed(Key key) const { return std::ranges::find(keys_, key) != keys_.end(); }
+bool Input::pressed(Key key) const { return holds(keys_, key); }
 
 void Input::captureBack(Component& owner, Callback action) {
   std::erase_if(backCaptures_,
@@ -101,7 +102,9 @@ void Input::press(Vec2 position) {
   }
   dragged_ = dragTargetAbove(hit);
   pressed_ = handlerAbove<PressHandler>(hit);
-  if (pressed_) dynamic_cast<PressHandler&>(*pressed_).onPress({position, position});
+  const PointerEvent event{position, position};
+  tellDragHandlers(dragged_.get(), &DragHandler::onTouch, event);
+  if (pressed_) dynamic_cast<PressHandler&>(*pressed_).onPress(event);
 }
 
 void Input::move(Vec2 position) {

@@ -52,6 +52,8 @@ class PressHandler {
 /// For components that answer drags. All live ones on the nearest node that has any get the events.
 class DragHandler {
  public:
+  /// The finger has come down, and may or may not go on to drag.
+  virtual void onTouch(const PointerEvent&) {}
   virtual void onBeginDrag(const PointerEvent&) {}
   virtual void onDrag(const PointerEvent&) {}
   virtual void onEndDrag(const PointerEvent&) {}

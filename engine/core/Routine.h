@@ -6,9 +6,9 @@
 
 namespace engine {
 
-/// What a routine waits for. Made by the four functions below.
+/// What a routine waits for. Made by the three functions below.
 struct Wait {
-  enum class Kind { NextFrame, EndOfFrame, Seconds, RealSeconds };
+  enum class Kind { NextFrame, EndOfFrame, Seconds };
   Kind kind = Kind::NextFrame;
   float seconds = 0;
 };
@@ -18,8 +18,6 @@ inline Wait nextFrame() { return {Wait::Kind::NextFrame}; }
 inline Wait endOfFrame() { return {Wait::Kind::EndOfFrame}; }
 /// Game time. Lasts at least one frame.
 inline Wait seconds(float duration) { return {Wait::Kind::Seconds, duration}; }
-/// Goes on while the time scale is 0.
-inline Wait realSeconds(float duration) { return {Wait::Kind::RealSeconds, duration}; }
 
 /// Work spread over frames: a coroutine that may `co_await` a `Wait` or another routine.
 /// It does nothing until it is started or awaited. Take arguments by value, and never write one as a

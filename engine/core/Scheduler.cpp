@@ -66,7 +66,6 @@ bool Scheduler::due(const RunningRoutine& routine) const {
     case Wait::Kind::NextFrame: return laterFrame;
     case Wait::Kind::EndOfFrame: return routine.lastEndOfFramePass < endOfFramePass_;
     case Wait::Kind::Seconds: return laterFrame && time_.now + slack >= routine.until;
-    case Wait::Kind::RealSeconds: return laterFrame && time_.realNow + slack >= routine.until;
   }
   return false;
 }
@@ -78,7 +77,7 @@ void Scheduler::step(RunningRoutine& routine) {
     return;
   }
   routine.waitsFor = wait->kind;
-  routine.until = (wait->kind == Wait::Kind::RealSeconds ? time_.realNow : time_.now) + wait->seconds;
+  routine.until = time_.now + wait->seconds;
   routine.lastFrame = time_.frame;
   routine.lastEndOfFramePass = endOfFramePass_;
 }

@@ -8,11 +8,10 @@ namespace engine {
 struct Time {
   static constexpr float nominalDelta = 1.f / 60;
 
-  float scale = 1;                   ///< 0 stops the game's time.
-  float delta = nominalDelta;        ///< This frame, scaled.
-  float realDelta = nominalDelta;    ///< This frame, unscaled.
-  float smoothDelta = nominalDelta;  ///< A running average of `realDelta`.
-  double now = 0;                    ///< Since the start, scaled.
+  float scale = 1;                 ///< 0 stops the game's time.
+  float delta = nominalDelta;      ///< This frame, scaled.
+  float realDelta = nominalDelta;  ///< This frame, unscaled.
+  double now = 0;                  ///< Since the start, scaled.
   double realNow = 0;
   std::uint64_t frame = 0;
 };

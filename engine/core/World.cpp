@@ -75,11 +75,9 @@ void World::frame(float realSeconds, const Callback& draw) {
 }
 
 void World::advanceTime(float realSeconds) {
-  constexpr float smoothing = 0.1f;
   ++time.frame;
   time.realDelta = realSeconds;
   time.delta = realSeconds * time.scale;
-  time.smoothDelta += (realSeconds - time.smoothDelta) * smoothing;
   time.now += time.delta;
   time.realNow += realSeconds;
 }
@@ -97,14 +95,19 @@ void World::quit() {
 }
 
 void World::post(const Tracked& owner, Callback completion, float delay) {
-  posted_.push_back({&owner, std::move(completion), time.realNow + delay});
+  posted_.push_back({&owner, std::move(completion), time.realNow + delay, time.frame});
 }
 
 void World::runPosted() {
   std::vector<Posted> due;
   std::vector<Posted> waiting;
-  for (Posted& posted : posted_) (posted.due <= time.realNow ? due : waiting).push_back(std::move(posted));
+  for (Posted& posted : posted_) {
+    // Input comes first in a frame, so a tap may have posted in this very one.
+    const bool ripe = posted.frame < time.frame && posted.due <= time.realNow;
+    (ripe ? due : waiting).push_back(std::move(posted));
+  }
   posted_ = std::move(waiting);
+  std::ranges::stable_sort(due, {}, &Posted::due);
   for (const Posted& posted : due)
     if (posted.owner) posted.completion();
 }
@@ -148,21 +151,14 @@ void World::dropDeadComponents() {
 }
 
 void World::freeDestroyedNodes() {
-  // By index, because `onDestroy` may destroy further nodes.
+  // By index, because `onDisable` may destroy further nodes.
   for (std::size_t i = 0; i < destroyed_.size(); ++i) {
     Node* node = destroyed_[i].get();
     if (!node) continue;
     node->setActive(false);
-    announceDestruction(*node);
     node->detach();
   }
   destroyed_.clear();
-}
-
-void World::announceDestruction(Node& node) {
-  for (const auto& component : node.components())
-    if (component->awoke_) component->onDestroy();
-  for (Node* child : node.children()) announceDestruction(*child);
 }
 
 }  // namespace engine

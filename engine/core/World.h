@@ -85,6 +85,7 @@ class World final : public Device, public Tracked {
     Handle<const Tracked> owner;
     Callback completion;
     double due;
+    std::uint64_t frame;
   };
 
   template <class T>
@@ -102,7 +103,6 @@ class World final : public Device, public Tracked {
   void forEachLive(const std::function<void(Component&)>& visit);
   void dropDeadComponents();
   void freeDestroyedNodes();
-  static void announceDestruction(Node& node);
 
   Vec2 screenSize_;
   std::unique_ptr<Fonts> fonts_;

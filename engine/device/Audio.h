@@ -48,7 +48,6 @@ class Audio {
 
   /// The names most recently given to `play`, oldest first.
   const std::deque<std::string>& history() const { return history_; }
-  void clearHistory() { history_.clear(); }
 
   void setPaused(bool paused);
   /// A frame has passed: moves delays and fades on.

@@ -43,8 +43,6 @@ std::int64_t DateTime::epochSeconds() const {
 
 int DateTime::weekday() const { return fieldsAt(epochSeconds()).tm_wday; }
 
-int DateTime::dayOfYear() const { return fieldsAt(epochSeconds()).tm_yday + 1; }
-
 int DateTime::daysInMonth() const { return DateTime{year, month + 1}.daysSince({year, month}); }
 
 DateTime DateTime::addSeconds(std::int64_t seconds) const {

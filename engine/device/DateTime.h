@@ -26,8 +26,7 @@ struct DateTime {
   static std::optional<DateTime> parse(std::string_view text, const char* pattern = isoPattern);
 
   std::int64_t epochSeconds() const;
-  int weekday() const;    ///< 0 is Sunday.
-  int dayOfYear() const;  ///< 1 is the first of January.
+  int weekday() const;  ///< 0 is Sunday.
   int daysInMonth() const;
   /// The midnight at which this day began.
   DateTime date() const { return {year, month, day}; }

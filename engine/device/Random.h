@@ -13,7 +13,6 @@ class Random {
   /// Without a seed, every run differs.
   explicit Random(std::optional<std::uint64_t> seed = {});
 
-  void reseed(std::uint64_t seed) { state_ = seed; }
   std::uint64_t bits();
 
   /// From `lo` up to but not including `hiExclusive`; `lo` when there is no such number.

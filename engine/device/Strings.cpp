@@ -96,6 +96,10 @@ std::string withThousands(std::int64_t number) {
   return text;
 }
 
+std::string asHoursMinutesSeconds(std::int64_t seconds) {
+  return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
 std::u32string decodeUtf8(std::string_view text) {
   std::u32string points;
   while (!text.empty()) points += takeCodePoint(text);

@@ -37,6 +37,8 @@ std::optional<double> parseDouble(std::string_view text);
 
 /// 1234567 gives "1,234,567".
 std::string withThousands(std::int64_t number);
+/// 93900 gives "26:05:00".
+std::string asHoursMinutesSeconds(std::int64_t seconds);
 
 /// Each malformed byte becomes U+FFFD.
 std::u32string decodeUtf8(std::string_view text);

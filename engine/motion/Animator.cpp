@@ -8,12 +8,7 @@
 namespace engine {
 
 Animator::State& Animator::State::on(std::string trigger, std::string from) {
-  entrances_.push_back({std::move(trigger), std::move(from), false});
-  return *this;
-}
-
-Animator::State& Animator::State::after(std::string trigger, std::string from) {
-  entrances_.push_back({std::move(trigger), std::move(from), true});
+  entrances_.push_back({std::move(trigger), std::move(from)});
   return *this;
 }
 
@@ -80,11 +75,9 @@ void Animator::setTrigger(std::string_view trigger) {
   if (std::ranges::none_of(states_, entersBy))
     return log::error("The animator of {} has no trigger \"{}\"", node().path(), trigger);
   if (!node().activeInScene()) return;
-  resetTrigger(trigger);
+  std::erase(triggers_, trigger);
   triggers_.emplace_back(trigger);
 }
-
-void Animator::resetTrigger(std::string_view trigger) { std::erase(triggers_, trigger); }
 
 void Animator::onDeactivate() {
   ++entries_;
@@ -107,8 +100,7 @@ const Animator::State* Animator::targetOf(std::string_view trigger) const {
   for (const State& state : states_) {
     for (const State::Entrance& entrance : state.entrances_) {
       const bool fromHere = entrance.from.empty() || entrance.from == currentState();
-      if (entrance.trigger == trigger && fromHere && (!entrance.waitsForEnd || normalizedTime() >= 1))
-        return &state;
+      if (entrance.trigger == trigger && fromHere) return &state;
     }
   }
   return nullptr;
@@ -122,13 +114,15 @@ void Animator::takeTriggers() {
     if (taken == triggers_.end()) return;
     const State& next = *targetOf(*taken);
     triggers_.erase(taken);
-    enter(next);
-    runTo(0);
+    if (enter(next)) runTo(0);
   }
 }
 
-void Animator::enter(const State& next) {
+/// False when showing or hiding a node moved the animator on or switched it off.
+bool Animator::enter(const State& next) {
+  const std::uint64_t leaving = entries_;
   cutShort();
+  if (entries_ != leaving) return false;
   ++entries_;
   current_ = &next;
   time_ = 0;
@@ -137,16 +131,21 @@ void Animator::enter(const State& next) {
   ended_ = false;
   // Backwards, so that of two tracks on one property the earlier gives the first pose.
   for (const Clip::Track& track : std::views::reverse(next.clip_.tracks_)) track.sample(0);
-  for (const Clip::Event& event : next.clip_.events_)
-    if (event.visual && event.time <= 0) event.callback();
+  return firePoseEvents(0, 0);
 }
 
 void Animator::cutShort() {
   if (!current_ || std::exchange(ended_, true)) return;
-  const Clip& clip = current_->clip_;
-  pose(clip.length());
-  for (const Clip::Event& event : clip.events_ | std::views::drop(nextEvent_))
-    if (event.visual) event.callback();
+  pose(current_->clip_.length());
+  firePoseEvents(nextEvent_, current_->clip_.length());
+}
+
+bool Animator::firePoseEvents(std::size_t first, float until) {
+  const std::uint64_t entry = entries_;
+  const auto& events = current_->clip_.events_;
+  for (std::size_t i = first; entries_ == entry && i < events.size() && events[i].time <= until; ++i)
+    if (events[i].visual) events[i].callback();
+  return entries_ == entry;
 }
 
 void Animator::advance(float duration) {
@@ -159,7 +158,7 @@ void Animator::advance(float duration) {
     if (playing.loops_ && length > 0) {
       const int laps = laps_ + 1;
       ended_ = true;
-      enter(playing);
+      if (!enter(playing)) return;
       laps_ = laps;
     } else {
       ended_ = true;

@@ -14,7 +14,7 @@ namespace engine {
 /// Plays one clip at a time, chosen by name or by triggers.
 ///
 ///     animator.triggered("hint", flash).then("Idle");
-///     animator.state("Leave", out).after("next", "Arrive");
+///     animator.state("Leave", out).on("next", "Arrive");
 ///
 /// Events fire once and in order, even in a long frame. A clip that is cut short jumps to its last pose
 /// without its remaining events. Activating the node again resets the state, the triggers and the speed;
@@ -25,8 +25,6 @@ class Animator final : public Component {
    public:
     /// `trigger` leads here from any state, this one included, or only from the state `from`.
     State& on(std::string trigger, std::string from = {});
-    /// `trigger` leads here once the state `from` has played to its end.
-    State& after(std::string trigger, std::string from);
     /// Goes on to `next` at the end.
     State& then(std::string next);
     State& loop();
@@ -38,7 +36,6 @@ class Animator final : public Component {
     struct Entrance {
       std::string trigger;
       std::string from;
-      bool waitsForEnd;
     };
 
     Clip clip_;
@@ -70,7 +67,6 @@ class Animator final : public Component {
   void seek(float time);
   /// Stays set until a transition takes it. Triggers are taken in the order in which they were set.
   void setTrigger(std::string_view trigger);
-  void resetTrigger(std::string_view trigger);
 
   /// Empty while no state has begun.
   std::string_view currentState() const;
@@ -86,7 +82,8 @@ class Animator final : public Component {
   const State* targetOf(std::string_view trigger) const;
   bool running() const { return live() && speed > 0; }
   void takeTriggers();
-  void enter(const State& next);
+  bool enter(const State& next);
+  bool firePoseEvents(std::size_t first, float until);
   void cutShort();
   void advance(float duration);
   bool runTo(float time);

@@ -52,10 +52,6 @@ Clip& Clip::slide(Node& node, Keys<Vec2> offsets) {
   });
 }
 
-Clip& Clip::size(Node& node, Keys<Vec2> sizeDeltas) {
-  return addTrack(std::move(sizeDeltas), [&node](Vec2 value) { node.sizeDelta = value; });
-}
-
 Clip& Clip::color(Graphic& graphic, Keys<Color> keys) {
   return addTrack(std::move(keys), [&graphic](Color value) { graphic.color = value; });
 }

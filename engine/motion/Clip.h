@@ -37,7 +37,6 @@ class Clip {
   Clip& rotate(Node& node, Keys<float> degrees);
   /// Offsets from the anchored position that the node has now, as the clip is being written.
   Clip& slide(Node& node, Keys<Vec2> offsets);
-  Clip& size(Node& node, Keys<Vec2> sizeDeltas);
   Clip& color(Graphic& graphic, Keys<Color> keys);
   Clip& show(float time, Node& node) { return setActive(time, node, true); }
   Clip& hide(float time, Node& node) { return setActive(time, node, false); }

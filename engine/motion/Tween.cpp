@@ -23,11 +23,6 @@ Tween& Tween::delay(float duration) {
   return *this;
 }
 
-Tween& Tween::unscaled() {
-  state_->unscaled = true;
-  return *this;
-}
-
 Tween& Tween::onStart(Callback callback) {
   state_->onStart = std::move(callback);
   return *this;

@@ -25,8 +25,6 @@ class Tween {
   Tween& ease(Ease named);
   Tween& ease(Curve curve);
   Tween& delay(float duration);
-  /// Goes on while the time scale is 0.
-  Tween& unscaled();
   Tween& onStart(Callback callback);
   Tween& onUpdate(Callback callback);
   Tween& onComplete(Callback callback);

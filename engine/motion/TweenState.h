@@ -38,7 +38,6 @@ struct TweenState {
   float lastAppendedAt = 0;
 
   float elapsed = 0;
-  bool unscaled = false;
   bool inSequence = false;
   bool started = false;
   bool over = false;

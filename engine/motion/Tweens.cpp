@@ -1,5 +1,7 @@
 #include "engine/motion/Tweens.h"
 
+#include <limits>
+
 #include "engine/motion/TweenState.h"
 
 namespace engine {
@@ -17,7 +19,9 @@ void TweenState::runTo(float time) {
   const float local = finished ? duration : std::max(time - delay, 0.f);
   const float progress = finished ? 1 : local / duration;
   if (playing() && apply) apply(finished ? 1 : curve ? (*curve)(progress) : eased(ease, progress));
-  for (std::size_t i = 0; playing() && i < parts.size(); ++i) parts[i].tween->runTo(local - parts[i].at);
+  // At the end every part is run out, whatever the subtraction would have rounded to.
+  const float reached = finished ? std::numeric_limits<float>::infinity() : local;
+  for (std::size_t i = 0; playing() && i < parts.size(); ++i) parts[i].tween->runTo(reached - parts[i].at);
   if (playing()) notify(onUpdate);
   if (playing() && finished) {
     over = true;
@@ -39,8 +43,7 @@ void Tweens::advance(const Time& time) {
   // Tweens that callbacks make here begin in the next frame.
   for (std::size_t i = 0, count = running_.size(); i < count; ++i) {
     TweenState& tween = *running_[i];
-    const float step = tween.unscaled ? time.realDelta : time.delta;
-    if (!tween.inSequence && step > 0) tween.runTo(tween.elapsed += step);
+    if (!tween.inSequence && time.delta > 0) tween.runTo(tween.elapsed += time.delta);
   }
   for (const auto& tween : running_)
     if (!tween->target) tween->kill();

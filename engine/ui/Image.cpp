@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/core/Node.h"
 #include "engine/draw/Contour.h"
 #include "engine/draw/Painter.h"
 
@@ -175,8 +174,6 @@ void Drawing::cutToFill(Mesh& mesh) const {
   const Vec2 end = blend(rect_.min, rect_.max, amount);
   if (image_.fill == Image::Fill::Horizontal) {
     mesh = mesh.cut({end, {-1, 0}}, pixel.x);
-  } else if (image_.fill == Image::Fill::Vertical) {
-    mesh = mesh.cut({end, {0, -1}}, pixel.y);
   } else {
     const HalfPlane right{rect_.centre(), {1, 0}};
     const HalfPlane swept{rect_.centre(), polar(180 - 360 * amount)};
@@ -187,10 +184,6 @@ void Drawing::cutToFill(Mesh& mesh) const {
 }
 
 }  // namespace
-
-void Image::setNativeSize() {
-  if (sprite) node().setSize(sprite.size());
-}
 
 void Image::draw(Painter& painter, const Rect& rect) {
   const float overhang = lip + shadow.blur + glm::length(shadow.offset);

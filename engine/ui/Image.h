@@ -19,7 +19,7 @@ class Image : public Graphic {
     Stretch,
     Sliced  ///< Stretched, but for a frame `border` picture pixels wide.
   };
-  enum class Fill { Horizontal, Vertical, Radial };
+  enum class Fill { Horizontal, Radial };
   /// Multiplies `color`; from the top to the bottom, or from the left to the right.
   struct Gradient {
     Color from;
@@ -48,14 +48,12 @@ class Image : public Graphic {
   std::optional<Gradient> gradient;
   Stroke stroke;
   Shadow shadow;
-  /// The share that shows: from the left, from the bottom, or clockwise from the top. The stroke is cut too.
+  /// The share that shows: from the left, or clockwise from the top. The stroke is cut too.
   float fillAmount = 1;
   Fill fill = Fill::Horizontal;
   /// Adds light instead of covering.
   bool additive = false;
 
-  /// Gives the node the sprite's size in pixels.
-  void setNativeSize();
   void draw(Painter& painter, const Rect& rect) override;
 };
 

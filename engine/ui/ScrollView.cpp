@@ -10,11 +10,16 @@ namespace {
 constexpr float returnPerSecond = 14;
 constexpr float restingSpeed = 6;
 constexpr float speedPerNotch = 700;
+constexpr float stiffness = 0.55f;
 
 /// The further the content is pulled past its end, the less it follows.
 Vec2 stretched(Vec2 pull, Vec2 viewSize) {
-  constexpr float stiffness = 0.55f;
   return pull * stiffness / (1.f + glm::abs(pull) * stiffness / glm::max(viewSize, 1.f));
+}
+
+/// The pull that leaves the content `beyond` its end; no pull takes it a whole view away.
+Vec2 pullFor(Vec2 beyond, Vec2 viewSize) {
+  return beyond / stiffness / glm::max(1.f - glm::abs(beyond) / glm::max(viewSize, 1.f), 0.1f);
 }
 
 }  // namespace
@@ -37,7 +42,8 @@ void ScrollView::settle() {
 void ScrollView::onBeginDrag(const PointerEvent& event) {
   dragging_ = true;
   grabbedAt_ = node().fromScreen(event.position);
-  stretch_ = Vec2{0};
+  // Content that is caught while it springs back must not jump.
+  stretch_ = pullFor(overshoot(), node().size()) - overshoot();
   lastPosition_ = content->anchoredPosition;
   velocity = Vec2{0};
 }

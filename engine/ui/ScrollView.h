@@ -23,6 +23,7 @@ class ScrollView final : public Component, public DragHandler {
   /// Puts the content back within its ends at once, and stops it.
   void settle();
 
+  void onTouch(const PointerEvent&) override { velocity = Vec2{0}; }
   void onBeginDrag(const PointerEvent& event) override;
   void onDrag(const PointerEvent& event) override;
   void onEndDrag(const PointerEvent& event) override;

@@ -26,10 +26,7 @@ void TextInput::update() {
   const Input& input = world().input;
   const bool pressedElsewhere =
       input.pointer().pressed && !node().rect().contains(node().fromScreen(input.pointer().position));
-  if (input.pressed(Key::Enter) || pressedElsewhere) {
-    focused_ = false;
-    onEndEdit(text);
-  }
+  if (input.pressed(Key::Enter) || pressedElsewhere) focused_ = false;
 }
 
 void TextInput::edit() {

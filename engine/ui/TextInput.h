@@ -17,14 +17,12 @@ class TextInput final : public Component, public PressHandler {
   /// In characters; 0 sets no limit.
   int characterLimit = 0;
   Signal<const std::string&> onValueChanged;
-  Signal<const std::string&> onEndEdit;
   Text* label = nullptr;
   Node* caret = nullptr;        ///< A child of the label's node.
   Node* placeholder = nullptr;  ///< Shown while there is no text.
 
   bool focused() const { return focused_; }
-  void focus() { focused_ = true; }
-  void onTap(const PointerEvent&) override { focus(); }
+  void onTap(const PointerEvent&) override { focused_ = true; }
 
  protected:
   void onDisable() override { focused_ = false; }

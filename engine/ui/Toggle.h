@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/ui/Button.h"
 
 namespace engine {
@@ -12,9 +10,6 @@ class Toggle final : public Button {
   Signal<bool> onValueChanged;
   Node* onLook = nullptr;
   Node* offLook = nullptr;
-
-  /// Switching one of them on switches the others off, and a tap never switches one off.
-  static void group(const std::vector<Toggle*>& toggles);
 
   bool isOn() const { return on_; }
   /// Notifies when the value changes.
@@ -27,7 +22,6 @@ class Toggle final : public Button {
  private:
   void showValue();
 
-  std::vector<Toggle*> group_;
   bool on_ = false;
 };
 

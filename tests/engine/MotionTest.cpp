@@ -98,13 +98,12 @@ TEST_F(Motion, AnEventThatStopsTheAnimatorHoldsTheRest) {
 TEST_F(Motion, ATriggerWaitsForItsTransitionButNotThroughADeactivation) {
   animator.state("Idle").initial();
   animator.triggered("In", Clip{}.lasting(0.5f));
-  animator.state("Out", Clip{}.lasting(0.1f)).after("leave", "In").then("Idle");
+  animator.state("Out", Clip{}.lasting(0.1f)).on("leave", "In").then("Idle");
   animator.setTrigger("leave");
-  step();
+  step(5);
+  EXPECT_EQ(animator.currentState(), "Idle");
   animator.setTrigger("In");
-  wait(0.4f);
-  EXPECT_EQ(animator.currentState(), "In");
-  wait(0.15f);
+  step(2);
   EXPECT_EQ(animator.currentState(), "Out");
   wait(0.15f);
   EXPECT_EQ(animator.currentState(), "Idle");
@@ -130,6 +129,28 @@ TEST_F(Motion, AClipCutShortEndsInItsLastPoseWithoutItsEvents) {
   EXPECT_EQ(node.scale.x, 1);
   EXPECT_FALSE(flash.activeSelf());
   EXPECT_THAT(diary, IsEmpty());
+}
+
+TEST_F(Motion, AClipMayHideItsOwnNodeAsItBeginsOrIsCutShort) {
+  animator.state("Idle").initial();
+  animator.triggered("Vanish", Clip{}.hide(0, node).event(0, note("never")));
+  animator.triggered("Leave", Clip{}.hide(1, node));
+  animator.triggered("Other");
+  for (const auto& triggers : {std::vector{"Vanish"}, std::vector{"Leave", "Other"}}) {
+    for (const char* trigger : triggers) animator.setTrigger(trigger);
+    step();
+    EXPECT_FALSE(node.activeSelf());
+    node.setActive(true);
+    step();
+    EXPECT_EQ(animator.currentState(), "Idle");
+  }
+  EXPECT_THAT(diary, IsEmpty());
+}
+
+TEST_F(Motion, TheLastPartOfALongSequenceCompletes) {
+  tween::sequence(node).wait(1000).append(tween::scale(node, 2, 0.1f).onComplete(note("grown")));
+  world().frame(2000);
+  EXPECT_THAT(diary, ElementsAre("grown"));
 }
 
 TEST_F(Motion, ALoopFiresOnceALap) {

@@ -29,7 +29,6 @@ class Probe final : public Component {
     diary_.emplace_back("late");
     notify(onLate);
   }
-  void onDestroy() override { diary_.emplace_back("destroy"); }
 
  private:
   Diary& diary_;
@@ -123,7 +122,7 @@ TEST_F(Scene, NothingOutlivesADestroyedNode) {
   world().messenger.broadcast("ping");
   EXPECT_FALSE(watched);
   EXPECT_EQ(canvas().childCount(), 0);
-  EXPECT_THAT(diary, ElementsAre("disable", "destroy"));
+  EXPECT_THAT(diary, ElementsAre("disable"));
 }
 
 TEST_F(Scene, OnlyAComponentsOwnRoutinesStopWithItsNode) {
@@ -150,7 +149,8 @@ Routine twoWaits(Diary* diary) {
 
 TEST_F(Scene, TimedWaitsFollowTheTimeScale) {
   world().scheduler.run(canvas(), twoWaits(&diary));
-  world().scheduler.run(canvas(), noteAfter(realSeconds(0.5f), &diary, "real"));
+  world().post(
+      canvas(), [&] { diary.emplace_back("real"); }, 0.5f);
   world().time.scale = 0;
   wait(1);
   EXPECT_THAT(taken(), ElementsAre("real"));

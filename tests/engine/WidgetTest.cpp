@@ -90,6 +90,64 @@ TEST_F(Widgets, AScrollViewCoastsSpringsBackAndSwallowsTheTap) {
   EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(Widgets, AFingerCatchesMovingContentWhereItIs) {
+  ScrollView& view = kit::scrollView(canvas(), {.size = {800, 1000}});
+  view.content->sizeDelta.y = 5000;
+  float& scrolled = view.content->anchoredPosition.y;
+
+  drag({0, 0}, {0, 400});
+  const float caughtAt = scrolled;
+  press({0, 0});
+  wait(0.5f);
+  EXPECT_EQ(scrolled, caughtAt);
+
+  scrolled = -200;
+  moveTo({0, -30});
+  EXPECT_NEAR(scrolled, -200, 1);
+}
+
+TEST_F(Widgets, WhatATapPostsArrivesInLaterFramesInOrderOfTime) {
+  std::string arrived;
+  countingButton(canvas()).onClick.add([&] {
+    for (const auto& [mark, delay] : {std::pair{'c', 0.2f}, {'b', 0.1f}, {'a', 0.f}})
+      world().post(
+          canvas(), [&arrived, mark = mark] { arrived += mark; }, delay);
+  });
+  press({0, 0});
+  release({0, 0});
+  EXPECT_EQ(arrived, "");
+  world().frame(1);
+  EXPECT_EQ(arrived, "abc");
+}
+
+TEST_F(Widgets, AToggleShowsItsValueAndReportsOnlyChanges) {
+  Node& box = kit::group(canvas(), {.size = {200, 200}});
+  box.add<engine::HitArea>();
+  auto& toggle = box.add<Toggle>();
+  toggle.onLook = &box.addChild("tick");
+  std::vector<bool> reported;
+  toggle.onValueChanged.add([&](bool on) { reported.push_back(on); });
+
+  tap({0, 0});
+  toggle.setOn(true);
+  tap({0, 0});
+  toggle.interactable = false;
+  tap({0, 0});
+  EXPECT_THAT(reported, testing::ElementsAre(true, false));
+  EXPECT_FALSE(toggle.onLook->activeSelf());
+}
+
+TEST_F(Widgets, AGridSkipsInactiveChildrenAndFitsItsNode) {
+  Node& grid = canvas().addChild("grid");
+  grid.add<LayoutGroup>(
+      LayoutGroup::Options{.columns = 2, .spacing = {20, 10}, .fitWidth = true, .fitHeight = true});
+  for (int i = 0; i < 4; ++i) kit::group(grid, {.size = {100, 50}}).setActive(i != 1);
+  step();
+  EXPECT_EQ(grid.size(), Vec2(220, 110));
+  EXPECT_EQ(grid.child(2).anchoredPosition, Vec2(60, 30));
+  EXPECT_EQ(grid.child(3).anchoredPosition, Vec2(-60, -30));
+}
+
 TEST_F(Widgets, AListOfUnevenRowsKeepsFewAliveAndReachesBothEnds) {
   constexpr int count = 100'000;
   ListView& list = kit::list(canvas(), {.size = {800, 1000}}, 10);
