@@ -11,8 +11,6 @@ namespace {
 /// Every scene begins with these, so that its second hatch shows the player a merge.
 constexpr std::array firstKinds{0, 0, 1};
 
-bool holds(const std::vector<int>& list, int value) { return std::ranges::find(list, value) != list.end(); }
-
 int drawKind(int hatchedSoFar) {
   if (hatchedSoFar >= 0 && hatchedSoFar < std::ssize(firstKinds)) return firstKinds[hatchedSoFar];
   const int first = ui().returnPupaType(0) * butterflies::kindsPerPupaType;

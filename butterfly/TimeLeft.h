@@ -11,13 +11,10 @@ class TimeLeft {
       : seconds_(std::max<std::int64_t>(end.secondsSince(world().clock.now()), 0)) {}
 
   /// "26:05:00"
-  std::string asClock() const { return fmt::format("{:02}:{:02}:{:02}", hours(), minutes(), seconds_ % 60); }
+  std::string asClock() const { return engine::asHoursMinutesSeconds(seconds_); }
   /// "26 h 5 m"
-  std::string inBrief() const { return fmt::format("{} h {} m", hours(), minutes()); }
+  std::string inBrief() const { return fmt::format("{} h {} m", seconds_ / 3600, seconds_ / 60 % 60); }
 
  private:
-  std::int64_t hours() const { return seconds_ / 3600; }
-  std::int64_t minutes() const { return seconds_ / 60 % 60; }
-
   std::int64_t seconds_;
 };

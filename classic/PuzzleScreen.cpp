@@ -5,6 +5,7 @@
 #include "classic/board/Board.h"
 #include "classic/wheel/WordPreview.h"
 #include "foundation/GameUser.h"
+#include "foundation/Utils.h"
 #include "meta/home/UIHome.h"
 #include "shell/UIControl.h"
 #include "shell/UITheme.h"
@@ -118,6 +119,5 @@ void PuzzleScreen::closeToHome(Callback onClosed) {
 }
 
 Routine PuzzleScreen::DoWaitFor(float time, Callback callback) {
-  co_await seconds(time);
-  notify(callback);
+  return Utils::DoWaitFor(time, std::move(callback));
 }

@@ -57,6 +57,8 @@ class UIDialog : public DialogBase {
 
   void Show(bool playAnim = true);
   void Close(bool playAnim = true);
+  /// Closes it as a button does, with a click.
+  void dismiss();
   /// IDLE again once an opening or closing has run to its end.
   ReadyState state() const { return state_; }
   void PlayAnim(std::string_view st);

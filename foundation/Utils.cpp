@@ -120,9 +120,7 @@ const std::vector<std::string>& GetAllPackages() {
   return packages() = service<Platform>().installedPackages();
 }
 
-bool IsPackageInstalled(std::string_view packageName) {
-  return std::ranges::find(packages(), packageName) != packages().end();
-}
+bool IsPackageInstalled(std::string_view packageName) { return holds(packages(), packageName); }
 
 }  // namespace VelmoraGame::Utils
 

@@ -3,7 +3,6 @@
 #include "butterfly/Butterfly.h"
 #include "butterfly/UIButterfly.h"
 #include "classic/game/UIGame.h"
-#include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
 #include "online/boards/UIRank.h"
 #include "shell/UIControl.h"
@@ -59,8 +58,7 @@ void UITips::closeOnceButterfliesShow() {
 
 void UITips::btnCloseShow() {
   removeButterflyIcon();
-  playSound("btn_click");
-  Close();
+  dismiss();
 }
 
 void UITips::quoteGuide_2Click() { Close(); }

@@ -3,7 +3,6 @@
 #include "butterfly/ButterflyFigure.h"
 #include "butterfly/UIButterfly.h"
 #include "butterfly/album/Butterfly_Card.h"
-#include "foundation/GameMusic.h"
 #include "shell/UIControl.h"
 
 namespace {
@@ -54,7 +53,7 @@ void UIBurtterflyMap::showKinds(int scene, const std::vector<int>& owned) {
   for (int kind = 0; kind < butterflies::kinds; ++kind) {
     mapImg[kind]->show(scene, kind);
     mapSampleName[kind]->text = butterflies::nameOf(scene, kind);
-    unlockImgs[kind]->setActive(std::ranges::count(owned, kind) > 0);
+    unlockImgs[kind]->setActive(holds(owned, kind));
   }
 }
 
@@ -69,7 +68,4 @@ void UIBurtterflyMap::makeRoomFor(int butterNum) {
   scrollRect->content->sizeDelta.y = height + staticHeight;
 }
 
-void UIBurtterflyMap::btnBackClick() {
-  playSound("btn_click");
-  Close();
-}
+void UIBurtterflyMap::btnBackClick() { dismiss(); }

@@ -1,7 +1,6 @@
 #include "butterfly/dialogs/UIActivity1_Poster.h"
 
 #include "butterfly/TimeLeft.h"
-#include "foundation/GameMusic.h"
 #include "meta/home/UIHome.h"
 #include "shell/UIControl.h"
 
@@ -21,10 +20,7 @@ void UIActivity1_Poster::btnStarClick() {
   btnBackClick();
 }
 
-void UIActivity1_Poster::btnBackClick() {
-  playSound("btn_click");
-  Close();
-}
+void UIActivity1_Poster::btnBackClick() { dismiss(); }
 
 void UIActivity1_Poster::isShowGame() {
   if (isshow) ui().uIHome->activityToStar();

@@ -1,13 +1,8 @@
 #include "butterfly/dialogs/UIActivityMapInfo.h"
 
-#include "foundation/GameMusic.h"
-
 void UIActivityMapInfo::awake() {
   StackedDialog::awake();
   btnGet->onClick.add([this] { btnGetClick(); });
 }
 
-void UIActivityMapInfo::btnGetClick() {
-  playSound("btn_click");
-  Close();
-}
+void UIActivityMapInfo::btnGetClick() { dismiss(); }

@@ -144,7 +144,7 @@ void Block::alreadySpecial() {
 }
 
 void Block::setDictionaryAnswer(const std::string& word) {
-  if (std::ranges::count(privateDictionary, word) == 0) privateDictionary.push_back(word);
+  if (!holds(privateDictionary, word)) privateDictionary.push_back(word);
 }
 
 void Block::setRepeatBlockDictionary(const std::string& word) {

@@ -33,7 +33,7 @@ void Board::layOut(const GameLevel& level, const Block::Colors& colors, Callback
   for (Block* block : ui().getBlockPool(count)) {
     const int index = static_cast<int>(blocks.size());
     const Vec2 position = level.levelData[index];
-    const bool special = std::ranges::count(level.specialData, position) > 0;
+    const bool special = holds(level.specialData, position);
     block->Init({position, level.levelAsnwer[index], special, index, scale, count, colors});
 
     Node& piece = block->node();

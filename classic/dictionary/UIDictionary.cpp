@@ -67,10 +67,7 @@ void UIDictionary::btnLower() {
   JumoIndex(index - 1);
 }
 
-void UIDictionary::btnCloseClick() {
-  playSound("btn_click");
-  Close();
-}
+void UIDictionary::btnCloseClick() { dismiss(); }
 
 float UIDictionary::aniJump(Turn type) {
   makeCurrent(type == Turn::Next ? index + 1 : type == Turn::Previous ? index - 1 : index);

@@ -2,7 +2,6 @@
 
 #include "classic/Pooling.h"
 #include "classic/extras/ExtraItem.h"
-#include "foundation/GameMusic.h"
 
 namespace {
 
@@ -41,10 +40,7 @@ Vec2 UIExtraWords::caluateParentPos(int index) {
 
 void UIExtraWords::AfterShow() { scrollRect->setEnabled(true); }
 
-void UIExtraWords::btnCloseShow() {
-  playSound("btn_click");
-  Close();
-}
+void UIExtraWords::btnCloseShow() { dismiss(); }
 
 void UIExtraWords::AfterClose() {
   StackedDialog::AfterClose();

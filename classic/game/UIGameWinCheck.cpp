@@ -43,8 +43,7 @@ float UIGame::groupCheck(bool playAni) {
   constexpr float promoteAniTime = 0.168f;
   float longest = 0;
   for (int answer = 0; answer < returnAnswerCount(); ++answer) {
-    if (!board->holdsAllLetters(answer) || std::ranges::count(operaAnswer(), board->cheatAnswer[answer]) > 0)
-      continue;
+    if (!board->holdsAllLetters(answer) || holds(operaAnswer(), board->cheatAnswer[answer])) continue;
     float delay = 0;
     for (Block* cell : board->visibleCells(answer)) {
       if (!revealed(cell)) continue;

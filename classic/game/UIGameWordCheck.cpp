@@ -13,10 +13,6 @@ namespace {
 
 constexpr std::size_t shortestExtraWord = 3;
 
-bool holds(const std::vector<std::string>& words, const std::string& word) {
-  return std::ranges::find(words, word) != words.end();
-}
-
 }  // namespace
 
 void UIGame::FindAnswer(const std::string& word) {

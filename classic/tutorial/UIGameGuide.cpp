@@ -98,7 +98,7 @@ void UIGameGuide::hideBubbles() {
 void UIGameGuide::FindAnswer(const std::string& word) {
   user().haveData = true;
   const int answer = board->indexOf(word);
-  if (std::ranges::count(operaAnswer(), word) > 0) {
+  if (holds(operaAnswer(), word)) {
     playSound("word_invalid");
     preview->TipAni->setTrigger("Repeat");
     return board->shake(answer);

@@ -21,7 +21,7 @@ bool WheelSwipe::HoldTouch(Vec2 finger) {
 void WheelSwipe::visit(Vec2 finger) {
   for (int index = 0; index < std::ssize(gameLetters); ++index) {
     if (glm::distance(finger, Vec2{letter(index).node().position()}) >= rules.maxFingerDis) continue;
-    if (std::ranges::count(saveIndex, index) > 0) return comeBackTo(index);
+    if (holds(saveIndex, index)) return comeBackTo(index);
     select(index);
   }
 }

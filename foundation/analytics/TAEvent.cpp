@@ -95,7 +95,7 @@ void TAEvent::LoadEventConfig(bool isUpdate) {
 
 bool TAEvent::IsEventEnabled(std::string_view key) {
   const auto& config = session().eventConfig;
-  return !session().isReady || !config || std::ranges::find(config->keys, key) != config->keys.end();
+  return !session().isReady || !config || holds(config->keys, key);
 }
 
 const std::string& TAEvent::DeviceID() { return session().deviceId; }

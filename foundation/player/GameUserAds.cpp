@@ -49,7 +49,7 @@ void reportRevenueRanks(GameUser& record, const Properties& impression) {
        {TAEvent::AdLTV_OneDay_Top40Percent, record.top40},
        {TAEvent::AdLTV_OneDay_Top50Percent, record.top50}}};
   const auto thresholds = neighbours::topRevenueThresholds();
-  if (std::ranges::count(thresholds, 0.0) > 0) FirebaseEvent::Instance().logDirect("AdLTV_OneDay_InitFail");
+  if (holds(thresholds, 0.0)) FirebaseEvent::Instance().logDirect("AdLTV_OneDay_InitFail");
   for (std::size_t i = 0; i < ranks.size(); ++i) {
     const auto& [event, due] = ranks[i];
     if (!due || thresholds[i] == 0 || record.adValue < thresholds[i]) continue;

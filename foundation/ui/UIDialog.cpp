@@ -1,5 +1,6 @@
 #include "foundation/UIDialog.h"
 
+#include "foundation/GameMusic.h"
 #include "foundation/Utils.h"
 
 Node* DialogBase::instantiate(Node& parent, std::string_view templateName, const std::type_info& type) {
@@ -18,6 +19,11 @@ namespace VelmoraGame {
 void UIDialog::Show(bool playAnim) { begin(ReadyState::READY, playAnim); }
 
 void UIDialog::Close(bool playAnim) { begin(ReadyState::WILL_CLOSE, playAnim); }
+
+void UIDialog::dismiss() {
+  playSound(GameMusic::BTN_CLICK);
+  Close();
+}
 
 void UIDialog::PlayAnim(std::string_view st) {
   if (anim) anim->play(st);

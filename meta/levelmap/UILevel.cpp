@@ -1,7 +1,7 @@
 #include "meta/levelmap/UILevel.h"
 
-#include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
+#include "foundation/Utils.h"
 #include "meta/levelmap/ChangeItemHeightDemoScript.h"
 #include "meta/levelmap/ListItem8.h"
 #include "meta/levelmap/ListItem9.h"
@@ -41,8 +41,7 @@ void UILevel::AfterShow() { scrollRect->setEnabled(true); }
 void UILevel::btnCloseClick() {
   scrollRect->setEnabled(false);
   ui().UIStack.remove(stackName);
-  playSound(GameMusic::BTN_CLICK);
-  Close();
+  dismiss();
 }
 
 void UILevel::OnJumpBtnClicked() {
@@ -114,8 +113,7 @@ void UILevel::closeHiden(bool reset) {
 }
 
 Routine UILevel::DoWaitfor(float duration, Callback callback) {
-  co_await seconds(duration);
-  notify(callback);
+  return Utils::DoWaitFor(duration, std::move(callback));
 }
 
 void UILevel::Up_baseCenter(Node& row) {

@@ -54,9 +54,7 @@ std::optional<rewardBundle> waitingBundle() {
   const auto& received = user().Distribution_of_rewards;
   for (std::size_t i = 1, count = list ? list->members().size() : 0; i <= count; ++i) {
     auto bundle = recordIn<rewardBundle>(*list, fmt::format("Bundle_{}", i));
-    if (bundle && bundle->user_id == TAEvent::DeviceID() &&
-        std::ranges::count(received, bundle->order_id) == 0)
-      return bundle;
+    if (bundle && bundle->user_id == TAEvent::DeviceID() && !holds(received, bundle->order_id)) return bundle;
   }
   return std::nullopt;
 }

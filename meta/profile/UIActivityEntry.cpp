@@ -107,6 +107,5 @@ void UIActivityEntry::btnActivityClick(int scene) {
 
 void UIActivityEntry::btnBackClick() {
   SetAnimTrigger("Switch_Out");
-  playSound("btn_click");
-  Close();
+  dismiss();
 }

@@ -91,7 +91,4 @@ void UIAvatar::adopt(const std::string& name) {
   GameUser::Save();
 }
 
-void UIAvatar::CloseClick() {
-  playSound("btn_click");
-  Close();
-}
+void UIAvatar::CloseClick() { dismiss(); }

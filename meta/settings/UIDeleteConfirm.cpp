@@ -1,6 +1,5 @@
 #include "meta/settings/UIDeleteConfirm.h"
 
-#include "foundation/GameMusic.h"
 #include "meta/settings/UIDeleteConfirmYES.h"
 #include "shell/UIControl.h"
 
@@ -9,9 +8,6 @@ void UIDeleteConfirm::start() {
   btnYes->onClick.add([this] { btnYesClick(); });
 }
 
-void UIDeleteConfirm::btnCloseClick() {
-  playSound(GameMusic::BTN_CLICK);
-  Close();
-}
+void UIDeleteConfirm::btnCloseClick() { dismiss(); }
 
 void UIDeleteConfirm::btnYesClick() { ui().uIDeleteConfirmYes->Show(); }

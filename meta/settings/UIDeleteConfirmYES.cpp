@@ -1,6 +1,5 @@
 #include "meta/settings/UIDeleteConfirmYES.h"
 
-#include "foundation/GameMusic.h"
 #include "meta/settings/UIDeleteConfirmDeleteData.h"
 #include "shell/UIControl.h"
 
@@ -9,7 +8,6 @@ void UIDeleteConfirmYES::start() {
 }
 
 void UIDeleteConfirmYES::btnOKClick() {
-  playSound(GameMusic::BTN_CLICK);
-  Close();
+  dismiss();
   ui().uIDeleteConfirmDeleteData->Show();
 }

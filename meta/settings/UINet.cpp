@@ -1,6 +1,5 @@
 #include "meta/settings/UINet.h"
 
-#include "foundation/GameMusic.h"
 #include "foundation/Utils.h"
 
 void UINet::start() {
@@ -14,6 +13,5 @@ void UINet::setInformation(int type) {
 
 void UINet::btnCloseClick() {
   Utils::DebugLog(DebugType::GAMEPLAY_INFO, "Closing the connection message");
-  playSound(GameMusic::BTN_CLICK);
-  Close();
+  dismiss();
 }

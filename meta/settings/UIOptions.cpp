@@ -81,10 +81,7 @@ void UIOptions::AfterClose() {
   ui().freePopUpSlot();
 }
 
-void UIOptions::btnCloseClick() {
-  playSound(GameMusic::BTN_CLICK);
-  Close();
-}
+void UIOptions::btnCloseClick() { dismiss(); }
 
 void UIOptions::btnMusicSwitch() {
   MusicSlider->setValueQuietly(musicLook.isOn() ? 0 : 1);

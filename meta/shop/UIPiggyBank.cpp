@@ -85,9 +85,7 @@ std::string UIPiggyBank::GetTimeSaleText() {
   return FormatTime2(secondsLeft);
 }
 
-std::string UIPiggyBank::FormatTime2(int totalSeconds) {
-  return fmt::format("{:02}:{:02}:{:02}", totalSeconds / 3600, totalSeconds / 60 % 60, totalSeconds % 60);
-}
+std::string UIPiggyBank::FormatTime2(int totalSeconds) { return engine::asHoursMinutesSeconds(totalSeconds); }
 
 void UIPiggyBank::btnBuyShow() {
   if (!canBuyClick) return;
@@ -101,7 +99,4 @@ void UIPiggyBank::btnBuyShow() {
   world().messenger.broadcast<std::string>(EventDefine::PURCHASE_REQUEST, IAPManager::Piggy_Bank);
 }
 
-void UIPiggyBank::btnCloseShow() {
-  playSound(GameMusic::BTN_CLICK);
-  Close();
-}
+void UIPiggyBank::btnCloseShow() { dismiss(); }

@@ -1,6 +1,5 @@
 #include "meta/shop/UIShop.h"
 
-#include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
 #include "meta/shop/DataOrder.h"
 #include "meta/shop/IAPManager.h"
@@ -18,7 +17,7 @@ void UIShop::start() {
 }
 
 void UIShop::checkAds() {
-  if (std::ranges::count(DataOrder::Instance().GetUserProducts(), IAPManager::Remove_Ads) == 0) return;
+  if (!holds(DataOrder::Instance().GetUserProducts(), IAPManager::Remove_Ads)) return;
   for (UIStoreItem* row : uiItems)
     if (row->data->kind == StoreItem::Kind::NoAds) row->setActive(false);
   user().removeAD = true;
@@ -27,10 +26,7 @@ void UIShop::checkAds() {
   GameUser::Save();
 }
 
-void UIShop::btnCloseShow() {
-  playSound(GameMusic::BTN_CLICK);
-  Close();
-}
+void UIShop::btnCloseShow() { dismiss(); }
 
 void UIShop::BeforeShow() {
   scrollRect->setEnabled(false);

@@ -1,7 +1,6 @@
 #include "meta/titles/UIAcademicTitle.h"
 
 #include "foundation/Analytics.h"
-#include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
 #include "meta/titles/ListItem14.h"
 #include "meta/titles/PageControl.h"
@@ -11,10 +10,7 @@ void UIAcademicTitle::start() {
   btnClose->onClick.add([this] { btnCloseShow(); });
 }
 
-void UIAcademicTitle::btnCloseShow() {
-  playSound(GameMusic::BTN_CLICK);
-  Close();
-}
+void UIAcademicTitle::btnCloseShow() { dismiss(); }
 
 void UIAcademicTitle::BeforeShow() {
   StackedDialog::BeforeShow();

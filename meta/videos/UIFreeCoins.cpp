@@ -70,10 +70,7 @@ void UIFreeCoins::btnbtnCollectShowClick() {
   ui().uICoinEff->CreVideoFlty(Coin->position());
 }
 
-void UIFreeCoins::btnCloseClick() {
-  playSound(GameMusic::BTN_CLICK);
-  Close();
-}
+void UIFreeCoins::btnCloseClick() { dismiss(); }
 
 void UIFreeCoins::BeforeClose() { ui().uITop->topTotop(); }
 

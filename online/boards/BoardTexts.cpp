@@ -24,7 +24,7 @@ MonthCountdown GetTimeSpan(const engine::DateTime& now) {
   const std::int64_t days = left / engine::DateTime::secondsPerDay;
   const std::int64_t hours = left / 3600 % 24;
   if (days > 0) return {fmt::format("Time remaining: {:02}Days{:02}h", days, hours), false};
-  return {fmt::format("Time remaining: {:02}:{:02}:{:02}", hours, left / 60 % 60, left % 60), true};
+  return {"Time remaining: " + engine::asHoursMinutesSeconds(left), true};
 }
 
 std::string monthStamp(const engine::DateTime& moment) {

@@ -237,7 +237,4 @@ void UIRankNew::CallFBLogin() {
   if (!social().isLogin) social().offerLogin();
 }
 
-void UIRankNew::ExitClick() {
-  playSound("btn_click");
-  Close();
-}
+void UIRankNew::ExitClick() { dismiss(); }

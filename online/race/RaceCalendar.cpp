@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/device/Strings.h"
+
 using engine::DateTime;
 
 namespace race {
@@ -26,10 +28,7 @@ DateTime endAfter(const DateTime& moment) {
   return moment.date().addDays(moment.weekday() == saturday ? 2 : 1);
 }
 
-std::string countdown(const DateTime& now) {
-  const std::int64_t left = secondsLeft(now);
-  return fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60);
-}
+std::string countdown(const DateTime& now) { return engine::asHoursMinutesSeconds(secondsLeft(now)); }
 
 std::string shortCountdown(const DateTime& now) {
   const std::int64_t left = secondsLeft(now);

@@ -1,6 +1,5 @@
 #include "online/race/UIPVP_PostEnd.h"
 
-#include "foundation/GameMusic.h"
 #include "online/race/RaceEvents.h"
 #include "online/race/RaceReward.h"
 #include "online/race/UIPVP_Reawards.h"
@@ -43,10 +42,7 @@ void UIPVP_PostEnd::Init() {
 
 void UIPVP_PostEnd::AfterShow() { sendRaceEvent("show_spell_end_poster"); }
 
-void UIPVP_PostEnd::ContinueClick() {
-  playSound("btn_click");
-  Close();
-}
+void UIPVP_PostEnd::ContinueClick() { dismiss(); }
 
 void UIPVP_PostEnd::AfterClose() {
   StackedDialog::AfterClose();

@@ -1,6 +1,5 @@
 #include "online/race/UIPVP_Rank.h"
 
-#include "foundation/GameMusic.h"
 #include "online/race/RaceCalendar.h"
 #include "online/race/RaceReward.h"
 #include "online/race/SpellOutRobotManager.h"
@@ -40,10 +39,7 @@ void UIPVP_Rank::AfterClose() {
   scrollRect->setEnabled(false);
 }
 
-void UIPVP_Rank::ExitClick() {
-  playSound("btn_click");
-  Close();
-}
+void UIPVP_Rank::ExitClick() { dismiss(); }
 
 void UIPVP_Rank::Init(const std::vector<PlayersData*>& rows) {
   for (std::size_t place = 0; place < rows.size(); ++place)

@@ -12,10 +12,7 @@ void UIFBLogin::awake() {
   btnLogin->onClick.add([this] { FBLoginClick(); });
 }
 
-void UIFBLogin::ExitClick() {
-  playSound("btn_click");
-  Close();
-}
+void UIFBLogin::ExitClick() { dismiss(); }
 
 void UIFBLogin::FBLoginClick() {
   if (FacebookSDKManager::Instance().isLogin) return;

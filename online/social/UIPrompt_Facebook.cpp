@@ -1,6 +1,5 @@
 #include "online/social/UIPrompt_Facebook.h"
 
-#include "foundation/GameMusic.h"
 #include "online/social/UIFBLogin.h"
 #include "shell/UIControl.h"
 
@@ -10,8 +9,7 @@ void UIPrompt_Facebook::awake() {
 }
 
 void UIPrompt_Facebook::GetitClick() {
-  playSound("btn_click");
-  Close();
+  dismiss();
   ui().uIFBLogin->Show();
 }
 

@@ -35,7 +35,7 @@ void AdSdk::readAppOptions() {
 }
 
 bool AdSdk::IsShowProvider(std::string_view id) const {
-  return IsAdConfInited() && std::ranges::find(adConfig->providers, id) != adConfig->providers.end();
+  return IsAdConfInited() && holds(adConfig->providers, id);
 }
 
 std::string AdSdk::GetOnlineParam(const std::string& key) const {
