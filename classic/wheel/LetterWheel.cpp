@@ -40,8 +40,8 @@ void LetterWheel::layOut(const std::vector<std::string>& letters, const Shape& s
   for (int place = 0; place < count; ++place) {
     GameLetter& letter = *gameLetters[place];
     letter.join(node(), shape.letterScale);
-    letter.node().anchoredPosition =
-        engine::polar(static_cast<float>(90 + place * (360 / count)), shape.radius);
+    const int wholeDegrees = 90 + place * (360 / count);
+    letter.node().anchoredPosition = engine::polar(static_cast<float>(wholeDegrees), shape.radius);
     letter.Init(letters[place], colors.selection, colors.normalText, colors.selectedText, shape.Linelength,
                 place);
   }

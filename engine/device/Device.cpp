@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-const std::filesystem::path& writableFolder(const std::filesystem::path& folder) {
+std::filesystem::path writableFolder(const std::filesystem::path& folder) {
   std::error_code failure;
   std::filesystem::create_directories(folder, failure);
   if (!failure && access(folder.c_str(), W_OK | X_OK) != 0) failure.assign(errno, std::generic_category());

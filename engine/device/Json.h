@@ -116,13 +116,16 @@ void put(Writer& out, const T& value) {
   }
 }
 
+template <class T, class Found>
+bool assignFound(T& target, std::optional<Found> found) {
+  if (found) target = static_cast<T>(std::move(*found));
+  return found.has_value();
+}
+
 /// False, with `target` untouched, when the value is of another type or does not fit.
 template <class T>
 bool get(const Value& in, T& target) {
-  const auto assign = [&target](auto found) {
-    if (found) target = static_cast<T>(std::move(*found));
-    return found.has_value();
-  };
+  const auto assign = [&target](auto found) { return assignFound(target, std::move(found)); };
   const auto member = [&in](std::string_view name, auto& field) {
     if (const auto found = in.member(name)) get(*found, field);
   };

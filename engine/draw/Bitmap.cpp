@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <glm/vec3.hpp>
 #include <memory>
 
 #include "engine/draw/Sdl.h"

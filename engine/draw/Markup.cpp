@@ -13,8 +13,7 @@ std::optional<Color> parseColor(std::string_view name) {
   if (!name.starts_with('#')) return std::nullopt;
   const std::string_view digits = name.substr(1);
   std::uint32_t value = 0;
-  const char* end = digits.data() + digits.size();
-  if (std::from_chars(digits.data(), end, value, 16).ptr != end) return std::nullopt;
+  if (std::from_chars(digits.begin(), digits.end(), value, 16).ptr != digits.end()) return std::nullopt;
   if (digits.size() == 6) return Color::hex(value);
   if (digits.size() == 8) return Color::hex(value >> 8U, static_cast<float>(value & 0xFFU) / 255);
   return std::nullopt;
