@@ -277,5 +277,4 @@ FIELD(bool, openGift, false)                    // The level just won opens a gi
 FIELD(Vec2, gift, -1, -1)                       // The gift bar: x levels done out of y.
 FIELD(std::vector<int>, combineList)            // Butterflies that went into the last merge.
 FIELD(int, envolutionLevel, 0)
-FIELD(bool, removeADByMail, false)              // The ad removal is a mail's gift, and not a purchase.
 // clang-format on

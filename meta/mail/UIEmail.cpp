@@ -5,6 +5,7 @@
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
 #include "meta/Amount.h"
+#include "meta/mail/MailedAdRemoval.h"
 #include "online/FirebaseManager.h"
 #include "services/Platform.h"
 #include "services/Settings.h"
@@ -75,9 +76,10 @@ void grant(const rewardBundle& bundle) {
   player.addTip(bundle.hint);
   player.addHummer(bundle.hummer);
   player.addRockey(bundle.rocket);
-  // The record tells, and not the order log, which knows only this device's purchases.
-  const bool removalBought = player.removeAD && !player.removeADByMail;
-  if (!removalBought) player.removeAD = player.removeADByMail = bundle.removeAd;
+  if (!player.removeAD || mailedAdRemoval::held()) {
+    player.removeAD = bundle.removeAd;
+    mailedAdRemoval::set(bundle.removeAd);
+  }
   GameUser::Save();
 }
 

@@ -1,6 +1,7 @@
 #include "meta/shop/UIShop.h"
 
 #include "foundation/GameUser.h"
+#include "meta/mail/MailedAdRemoval.h"
 #include "meta/shop/DataOrder.h"
 #include "meta/shop/IAPManager.h"
 #include "meta/shop/UIStoreItem.h"
@@ -21,7 +22,7 @@ void UIShop::checkAds() {
   for (UIStoreItem* row : uiItems)
     if (row->data->kind == StoreItem::Kind::NoAds) row->setActive(false);
   user().removeAD = true;
-  user().removeADByMail = false;
+  mailedAdRemoval::set(false);
   VelmoraSDK::AdSdk::Instance().HideBanner();
   GameUser::Save();
 }

@@ -3,6 +3,7 @@
 #include "foundation/Analytics.h"
 #include "foundation/AndroidBridge.h"
 #include "foundation/GameUser.h"
+#include "meta/mail/MailedAdRemoval.h"
 #include "meta/settings/UINet.h"
 #include "meta/settings/UIOptions.h"
 #include "online/FirebaseManager.h"
@@ -59,6 +60,7 @@ bool installDownload() {
   const auto restored = GameUser::fromJson(record.value_or(""));
   if (!restored || restored->facebookUserID.empty() || !rating || !file.restoreBackup()) return false;
   user().SetMyInstance(*record);
+  mailedAdRemoval::set(false);
   // The boards know devices, not accounts: this one's entries do not have the restored name yet.
   user().needUpdateUserInfo = true;
   GameUser::Save();
