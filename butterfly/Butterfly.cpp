@@ -27,7 +27,7 @@ void Butterfly::awake() {
 
 void Butterfly::butterflyClick() {
   Tips->setActive(false);
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   ui().uIButterfly->visit(user().butterActicity);
   ui().uIGame->readyToButterflyShow();
 }

@@ -142,14 +142,14 @@ void UIButterfly::grwoTreeBar() {
 }
 
 void UIButterfly::btnBackClick() {
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   GameMusic::Instance().PlayMusic(ui().uIGame->activeSelf());
   Close();
   ui().uIGame->ButterflyBackToContiue();
 }
 
 void UIButterfly::starNextClick() {
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   GameMusic::Instance().PlayMusic(true);
   const bool overLevel = ui().uIGame->activeSelf();
   if (!overLevel && ui().uIActivityEntry->activeSelf()) ui().uIActivityEntry->Close();
@@ -162,13 +162,13 @@ void UIButterfly::starNextClick() {
 }
 
 void UIButterfly::btnMapClick() {
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   const Collection owned = Collection::of(activityIndex);
   ui().uIBurtterflyMap->Show();
   ui().uIBurtterflyMap->InitList(owned.size(), owned.ids, owned.kinds, owned.levels, owned.names);
 }
 
 void UIButterfly::btnTreeInfoClick() {
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   ui().uIActivityMapInfo->Show();
 }

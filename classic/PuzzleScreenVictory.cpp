@@ -43,13 +43,13 @@ void PuzzleScreen::TextAnimEnd() {
   SetAnimTrigger(giftOpen ? "Victory_Gift_In" : "Victory_No_Gift_In");
 }
 
-void PuzzleScreen::music_bill_well_played() { playSound("bill_well_played"); }
+void PuzzleScreen::music_bill_well_played() { playSound(GameMusic::BILL_WELL_PLAYED); }
 
 void PuzzleScreen::starGrowBar() { startRoutine(getBar()); }
 
 Routine PuzzleScreen::getBar() {
   constexpr int steps = 20;
-  playSound("bill_win_progress_bar");
+  playSound(GameMusic::BILL_WIN_PROGRESS_BAR);
   for (int step = 0; step < steps; ++step) {
     setBarWidth(barSize->sizeDelta.x + space / steps);
     co_await nextFrame();

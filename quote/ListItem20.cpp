@@ -50,7 +50,7 @@ void ListItem20::setAnswer(const std::vector<std::string>& letters) {
 
 void ListItem20::starLevelIndex() {
   if (!isOpen()) return;
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   user().curInLevel = LevelIndex;
   GameUser::Save();
   ui().uILevels_Challenge->Close();

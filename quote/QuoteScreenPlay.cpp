@@ -37,11 +37,11 @@ void QuoteScreen::EndTouch() {
 void QuoteScreen::FindAnswer(const std::string& word) {
   if (engine::toLower(word) != engine::toLower(quote_.blanks.at(_blankIndex).answer)) {
     preview->TipAni->setTrigger("Wrong");
-    playSound("word_invalid");
+    playSound(GameMusic::WORD_INVALID);
     return onWrongAnswer();
   }
   gameState = PAUSE;
-  playSound("word_valid");
+  playSound(GameMusic::WORD_VALID);
   SetSelectTxtCharPos();
   preview->tipLetterText->text.clear();
   preview->TipAni->setTrigger("Fade");
@@ -74,7 +74,7 @@ Routine QuoteScreen::DoTextFly(Callback landed) {
     const bool last = place + 1 == selection_.size();
     tween::move(flier, GetPosAtText(*currentBlank().answerTxt, place), 0.4f).onComplete([last, landed] {
       if (last) landed();
-      playSound("letter_fall");
+      playSound(GameMusic::LETTER_FALL);
     });
   }
 }
@@ -84,7 +84,7 @@ void QuoteScreen::SwitchCurBlank(int index) {
   gameState = PAUSE;
   LetterPlate* const old = currentPlate();
   if (!old) return SetCurLetterPlate(index, true);
-  playSound("attaboy");
+  playSound(GameMusic::attaboy);
   old->PackUp([this, old, index] {
     old->setActive(false);
     SetCurLetterPlate(index, false);

@@ -50,9 +50,9 @@ Routine QuoteScreen::DoFitVictoryQuote() {
   victoryQuoteContainer->DoArrange();
 }
 
-void QuoteScreen::MusicVictoryIn() { playSound("bill_well_played"); }
-void QuoteScreen::MusicBrillianceIn() { playSound("bill_well_sun_in_big"); }
-void QuoteScreen::MusicNextBtnIn() { playSound("bill_level_number_increment"); }
+void QuoteScreen::MusicVictoryIn() { playSound(GameMusic::BILL_WELL_PLAYED); }
+void QuoteScreen::MusicBrillianceIn() { playSound(GameMusic::BILL_WELL_SUN_IN_BIG); }
+void QuoteScreen::MusicNextBtnIn() { playSound(GameMusic::BILL_LEVEL_NUMBER_INCREMENT); }
 
 void QuoteScreen::BrillianceJump() {
   const int goal = user().Brilliance;
@@ -60,11 +60,11 @@ void QuoteScreen::BrillianceJump() {
   // What is counted is the rest, since a float cannot hold every large total.
   tween::value(*brillianceText, static_cast<float>(goal - shown), 0, 0.5f, [this, goal](float rest) {
     brillianceText->text = std::to_string(goal - static_cast<int>(std::ceil(rest)));
-    playSound("bill_word_already");
+    playSound(GameMusic::BILL_WORD_ALREADY);
   }).ease(Ease::InCubic);
 }
 
 void QuoteScreen::GoNextLevel() {
-  playSound("btn_star");
+  playSound(GameMusic::BTN_STAR);
   SetAnimTrigger("Victory_Out");
 }

@@ -26,7 +26,7 @@ void leaveVictoryPanel() {
 }  // namespace
 
 void UIGameQuoteBtn::ShowQuote() {
-  playSound("btn_star");
+  playSound(GameMusic::BTN_STAR);
   if (ui().UIStack.isTop("UIHome")) leaveHome();
   else if (ui().UIStack.isTop("UIGame")) leaveVictoryPanel();
 }

@@ -48,7 +48,7 @@ void UILevels_Challenge::AfterClose() {
 }
 
 void UILevels_Challenge::ExitClick() {
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   if (ui().uiQuoteGame->gameState == QuoteGameState::NOTREADY) {
     afterCloseCallback = [this] {
       ui().uIHome->Show();

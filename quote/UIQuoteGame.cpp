@@ -156,7 +156,7 @@ void UIQuoteGame::ExitClick() {
   user().SetGamePlayCatch("QuoteTip", quoteTips);
   user().SetGamePlayCatch("QuoteWrong", quoteWrong);
   GameUser::Save();
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   afterCloseCallback = [this] {
     ClearGameFiled();
     ui().openUICanves();
@@ -169,7 +169,7 @@ void UIQuoteGame::ExitClick() {
 
 void UIQuoteGame::GoLevelClick() {
   if (gameState != QuoteGameState::PLAY) return;
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   ui().uILevels_Challenge->Show();
 }
 

@@ -39,7 +39,7 @@ void UIQuoteGame::ChangeLetterPosClick() {
   if (gameState != PLAY || currentPlate()->letterCount() < 2) return;
   gameState = PAUSE;
   ++quoteChange;
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   startRoutine(currentPlate()->DoChangeLetterPos([this] { gameState = PLAY; }));
 }
 
@@ -47,7 +47,7 @@ void UIQuoteGame::UpdatePromote() { hintBtn.show(user().quoteTips, user().quoteT
 
 void UIQuoteGame::HintClick() {
   if (gameState != PLAY) return;
-  playSound("hint");
+  playSound(GameMusic::HINT);
   GameUser& player = user();
   if (!player.usePromote(player.quoteTips, player.quoteTipCost)) {
     ui().uIShop->Show();
@@ -82,7 +82,7 @@ void UIQuoteGame::flyHint(Text& letter) {
   HintParticleAnim->setTrigger("Idle");
   tween::path(*HintParticle, Belizer::GetBeizerList(start, {target.x, start.y, start.z}, target, 20), 0.6f)
       .onComplete([this, &letter] {
-        playSound("hint_thunder");
+        playSound(GameMusic::HINT_THUNDER);
         HintParticle->setActive(false);
         letter.node().alpha = 1;
         hintLanded();
@@ -139,7 +139,7 @@ Routine UIQuoteGame::DoCoinFly(float dua, float delay) {
   for (const QuoteAnswer* blank : blanks()) {
     co_await seconds(0.1f);
     const Vec3 centre = blank->node().toWorld({blank->node().rect().centre(), 0});
-    playSound("quote_coin");
+    playSound(GameMusic::QUOTE_COIN);
     ui().uICoinEff->CreQuoteCoinFly(centre, dua, delay, [this, last = blank == blanks().back()] {
       if (last) SetAnimTrigger("CloseBeforeVictory");
     });

@@ -25,7 +25,7 @@ std::vector<Vec3> arc(Vec3 from, Vec3 to, float bendX) {
 }
 
 void returnToPool(Node& coin) {
-  playSound("ui_coin_single");
+  playSound(GameMusic::UI_COIN_SINGLE);
   coin.setParent(*ui().coinPool);
   coin.setActive(false);
 }
@@ -74,7 +74,7 @@ void UICoinEff::crePupaFly(Vec3 starPos, Vec3 endPos, Vec3 scale, float times, i
       .delay(0.12f)
       .ease(Ease::InOutSine)
       .onComplete([&view] {
-        playSound("collectPupa");
+        playSound(GameMusic::collectPupa);
         view.setActive(false);
         ui().uIGame->updateActivity();
       });
@@ -92,7 +92,7 @@ void UICoinEff::creVictoryPupaFly(Vec3 starPos, Vec3 endPos, bool isStar, float 
         if (isStar) ui().uIGame->victoryButterfly->fillAmountAni();
         if (isEnd) ui().uIGame->btnActivityBtnCanclick();
         view.setActive(false);
-        playSound("butterfly_catch");
+        playSound(GameMusic::butterfly_catch);
       });
 }
 

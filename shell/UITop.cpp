@@ -46,7 +46,7 @@ void UITop::fitCoinBarTo(const std::string& number) {
 
 void UITop::starGrowCoin(float times) {
   startRoutine(CoinVoice());
-  playSound("ui_coin_single");
+  playSound(GameMusic::UI_COIN_SINGLE);
   const auto show = [this, from = numberIn(*moneyText), to = user().GameMoney](float t) {
     fitCoinBarTo(moneyText->text);
     moneyText->text =
@@ -57,7 +57,7 @@ void UITop::starGrowCoin(float times) {
 
 Routine UITop::CoinVoice() {
   for (int i = 0; i < 10; ++i) {
-    playSound("ui_coin_single");
+    playSound(GameMusic::UI_COIN_SINGLE);
     co_await seconds(0.02f);
   }
 }
@@ -68,7 +68,7 @@ Routine UITop::UpdateResourcesMoney() {
   for (int i = 0; i < frames; ++i) {
     moneyText->text = std::to_string(shown + user().GameWaitAddMOneyPool / frames);
     co_await endOfFrame();
-    playSound("ui_coin");
+    playSound(GameMusic::UI_COIN);
   }
   UpdateMoney();
 }
@@ -90,7 +90,7 @@ void UITop::btnShopClick() {
   for (const auto* busy : {"UIShop", "UIFreeCoins", "UIGiftVideoCoin", "uIPayResult"})
     if (root.UIStack.isTop(busy)) return;
 
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   root.uIShop->Show();
   root.uIShop->situation = "ShopFreeCoin1";
   root.uIShop->gameMode = !root.uIGame->activeSelf() && root.uiQuoteGame->activeSelf() ? "QUOTE" : "WORD";
@@ -104,7 +104,7 @@ void UITop::CheckAdsGuideShow() {
 }
 
 void UITop::AdsGuideClose() {
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   adsGuide->setActive(false);
   ui().UIStack.remove(adsGuideName);
 }

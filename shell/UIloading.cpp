@@ -24,7 +24,7 @@ void openTutorial() {
   root.uITheme->Init(root.useImagePath, root.useImageNextPath, root.useParticcaleName);
   root.uIGameGuide->Show();
   VelmoraGame::GameMusic::Instance().PlayMusic(true);
-  playSound("btn_star");
+  playSound(GameMusic::BTN_STAR);
   root.uIGameGuide->startRoutine(root.uIGameGuide->InitNewGame());
 }
 

@@ -30,12 +30,12 @@ void UIActivityButterfly_Merge::creMergeFly() {
 }
 
 void UIActivityButterfly_Merge::btnMergerClick() {
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   btnMerge->setActive(false);
   mergeAni->setTrigger("merge");
 }
 
-void UIActivityButterfly_Merge::StartMergeSoundEvent() { playSound("butterfly_merge"); }
+void UIActivityButterfly_Merge::StartMergeSoundEvent() { playSound(GameMusic::butter_merge); }
 
 void UIActivityButterfly_Merge::butterflyIn() {
   if (mergeTimes.empty()) return;

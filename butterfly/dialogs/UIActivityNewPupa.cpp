@@ -25,8 +25,8 @@ void UIActivityNewPupa::Init(int kind) {
 void UIActivityNewPupa::btnHatchClick() {
   if (!std::exchange(canClick, false)) return;
   btnContent->setActive(false);
-  playSound("btn_click");
-  playSound("butter_hatch");
+  playSound(GameMusic::BTN_CLICK);
+  playSound(GameMusic::butter_hatch);
   pupaAni->setTrigger("open");
   creNewButterfly();
 }

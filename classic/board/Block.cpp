@@ -101,7 +101,7 @@ void Block::showSolved(bool animate) {
     Bg->color = colors_.completeColor;
     return;
   }
-  playSound("letter_fall");
+  playSound(GameMusic::LETTER_FALL);
   // Starts most of the way there, or a light letter would vanish on the light tile as it lands.
   Bg->color = Bg->color.towards(colors_.completeColor, 0.75f);
   tween::color(*Bg, colors_.completeColor, 0.22f);
@@ -153,10 +153,10 @@ void Block::setRepeatBlockDictionary(const std::string& word) {
 
 void Block::btnClickShow() {
   if (btnState == BtnState::HummerClick) {
-    playSound("hint_arrow_hit");
+    playSound(GameMusic::HINT_ARROW_HIT);
     setPlayAnimation("hummer_out");
   } else if (btnState == BtnState::CantClick && !privateDictionary.empty()) {
-    playSound("btn_click");
+    playSound(GameMusic::BTN_CLICK);
     ui().uIGame->btnDictionaryClick();
     ui().uIGame->AddwordClickNum();
     ui().uIDictionary->btnJumpDicIndex(privateDictionary);

@@ -57,13 +57,13 @@ void UIDictionary::btnJumpDicIndex(const std::vector<std::string>& dic) {
 
 void UIDictionary::btnUpper() {
   if (index + 1 >= childCount()) return;
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   JumoIndex(index + 1);
 }
 
 void UIDictionary::btnLower() {
   if (index == 0) return;
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   JumoIndex(index - 1);
 }
 

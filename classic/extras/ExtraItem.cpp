@@ -20,7 +20,7 @@ void ExtraItem::Close() {
 }
 
 void ExtraItem::btnClickShow() {
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   ui().uIDictionary->Show();
   ui().uIDictionary->Init({info->text});
 }

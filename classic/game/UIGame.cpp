@@ -121,23 +121,23 @@ void UIGame::btnDictionaryClick2() { openDictionary(1, board->cheatAnswer); }
 void UIGame::openDictionary(int sceneType, const std::vector<std::string>& words) {
   ++DicNum;
   GameUser::SendAppsflyerDictionary();
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   ui().uIDictionary->Show();
   ui().uIDictionary->ScenceType = sceneType;
   ui().uIDictionary->Init(words);
 }
 
 void UIGame::btnUIAcademicTitleShow() {
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   ui().uIAcademicTitle->Show();
 }
 
 void UIGame::btnRankShow() {
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   ui().uIRank->Show();
 }
 
 void UIGame::btnPiggyBankClick() {
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   ui().uIPiggyBank->Show();
 }

@@ -18,7 +18,7 @@ Routine UIGame::starBee() {
   user().creaseBee(beenum);
   top.Bee->setActive(true);
   top.ani_Bee_In();
-  playSound("bee_in");
+  playSound(GameMusic::BEE_IN);
   co_await seconds(1.4f);
 
   top.InitBee();

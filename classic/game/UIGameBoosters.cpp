@@ -77,7 +77,7 @@ void UIGame::strikeRandomCell() {
     TimeRewardAni->setTrigger("change");
   }
   GAEvent::Instance().SendCustom(GAEvent::FROM_ITEM_Tip, 1);
-  playSound("hint");
+  playSound(GameMusic::HINT);
   ++hintNum;
   beginBooster();
   user().increaseTip();
@@ -94,7 +94,7 @@ Routine UIGame::strike(Block* cell) {
   TipParticaleAni->setActive(true);
   TipParticaleAni->setTrigger("Magic_IN");
   co_await seconds(0.8f);
-  playSound("hint_thunder");
+  playSound(GameMusic::HINT_THUNDER);
   cell->setPlayAnimation("hint");
   flyPupa(*cell);
   co_await seconds(0.28f);
@@ -108,7 +108,7 @@ void UIGame::btnChangeClick() {
   if (gameState == GameState::victory) return;
   ++changeNum;
   GAEvent::Instance().SendCustom(GAEvent::GAME_ITEM_CHANGE_CLICK);
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   wheel->shuffle();
 }
 

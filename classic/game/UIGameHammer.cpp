@@ -27,7 +27,7 @@ void UIGame::btnHummerClick() {
     aimHammer();
   } else {
     GAEvent::Instance().SendCustom(GAEvent::GAME_ITEM_COIN_LACK_Hummer);
-    playSound("hint_arrow_hit");
+    playSound(GameMusic::HINT_ARROW_HIT);
     offerShop();
   }
   countBoosterPress();
@@ -37,7 +37,7 @@ void UIGame::aimHammer() {
   GAEvent::Instance().SendCustom(GAEvent::FROM_ITEM_Hummer);
   GameExit();
   HummerMask->setActive(true);
-  playSound("hint_arrow_tap");
+  playSound(GameMusic::HINT_ARROW_TAP);
   user().increaseHummer();
   world().store.setInt(hammerInHandKey, 1);
   UpdatePromote();
@@ -64,7 +64,7 @@ void UIGame::btnHummerBack(int index) {
   Block& cell = *board->blocks.at(index);
   ++hummerNum;
   putHammerAway();
-  playSound("hint_hammer_arrow_tap");
+  playSound(GameMusic::HINT_HAMMER_AROW_TAP);
   saveReveals({&cell});
   reveal(cell);
   reportBoosterUse("hummer_use", std::ranges::count_if(board->blocks, &Block::isRight));

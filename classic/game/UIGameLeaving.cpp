@@ -57,7 +57,7 @@ void UIGame::UiThemeChaptor() {
 void UIGame::starNext() {
   settleCoins();
   if (needChapter) return ui().uITheme->levelPassAni(ui().useParticcaleName);
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   Show();
   startRoutine(InitNewGame());
 }
@@ -83,7 +83,7 @@ void UIGame::victoryGiftQuoteAni() {
     SetAnimTrigger("UIGame_To_Quote_Gift");
     enterQuoteMode();
   }
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
 }
 
 void UIGame::enterQuoteMode() {
@@ -101,7 +101,7 @@ void UIGame::btnBackClick() {
 }
 
 void UIGame::QuicklyAllblockOut(float speedRate) {
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   // The banners are no part of this screen, and would stay over the home screen.
   ui().uICombo->setFinishGame();
   ui().uICombo->stopAni();

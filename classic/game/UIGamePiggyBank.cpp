@@ -124,7 +124,7 @@ void UIGame::countUpPiggy(int from) {
 }
 
 void UIGame::piggyCoinDone(int index, const char* triggerWhenFull) {
-  playSound("piggycoin");
+  playSound(GameMusic::WORD_PiggyCoin);
   if (index == settlingCoin) PigAni->setTrigger(user().CheckBankIsFull() ? triggerWhenFull : "pigNormal");
   if (index + 1 < std::ssize(PigGold)) return;
   PigCoinContent->setActive(false);

@@ -29,7 +29,7 @@ void UIGame::launchRocket() {
   saveReveals(rockyRingtarPos);
   for (Block* target : rockyRingtarPos) target->setAnswer();
 
-  playSound("hint_flashlight_electric");
+  playSound(GameMusic::HINT_FLASHLIGHT_ELECTRIC);
   ++rocketNum;
   RocketAni->setTrigger("Idle");
   RocketComplete();
@@ -73,7 +73,7 @@ Routine UIGame::starRockShow(std::size_t index, bool isLast) {
   shot.rocketLine->setActive(false);
   shot.rocketBlowUp->setActive(true);
   co_await seconds(beat);
-  playSound("hint_flashlight_explode");
+  playSound(GameMusic::HINT_FLASHLIGHT_EXPLODE);
   shot.RocketRing->setActive(false);
   reveal(*rockyRingtarPos[index]);
   if (!isLast) co_return;

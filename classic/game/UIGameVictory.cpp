@@ -50,7 +50,7 @@ void UIGame::starGrowBrillance() {
   const int gain = user().BrilliancePool;
   const auto count = [this, before = total - gain](float gained) {
     brillanceText->text = engine::withThousands(before + static_cast<int>(gained));
-    playSound("bill_word_already");
+    playSound(GameMusic::BILL_WORD_ALREADY);
   };
   tween::value(*this, 0, static_cast<float>(gain), 0.42f, count).ease(Ease::InCubic).onComplete([this] {
     if (needChange) uititleAni->setTrigger(user().leveTitleName % 5 == 0 ? "Out" : "Out1");
@@ -73,7 +73,7 @@ void UIGame::starGrowBar() {
 }
 
 void UIGame::addBarSizeData() {
-  playSound("bill_win_progress_bar");
+  playSound(GameMusic::BILL_WIN_PROGRESS_BAR);
   tween::value(*this, barSize->sizeDelta.x, barGoal(), 20 * frame,
                [this](float width) { setBarWidth(width); })
       .ease(Ease::InQuad)
@@ -110,7 +110,7 @@ void UIGame::ExtarCallbackNum() {
   const int stillFlying = static_cast<int>(Extra.size()) - ++ExtarCallback;
   showExtraCount(stillFlying);
   ui().uITop->UpdateSpecialCoinMoney();
-  playSound("ui_coin_single");
+  playSound(GameMusic::UI_COIN_SINGLE);
   if (stillFlying == 0) aniPlay();
 }
 

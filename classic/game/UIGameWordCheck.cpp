@@ -29,14 +29,14 @@ void UIGame::FindAnswer(const std::string& word) {
 }
 
 void UIGame::repeatBoardWord(int answer) {
-  playSound("word_repeat");
+  playSound(GameMusic::WORD_REPEAT);
   preview->TipAni->setTrigger("Repeat");
   GameUser::SendAppsflyerRepeat();
   board->shake(answer);
 }
 
 void UIGame::acceptBoardWord(int answer) {
-  playSound("word_valid");
+  playSound(GameMusic::WORD_VALID);
   preview->TipAni->setTrigger("Win");
   addFoundWord(answer);
   for (Block* cell : board->visibleCells(answer)) {
@@ -70,14 +70,14 @@ void UIGame::acceptExtraWord(const std::string& word) {
   GameUser::SendAppsflyerExtraWord();
   user().addExtraWord();
   preview->TipAni->setTrigger("Win");
-  playSound("word_extra");
+  playSound(GameMusic::WORD_EXTRA);
 }
 
 void UIGame::repeatExtra() {
   if (repeatExtraWord++ >= 1) ui().uITipsBanner->starRepeat();
   preview->TipAni->setTrigger("Repeat");
   btnExtraAni->setTrigger("Repeat");
-  playSound("word_repeat");
+  playSound(GameMusic::WORD_REPEAT);
 }
 
 void UIGame::refuseWord(const std::string& word) {
@@ -86,7 +86,7 @@ void UIGame::refuseWord(const std::string& word) {
   if (ban3 && word.size() == shortestExtraWord) ui().uITipsBanner->starNo3Word();
   GameUser::SendAppsflyerWrong();
   user().addWrongWord();
-  playSound("word_invalid");
+  playSound(GameMusic::WORD_INVALID);
 }
 
 void UIGame::updateExtra() {

@@ -13,4 +13,4 @@ void UITitle::changeReloadTitleName() {
   uIGame->reloadTitleName(ui().leveTitleBg);
 }
 
-void UITitle::music_title_in() { playSound("title_in"); }
+void UITitle::music_title_in() { playSound(GameMusic::TITLE_IN); }

@@ -99,7 +99,7 @@ void UIGameGuide::FindAnswer(const std::string& word) {
   user().haveData = true;
   const int answer = board->indexOf(word);
   if (holds(operaAnswer(), word)) {
-    playSound("word_invalid");
+    playSound(GameMusic::WORD_INVALID);
     preview->TipAni->setTrigger("Repeat");
     return board->shake(answer);
   }
@@ -107,7 +107,7 @@ void UIGameGuide::FindAnswer(const std::string& word) {
     acceptWord(answer);
   } else {
     preview->TipAni->setTrigger("Wrong");
-    if (!word.empty()) playSound("word_invalid");
+    if (!word.empty()) playSound(GameMusic::WORD_INVALID);
   }
   WinCheck();
 }
@@ -115,7 +115,7 @@ void UIGameGuide::FindAnswer(const std::string& word) {
 void UIGameGuide::acceptWord(int answer) {
   const std::string& word = board->cheatAnswer[answer];
   operaAnswer().push_back(word);
-  playSound("word_valid");
+  playSound(GameMusic::WORD_VALID);
   for (Block* cell : board->visibleCells(answer)) cell->setAnswer();
 
   const bool outOfTurn = word == secondWord;

@@ -14,7 +14,7 @@ Routine UIGameGuide::getBrillance(int frames) {
   const int gain = user().BrilliancePool;
   for (int step = 0; step < frames; ++step) {
     brillanceText->text = std::to_string(total - gain + gain * std::min(step, steps) / steps);
-    playSound("bill_word_already");
+    playSound(GameMusic::BILL_WORD_ALREADY);
     co_await nextFrame();
   }
   brillanceText->text = std::to_string(total);
@@ -62,7 +62,7 @@ void UIGameGuide::starNext() {
   ui().UIStack.remove(stackName);
   setActive(false);
   if (needChapter) return ui().uITheme->levelPassAni(ui().useParticcaleName);
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   UIGame& game = *ui().uIGame;
   game.Show();
   game.startRoutine(game.InitNewGame());
@@ -71,7 +71,7 @@ void UIGameGuide::starNext() {
 void UIGameGuide::btnBackClick() {
   if (!isGamePlay()) return;
   GameExit();
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   // Left where the tutorial put it, the top bar would stay behind the shop.
   closeToHome([] { ui().uITop->topTotop(); });
 }

@@ -115,7 +115,7 @@ void UIEmail::checkShowType(Face face, int coin, int hint, int hummer, int rocke
 }
 
 void UIEmail::btnGotClick() {
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   if (type == Face::Reward) ui().uITop->starGrowCoin(0.2f);
   if (type == Face::Update) {
     service<Platform>().openAddress("market://details?id=" + settings().packageId);

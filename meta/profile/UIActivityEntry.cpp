@@ -94,14 +94,14 @@ int UIActivityEntry::CalculateLengthOfText(std::string_view message, const Text&
 
 void UIActivityEntry::switchTo(Tab tab, std::string_view trigger) {
   if (std::exchange(btnState, tab) == tab) return;
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   SetAnimTrigger(trigger);
 }
 
 void UIActivityEntry::AvatarClick() { ui().uIAvatar->Show(); }
 
 void UIActivityEntry::btnActivityClick(int scene) {
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   ui().uIButterfly->visit(scene);
 }
 

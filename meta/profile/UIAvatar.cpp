@@ -72,7 +72,7 @@ void UIAvatar::ShowNameWarning(std::string_view str) {
 
 void UIAvatar::ConfirmClick() {
   if (JudgeNameInput(nameInput->text)) adopt(nameInput->text);
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
 }
 
 void UIAvatar::adopt(const std::string& name) {

@@ -23,7 +23,7 @@ void UIRank::awake() {
   allTimeBtn->onClick.add([this] { CallAllTimeRankClick(); });
   monthBtn->onClick.add([this] { CallMonthRankClick(); });
   btnOnlineBoards->onClick.add([] {
-    playSound("btn_click");
+    playSound(GameMusic::BTN_CLICK);
     ui().uIRankNew->Show();
   });
 }
@@ -79,12 +79,12 @@ void UIRank::RefreshMonthRank() {
 }
 
 void UIRank::CallAllTimeRankClick() {
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   showPage(false);
 }
 
 void UIRank::CallMonthRankClick() {
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   showPage(true);
 }
 
@@ -105,7 +105,7 @@ void UIRank::writeCountdown() {
 }
 
 void UIRank::btnBackClik() {
-  playSound("btn_star");
+  playSound(GameMusic::BTN_STAR);
   Close();
 }
 

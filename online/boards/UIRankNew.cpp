@@ -224,7 +224,7 @@ void UIRankNew::CallAlltimeClick() {
 }
 
 void UIRankNew::boardClick(BoardId board) {
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   SwitchLeadboards(board);
   if (isMonthly(board) && RankNotice::pendingFor(scopeOf(board))) {
     RankNotice::drop();

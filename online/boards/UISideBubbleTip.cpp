@@ -50,7 +50,7 @@ void UISideBubbleTip::fillForMonthlyRise() {
 void UISideBubbleTip::RankJump(int start, int end, Callback callback) {
   const auto showNumber = [this](float value) {
     rankText->text = engine::withThousands(static_cast<std::int64_t>(std::floor(value)));
-    playSound("bill_word_already");
+    playSound(GameMusic::BILL_WORD_ALREADY);
   };
   counting_ =
       tween::value(*this, static_cast<float>(start), static_cast<float>(end), countDuration, showNumber)
@@ -76,7 +76,7 @@ void UISideBubbleTip::CheckRankUpShow(int state) {
 
 void UISideBubbleTip::btnCloseClick() { Close(); }
 
-void UISideBubbleTip::EnterSoundEvent() { playSound("pop_up"); }
+void UISideBubbleTip::EnterSoundEvent() { playSound(GameMusic::POP_UP); }
 
 void UISideBubbleTip::BeforeClose() { stopTimers(); }
 

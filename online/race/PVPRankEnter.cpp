@@ -11,7 +11,7 @@ void PVPRankEnter::awake() {
 }
 
 void PVPRankEnter::BtnClick() {
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   ui().uIPVP_Rank->Show();
   sendRaceEvent("open_spell_rank");
 }

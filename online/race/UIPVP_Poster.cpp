@@ -33,13 +33,13 @@ void UIPVP_Poster::SetTimeCountDown() {
 }
 
 void UIPVP_Poster::Close_Btn_Click() {
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   sendRaceEvent("close_spell_start_poster");
   Close();
 }
 
 void UIPVP_Poster::Go_Btn_Click() {
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   ui().uIHome->activityToStar();
   sendRaceEvent("start_spell_from_start_poster");
   Close();

@@ -68,7 +68,7 @@ void UIPVP_RankItem::countUpTo(int score) {
 }
 
 void UIPVP_RankItem::GiftBoxClick() {
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   SetGiftBoxAnim("In");
   standings().ShowGiftForm(index, giftBtn->toWorld({0, -giftBoxIcon->node().size().y / 2, 0}));
   standings().showGiftGormID = id;

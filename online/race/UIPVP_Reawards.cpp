@@ -43,7 +43,7 @@ void UIPVP_Reawards::LoopEvent() {
 }
 
 void UIPVP_Reawards::CollectGift() {
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   GameUser& player = user();
   player.addMoney(std::exchange(player.coinGiftNum, 0));
   player.addRockey(std::exchange(player.rocketGiftNum, 0));

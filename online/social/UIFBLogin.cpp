@@ -16,7 +16,7 @@ void UIFBLogin::ExitClick() { dismiss(); }
 
 void UIFBLogin::FBLoginClick() {
   if (FacebookSDKManager::Instance().isLogin) return;
-  playSound("btn_click");
+  playSound(GameMusic::BTN_CLICK);
   FacebookSDKManager::Instance().CallFBLogin();
 }
 

@@ -37,7 +37,7 @@ UICombo& buildCombo(Node& layer, const LetterWheel& wheel) {
                               .show(0, banner)
                               .hide(0, sparks)
                               .show(0.1f, sparks)
-                              .event(0, [] { playSound("attaboy"); })
+                              .event(0, [] { playSound(GameMusic::attaboy); })
                               .add(slideIn(banner, {0, -30}, 0.2f))
                               .add(popIn(banner, 0.34f))
                               .add(popIn(combo.caption->node()), 0.08f)

@@ -18,7 +18,7 @@ Clip promotion(UITitle& title, Node& badge, Node& sparks, Node& notice, float pe
   const Vec2 lift{0, (peak - 1) * badge.sizeDelta.y / 2};  // It grows upwards, clear of the number.
   return Clip{}
       .hide(0, sparks)
-      .event(0, [] { playSound("title_out"); })
+      .event(0, [] { playSound(GameMusic::TITLE_OUT); })
       .slide(badge,
              {{swap, {0, 0}}, {swap + 0.3f, lift, Ease::OutBack}, {swap + 0.7f, lift}, {swap + 0.9f, {0, 0}}})
       .show(swap, notice)

@@ -36,7 +36,7 @@ void addClips(UIPVP_Reawards& screen, Node& bundle, Node& sparks) {
   Node& lid = screen.giftLidImg->node();
   Node& collect = screen.CollectBtn->node();
   const Clip revealed = Clip{}
-                            .event(0, [] { playSound("gift_open"); })
+                            .event(0, [] { playSound(GameMusic::GIFT_OPEN); })
                             .show(0, sparks)
                             .show(0.5f, collect)
                             .add(popIn(collect), 0.5f);
