@@ -56,6 +56,7 @@ void UIGame::UiThemeChaptor() {
 
 void UIGame::starNext() {
   settleCoins();
+  if (user().levelProcress >= ui().gameMap->levelCount()) return closeToHome();
   if (needChapter) return ui().uITheme->levelPassAni(ui().useParticcaleName);
   playSound(GameMusic::BTN_CLICK);
   Show();

@@ -19,10 +19,12 @@ struct StoredForm {
 /// multiply its levels freely; these bounds lie far beyond what play can reach, and leave room for that.
 void bringIntoRange(GameUser& record) {
   static constexpr int largestNumber = 2'100'000'000;
+  const std::pair balances{record.GameMoney, record.Brilliance};  // These saturate by themselves.
   StoredForm{record}.jsonFields([](std::string_view, auto& field) {
     if constexpr (std::is_same_v<decltype(field), int&>)
       field = std::clamp(field, -largestNumber, largestNumber);
   });
+  std::tie(record.GameMoney, record.Brilliance) = balances;
   for (int* level : {&record.levelProcress, &record.quoteLevelProcess, &record.curInLevel,
                      &record.quoteUnlockLevelCount, &record.quoteUnlockLevel})
     *level = std::clamp(*level, 0, 1'000'000);
