@@ -36,7 +36,9 @@ int main(int argc, char** argv) {
     const auto program = std::filesystem::read_symlink("/proc/self/exe");
     if (play(*options) == engine::World::Exit::Restart) executeAnew(program, argv);
     return EXIT_SUCCESS;
-  } catch (const engine::FatalError& error) {
+  } catch (const std::exception& error) {
+    // Not only `FatalError`: an exception that nobody catches unwinds nothing, and the store is written as it
+    // goes.
     std::cerr << "lexmarrow: " << error.what() << '\n';
     return EXIT_FAILURE;
   }

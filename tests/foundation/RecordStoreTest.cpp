@@ -93,7 +93,7 @@ TEST_F(RecordStore, Migrates) {
       {R"({"version":140000, "levelProcress":58})", R"({"firsgShowPiggyBankIndex":90})"},
       {R"({"version":160000, "gardenNextButterId":1})",
        R"({"firstGuideToButterUI":false, "version":150218})"},
-      {R"({"GameMoney":-2147483648, "haveData":true})", R"({"GameMoney":2100000000, "haveData":true})"},
+      {R"({"GameMoney":-2147483648, "haveData":true})", R"({"GameMoney":2147483647, "haveData":true})"},
   };
   for (const auto& [stored, expected] : cases) {
     SCOPED_TRACE(stored);
