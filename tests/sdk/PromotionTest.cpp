@@ -45,7 +45,7 @@ TEST(Promotion, ShowsItsDownloadedPictureAndLeadsToTheStore) {
 TEST(Promotion, ArrivesFromAServicesFolderThatIsNamedThroughItsParent) {
   const ::TempDir folder;
   std::filesystem::create_directory(folder.path() / "here");
-  const auto game = Game::atLevel(25, {.servicesDir = folder.path() / "here/../shared"});
+  const auto game = Game::atLevel(25, {.servicesDir = folder.path() / "here/../common"});
   EXPECT_TRUE(AdSdk::Instance().IsShowSelfAd());
 }
 
