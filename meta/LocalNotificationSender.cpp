@@ -15,13 +15,13 @@ Routine LocalNotificationSender::DoInit() {
   const bool ready = service<Notifications>().initialize();
   co_await endOfFrame();
   if (!ready) co_return;
-  const auto add = [](const char* id, const char* description) {
-    service<Notifications>().registerChannel({.id = id, .name = id, .description = description});
+  const auto add = [](const char* id, const char* name, const char* description) {
+    service<Notifications>().registerChannel({.id = id, .name = name, .description = description});
   };
-  add(COMEBACK_CHANNEL_ID, "Come back!");
-  add(SHARPENMIND_CHANNEL_ID, "sharpen your mind!");
-  add(REWARD_CHANNEL_ID, "Reward ready!");
-  add(BUTTERFLY_CHANNEL_ID, "Activity is going on!");
+  add(COMEBACK_CHANNEL_ID, COMEBACK_CHANNEL_NAME, COMEBACK_CHANNEL_DESCRIPTION);
+  add(SHARPENMIND_CHANNEL_ID, SHARPENMIND_CHANNEL_NAME, SHARPENMIND_CHANNEL_DESCRIPTION);
+  add(REWARD_CHANNEL_ID, REWARD_CHANNEL_NAME, REWARD_CHANNEL_DESCRIPTION);
+  add(BUTTERFLY_CHANNEL_ID, BUTTERFLY_CHANNEL_NAME, BUTTERFLY_CHANNEL_DESCRIPTION);
 }
 
 void LocalNotificationSender::ClearInvalidNotifications() {

@@ -7,10 +7,19 @@ namespace VelmoraGame {
 /// The game's link to the device's notifications: its channels, and the reminders that can be sent on them.
 class LocalNotificationSender : public Singleton<LocalNotificationSender> {
  public:
+  // A channel is named as it is called.
   static constexpr const char* COMEBACK_CHANNEL_ID = "COMEBACK";
+  static constexpr const char* COMEBACK_CHANNEL_NAME = COMEBACK_CHANNEL_ID;
+  static constexpr const char* COMEBACK_CHANNEL_DESCRIPTION = "Come back!";
   static constexpr const char* SHARPENMIND_CHANNEL_ID = "SHARPENMIND";
+  static constexpr const char* SHARPENMIND_CHANNEL_NAME = SHARPENMIND_CHANNEL_ID;
+  static constexpr const char* SHARPENMIND_CHANNEL_DESCRIPTION = "sharpen your mind!";
   static constexpr const char* REWARD_CHANNEL_ID = "REWARDREADY";
+  static constexpr const char* REWARD_CHANNEL_NAME = REWARD_CHANNEL_ID;
+  static constexpr const char* REWARD_CHANNEL_DESCRIPTION = "Reward ready!";
   static constexpr const char* BUTTERFLY_CHANNEL_ID = "BUTTERFLY";
+  static constexpr const char* BUTTERFLY_CHANNEL_NAME = BUTTERFLY_CHANNEL_ID;
+  static constexpr const char* BUTTERFLY_CHANNEL_DESCRIPTION = "Activity is going on!";
   static constexpr const char* ICON_NAME_SMALL = "notification_icon_small";
   static constexpr int COME_BACK_AND_PLAY = 10003;
   static constexpr int SHARPEN_YOUR_MIND = 10004;
