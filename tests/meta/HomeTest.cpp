@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/device/Files.h"
 #include "foundation/DataSetting.h"
 #include "meta/LocalNotificationSender.h"
 #include "meta/gifts/UIDailyRewards.h"
@@ -131,6 +132,22 @@ TEST(Settings, SurviveACrash) {
   game.tap("options/music/switch");
   game.tap("options/music/switch");
   EXPECT_EQ(stored.getMusicValue(), 1);
+}
+
+TEST(Settings, OpenTheAddressesThatTheSettingsFileGives) {
+  auto game = Game::atLevel(12);
+  engine::writeFileAtomically(game.options().servicesDir / "settings.json",
+                              R"({"privacyUrl": "https://a.example/p", "supportEmail": "help@a.example"})");
+  game.restart();
+  for (const char* button : {"home/settings", "options/privacy", "options/terms", "options/contact"})
+    game.tap(button);
+  std::vector<std::string> opened;
+  for (const auto& entry : game.sent("open", "platform")) opened.push_back(entry["address"]);
+  ASSERT_EQ(opened.size(), 3);
+  EXPECT_EQ(opened[0], "https://a.example/p");
+  EXPECT_EQ(opened[1], "https://a.example/p");
+  EXPECT_THAT(opened[2], testing::StartsWith("mailto:help@a.example?"));
+  EXPECT_TRUE(game.shows("options"));
 }
 
 TEST(Deletion, CanBeCancelled) {
