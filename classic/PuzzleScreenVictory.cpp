@@ -8,6 +8,7 @@
 #include "sdk/rating/RateController.h"
 #include "sdk/rating/UIRate.h"
 #include "shell/UIControl.h"
+#include "shell/catalogue/GameMap.h"
 
 void PuzzleScreen::playVictory() {
   SetAnimTrigger("Vitory_Game_Out_First");
@@ -30,7 +31,11 @@ void PuzzleScreen::VictoryInit() {
   const glm::ivec2 gift{player.gift};
   brillanceText->text = engine::withThousands(player.Brilliance - player.BrilliancePool);
   BarText->text = fmt::format("{} {}/{}", SecTitle->text, gift.x, gift.y);
-  btnNextText->text = giftOpen ? "COLLECT" : fmt::format("LEVEL {}", player.levelProcress + 1);
+  // After the very last level, "next" leads home.
+  const bool wonTheLast = player.levelProcress >= ui().gameMap->levelCount();
+  btnNextText->text = giftOpen     ? "COLLECT"
+                      : wonTheLast ? "HOME"
+                                   : fmt::format("LEVEL {}", player.levelProcress + 1);
   VictoryText->text = Title->text + " COMPLETE";
   barSize->sizeDelta = Vec2{0};
   if (!isNew) return;

@@ -1,3 +1,4 @@
+#include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -19,11 +20,29 @@ constexpr PageGroup openingGroups[] = {{0, 3}, {1, 5}, {2, 1}, {4, 5}, {5, 5},
 
 std::string textOf(const json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
 
+/// The board lays out and clears its cells by their place: one off the board ends the game, and a crossing
+/// of two different letters could show only one of them.
+void checkCells(const GameLevel& level) {
+  std::map<std::pair<int, int>, std::string> letters;
+  for (std::size_t entry = 0; entry < level.levelData.size(); ++entry) {
+    const int column = static_cast<int>(level.levelData[entry].x);
+    const int row = static_cast<int>(level.levelData[entry].y);
+    if (column < 0 || row < 0 || column >= level.width || row >= level.height)
+      throw std::invalid_argument(fmt::format("the cell ({}, {}) lies outside its board of {} by {}", column,
+                                              row, level.width, level.height));
+    const auto [crossing, isNew] = letters.try_emplace(std::pair{column, row}, level.levelAsnwer[entry]);
+    if (!isNew && crossing->second != level.levelAsnwer[entry])
+      throw std::invalid_argument(
+          fmt::format("two words give the cell ({}, {}) different letters", column, row));
+  }
+}
+
 GameLevel readLevel(const json& entry, int position) {
   GameLevel level;
   level.setData(position, entry.at("b"), textOf(entry.at("c")), textOf(entry.at("d")), entry.at("e"));
   if (level.answerString.empty() || level.levelAnswers.empty())
     throw std::invalid_argument("it has no letters or no words");
+  checkCells(level);
   return level;
 }
 

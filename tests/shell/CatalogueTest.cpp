@@ -93,7 +93,11 @@ TEST(Catalogue, AFaultIsReportedWithItsPlace) {
            {gifts, "0.5", "0.5\n4,12,,,,,,1", "GiftBox, line 3: the box at level 12 is out of order"},
            {firstPage, "]}}", "]\n}", "line 2"},
            {firstPage, "level_001", "level_002", "group_0_1, level_001"},
-           {firstPage, "0,1,H,CAT", "0,H,CAT", "level_001: \"0,H,CAT\" is not a word entry"}}) {
+           {firstPage, "0,1,H,CAT", "0,H,CAT", "level_001: \"0,H,CAT\" is not a word entry"},
+           {firstPage, "0,1,H,CAT", "1,1,H,CAT",
+            "level_001: the cell (3, 1) lies outside its board of 3 by 4"},
+           {firstPage, "\"d\":4", "\"d\":3", "the cell (1, 3) lies outside"},
+           {firstPage, "0,1,H,CAT", "0,1,H,COT", "two words give the cell (1, 1) different letters"}}) {
     Files files = smallCatalogue();
     files[file] = engine::replaceAll(files[file], from, to);
     Catalogue broken{files};

@@ -110,6 +110,7 @@ TEST(LastLevel, ItsWinLeadsHomeWhereItCanBeReplayed) {
     player.enterLevel();
     player.solve();
     player.awaitVictory();
+    EXPECT_EQ(game.textOf("game/next"), "HOME");
     player.tap("game/next");
     player.waitUntil([&game] { return game.canTap("home/play"); }, "the home screen");
     EXPECT_THAT(ui().UIStack.names(), ElementsAre("UIHome"));
