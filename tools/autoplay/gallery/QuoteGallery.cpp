@@ -1,3 +1,5 @@
+#include "quote/Chapters.h"
+#include "quote/QuoteLevelData.h"
 #include "quote/UIQuoteGame.h"
 #include "quote/pieces/LetterPlate.h"
 #include "tools/autoplay/gallery/Gallery.h"
@@ -5,7 +7,18 @@
 
 namespace {
 
-constexpr int longestQuote = 474;
+/// The level whose quotation takes the most room, as the game reads them. The content tools may change it.
+int longestQuote(Gallery& gallery) {
+  Driver& game = gallery.start({});
+  game.waitUntil([] { return findQuoteLevel(chapters::lastLevel); }, "the quote levels");
+  int longest = 0;
+  std::size_t most = 0;
+  for (int level = 0; level <= chapters::lastLevel; ++level) {
+    const std::size_t length = engine::utf8Length(TextAnalysis(*findQuoteLevel(level)).text);
+    if (length > most) std::tie(longest, most) = std::pair{level, length};
+  }
+  return longest;
+}
 
 void unlockAndTutorial(Gallery& gallery) {
   Driver& game = gallery.start({.level = 22});
@@ -24,7 +37,8 @@ void unlockAndTutorial(Gallery& gallery) {
 }
 
 void play(Gallery& gallery) {
-  Driver& game = gallery.start(afterQuotes(longestQuote, longestQuote + 1, {.clock = day::race}));
+  const int level = longestQuote(gallery);
+  Driver& game = gallery.start(afterQuotes(level, level + 1, {.clock = day::race}));
   QuotePlayer player{game};
   player.enter();
   player.swipe(player.answer());
@@ -35,7 +49,9 @@ void play(Gallery& gallery) {
   }
   gallery.shoot("hint", 0.3f);
   player.awaitPlay();
-  const auto way = Player::wayOf("LEAR", player.screen()->currentPlate()->gameLetters);
+  // All but the last letter, so that the word stays in the box.
+  const std::string answer = player.answer();
+  const auto way = QuotePlayer::wayOf(answer.substr(0, answer.size() - 1));
   game.press(way.front());
   for (const Vec2 point : way) game.moveTo(point);
   gallery.shoot("swipe");
