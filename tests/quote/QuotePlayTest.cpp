@@ -149,6 +149,12 @@ TEST(QuotePlay, ShufflesNeverPutTwoLettersOnOneSpot) {
     game.use("quote/shuffle");
     ASSERT_EQ(letterPlaces(), homes);
   }
+  // The letters keep their homes, and go back to them when the plate opens again.
+  for (const int blank : {1, 0}) {
+    game.tap(screen().blanks()[blank]->node());
+    game.player.awaitPlay();
+  }
+  EXPECT_EQ(Player::wayOf("BIRD", screen().currentPlate()->gameLetters), wayAtFirst);
   game.player.solve();
 }
 
