@@ -22,7 +22,7 @@ class RecordRules : public FoundationTest {
   }
 };
 
-TEST_F(RecordRules, CoinsAreReportedAndStayInRange) {
+TEST_F(RecordRules, CoinsAndBrillianceAreReportedAndStayInRange) {
   user().addMoney(-40);
   EXPECT_EQ(user().GameMoney, 240);
   EXPECT_EQ(user().GameWaitAddMOneyPool, 40);
@@ -38,6 +38,12 @@ TEST_F(RecordRules, CoinsAreReportedAndStayInRange) {
   user().addExtarMoney(5);
   user().increaseMoney(INT_MIN);
   EXPECT_EQ(user().GameMoney, INT_MAX);
+
+  user().Brilliance = INT_MAX - 1;
+  user().BrillianceStandardPerMonth = INT_MIN;
+  user().passLevel(user().levelProcress);
+  EXPECT_EQ(user().Brilliance, INT_MAX);
+  EXPECT_EQ(user().accumPerMonth, INT_MAX);
 }
 
 TEST_F(RecordRules, BoostersComeFromStockBeforeCoins) {
