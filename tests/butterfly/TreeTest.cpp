@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 
 #include "butterfly/UIButterfly.h"
@@ -113,19 +114,46 @@ TEST(Hatching, ALargeButterflyTakesTwoMerges) {
 }
 
 TEST(Hatching, ANewbornIsReleasedIntoATreeThatGrewMeanwhile) {
-  EventGame game{[](GameUser& player) { ownLarge(player, 4); }};
-  user().ActivityCollectButterfly = 2;
-  game.openTree();
-  game.tap("hatching/hatch");
-  game.tap("hatching/hatch");
-  game.waitUntil([] { return EventGame::stage() == 1; }, "the tree to grow");
-  ButterFly3d& newborn = *game.flock().back();
-  ASSERT_EQ(newborn._targetSlot, nullptr);
+  // The fifth hatch grows the tree, while the butterfly after it waits in front of the dialog.
+  struct Case {
+    const char* what;
+    std::function<void(GameUser&)> record;
+    int waiting;
+    std::vector<const char*> taps;
+    int newborn;
+  };
+  const std::array cases{
+      Case{"a hatch",
+           [](GameUser& player) { ownLarge(player, 4); },
+           2,
+           {"hatching/hatch", "hatching/hatch"},
+           5},
+      // The fifth draws from the second group, and merges with the small one of its kind.
+      Case{"a merge",
+           [](GameUser& player) {
+             own(player, 0, butterflies::largest);
+             for (int kind = 3; kind < 6; ++kind) own(player, kind, 0);
+           },
+           1,
+           {"hatching/hatch", "merging/merge"},
+           4},
+  };
+  for (const Case& tried : cases) {
+    SCOPED_TRACE(tried.what);
+    EventGame game{tried.record};
+    user().ActivityCollectButterfly = tried.waiting;
+    game.openTree();
+    for (const char* button : tried.taps) game.tap(button);
+    game.waitUntil([] { return EventGame::stage() == 1; }, "the tree to grow");
+    ButterFly3d& newborn = *game.flock().back();
+    ASSERT_EQ(newborn._targetSlot, nullptr);
+    EXPECT_EQ(newborn.selfId, tried.newborn);
 
-  game.waitUntil([&] { return newborn.atRest(); }, "the newborn to land");
-  EXPECT_LT(newborn.node().scale.x, 1);
-  for (const ButterFly3d* butterfly : game.flock())
-    EXPECT_THAT(game.scene().GetCurTree()->slots, testing::Contains(butterfly->_targetSlot));
+    game.waitUntil([&] { return newborn.atRest(); }, "the newborn to land");
+    EXPECT_LT(newborn.node().scale.x, 1);
+    for (const ButterFly3d* butterfly : game.flock())
+      EXPECT_THAT(game.scene().GetCurTree()->slots, testing::Contains(butterfly->_targetSlot));
+  }
 }
 
 TEST(Hatching, ABoughtPupaHatchesInItsOwnDialog) {
