@@ -156,6 +156,32 @@ TEST(Hatching, ANewbornIsReleasedIntoATreeThatGrewMeanwhile) {
   }
 }
 
+TEST(Hatching, EveryOfferLooksFreshAndHoldsTheScreenBelow) {
+  // Nothing owned is small, so neither hatch merges.
+  EventGame game{[](GameUser& player) { ownLarge(player, 5); }};
+  user().ActivityCollectButterfly = 2;
+  game.openTree();
+  for (int offer = 0; offer < 2; ++offer) {
+    SCOPED_TRACE(offer);
+    game.waitFor("hatching/hatch");
+    game.wait(0.5f);
+    EXPECT_TRUE(game.shows("hatching/pupa/body"));
+    EXPECT_TRUE(game.showsText("Ready to hatch!"));
+    EXPECT_FALSE(game.shows("hatching/fanfare"));
+    game.tap("hatching/hatch");
+    game.wait(1.5f);
+    EXPECT_FALSE(game.shows("hatching/pupa"));
+    EXPECT_TRUE(game.shows("hatching/fanfare"));
+    // Still while the stage clears for the newborn's flight.
+    game.wait(1.5f);
+    for (const char* below : {"butterflies/back", "butterflies/play", "butterflies/openAlbum"})
+      EXPECT_FALSE(game.canTap(below)) << below;
+  }
+  game.waitUntil([] { return ui().UIStack.isTop("UIButterfly"); }, "the tree");
+  EXPECT_TRUE(game.canTap("butterflies/back"));
+  EXPECT_THAT(game.idsOnTree(), ElementsAre(0, 1, 2, 3, 4, 5, 6));
+}
+
 TEST(Hatching, ABoughtPupaHatchesInItsOwnDialog) {
   EventGame game{[](GameUser& player) { ownLarge(player, 2); }};
   game.openTree();
