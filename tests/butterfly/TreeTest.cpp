@@ -22,6 +22,8 @@ long airborne() { return std::ranges::count_if(EventGame::flock(), &ButterFly3d:
 TEST(ButterflyTree, EveryStageKeepsThePerchesOfTheOneBefore) {
   EventGame game;
   for (const TreeBase* scene : ui().butterflyActivityBase->activitiesScenes) {
+    EXPECT_GE(scene->trashSlots.size(), 2U);
+    EXPECT_GE(scene->tree3Ds.front()->slots.size(), 6U);
     std::set<std::pair<float, float>> before;
     for (const Tree3d* tree : scene->tree3Ds) {
       decltype(before) places;
