@@ -35,8 +35,6 @@ void UIActivityButterfly_Merge::btnMergerClick() {
   mergeAni->setTrigger("merge");
 }
 
-void UIActivityButterfly_Merge::StartMergeSoundEvent() { playSound(GameMusic::butter_merge); }
-
 void UIActivityButterfly_Merge::butterflyIn() {
   if (mergeTimes.empty()) return;
   const int partner = mergeTimes.front();

@@ -7,8 +7,9 @@
 
 class ButterflyFigure;
 
-/// Shows the merges of a hatched butterfly, opening once for each. The "merge" clip calls
-/// `StartMergeSoundEvent`, `butterflyIn`, `getToTarget` and `isTimeToOut`, in that order.
+/// Shows the merges of a hatched butterfly, opening once for each. The "merge" clip raises, in this order,
+/// `StartMergeSoundEvent`, `isTimeToIn` and, later, `isTimeToOut` of its `UIActivityButterfly_Merge_Ani`, and
+/// `getToTarget` of this dialog between the last two.
 class UIActivityButterfly_Merge : public StackedDialog {
  public:
   UIActivityButterfly_Merge() : StackedDialog("uIActivityButterfly_Merge") {}
@@ -25,11 +26,9 @@ class UIActivityButterfly_Merge : public StackedDialog {
   /// Dresses the dialog for the next step.
   void creMergeFly();
   void btnMergerClick();
-  void StartMergeSoundEvent();
   /// Replaces the two butterflies of this step in the tree with the larger one.
   void butterflyIn();
   void getToTarget();
-  void isTimeToOut() { Close(); }
 
  protected:
   void awake() override;

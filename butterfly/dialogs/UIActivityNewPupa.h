@@ -7,7 +7,8 @@
 #include "shell/StackedDialog.h"
 
 /// Hatches one butterfly. The record is final as soon as the button is pressed; all that follows is show.
-/// The "open" clip calls `startButterTofly`, `getToTarget` and `isTimeToClose`, in that order.
+/// The "open" clip raises, in this order, `creNewButterfly` of its `UpToUIActivityNewPupa`, `getToTarget` of
+/// this dialog, and `isTimeToClose` of the relay.
 class UIActivityNewPupa : public StackedDialog {
  public:
   UIActivityNewPupa() : StackedDialog("UIActivityNewPupa") {}
@@ -28,7 +29,6 @@ class UIActivityNewPupa : public StackedDialog {
   void setButterData(int id, int kind, int level, const std::string& name, const std::vector<int>& merger);
   void startButterTofly();
   void getToTarget();
-  void isTimeToClose() { Close(); }
 
  protected:
   void awake() override;

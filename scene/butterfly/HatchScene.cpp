@@ -1,5 +1,7 @@
 #include "butterfly/dialogs/UIActivityButterfly_Merge.h"
+#include "butterfly/dialogs/UIActivityButterfly_Merge_Ani.h"
 #include "butterfly/dialogs/UIActivityNewBuyPupa.h"
+#include "butterfly/dialogs/UpToUIActivityNewPupa.h"
 #include "scene/butterfly/ButterflyArt.h"
 #include "scene/butterfly/ButterflyScene.h"
 #include "shell/UIControl.h"
@@ -111,6 +113,8 @@ UIActivityNewPupa& stageHatch(UIActivityNewPupa& dialog) {
   dialog.btnContent = &group(stage.content, {.name = "buttons", .at = buttonPlace});
   dialog.btnHatch = &button(*dialog.btnContent, "HATCH", {});
   dialog.pupaAni = &stage.animator;
+  auto& relay = stage.content.add<UpToUIActivityNewPupa>();
+  relay.uIActivityNewPupa = &dialog;
 
   stage.animator
       .triggered("close", stage.waiting()
@@ -122,9 +126,9 @@ UIActivityNewPupa& stageHatch(UIActivityNewPupa& dialog) {
       .initial();
   stage.animator.triggered("open", cracking(hanging, cracks, burst)
                                        .add(stage.birth(), burst)
-                                       .event(burst, [&dialog] { dialog.startButterTofly(); })
+                                       .event(burst, [&relay] { relay.creNewButterfly(); })
                                        .event(burst + release, [&dialog] { dialog.getToTarget(); })
-                                       .event(burst + closing, [&dialog] { dialog.isTimeToClose(); }));
+                                       .event(burst + closing, [&relay] { relay.isTimeToClose(); }));
   return dialog;
 }
 
@@ -155,12 +159,14 @@ UIActivityButterfly_Merge& stageMerge(UIActivityButterfly_Merge& dialog) {
   dialog.bornPositon = &stage.born;
   dialog.btnMerge = &button(stage.content, "MERGE", {.at = buttonPlace});
   dialog.mergeAni = &stage.animator;
+  auto& relay = stage.content.add<UIActivityButterfly_Merge_Ani>();
+  relay.uIActivityButterfly_Merge = &dialog;
   stage.animator.state("ready", waiting).initial();
   stage.animator.triggered("merge", merging.add(stage.birth(), burst)
-                                        .event(0, [&dialog] { dialog.StartMergeSoundEvent(); })
-                                        .event(burst, [&dialog] { dialog.butterflyIn(); })
+                                        .event(0, [&relay] { relay.StartMergeSoundEvent(); })
+                                        .event(burst, [&relay] { relay.isTimeToIn(); })
                                         .event(burst + release, [&dialog] { dialog.getToTarget(); })
-                                        .event(burst + closing, [&dialog] { dialog.isTimeToOut(); }));
+                                        .event(burst + closing, [&relay] { relay.isTimeToOut(); }));
   return dialog;
 }
 

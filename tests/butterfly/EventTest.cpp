@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <utility>
+#include <vector>
+
+#include "butterfly/UIButterfly.h"
 #include "butterfly/album/Butterfly_Card.h"
 #include "butterfly/album/UIBurtterflyMap.h"
 #include "classic/game/UIGame.h"
@@ -90,6 +94,18 @@ TEST(ButterflyEvent, KeepsWhatCanBeReadOfADamagedRecord) {
   EXPECT_THAT(user().butterflyLevel, ElementsAre(2, 0));
   game.openTree();
   EXPECT_THAT(game.idsOnTree(), ElementsAre(0, 3));
+}
+
+TEST(ButterflyScreen, TheTreeBarMeasuresTheWayToTheNextStage) {
+  // Hatches so far, and the share of the way from this stage's first hatch to the next stage's.
+  for (const auto& [hatched, share] : std::vector<std::pair<int, float>>{
+           {0, 0}, {4, 4 / 5.f}, {5, 1 / 6.f}, {9, 5 / 6.f}, {49, 10 / 11.f}, {50, 0}, {80, 0}}) {
+    SCOPED_TRACE(hatched);
+    EventGame game{[hatched](GameUser& player) { player.nextButterId = hatched; }};
+    // A complete tree's scene is no longer the open one.
+    ui().uIButterfly->visit(0);
+    EXPECT_NEAR(ui().uIButterfly->treeImg->fillAmount, share, 1e-5);
+  }
 }
 
 TEST(ButterflyAlbum, ShowsTheLargestFirstAndMarksTheKindsOwned) {

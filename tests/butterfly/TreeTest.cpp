@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 
 #include "butterfly/UIButterfly.h"
@@ -21,6 +22,8 @@ long airborne() { return std::ranges::count_if(EventGame::flock(), &ButterFly3d:
 TEST(ButterflyTree, EveryStageKeepsThePerchesOfTheOneBefore) {
   EventGame game;
   for (const TreeBase* scene : ui().butterflyActivityBase->activitiesScenes) {
+    EXPECT_GE(scene->trashSlots.size(), 2U);
+    EXPECT_GE(scene->tree3Ds.front()->slots.size(), 6U);
     std::set<std::pair<float, float>> before;
     for (const Tree3d* tree : scene->tree3Ds) {
       decltype(before) places;
@@ -113,19 +116,72 @@ TEST(Hatching, ALargeButterflyTakesTwoMerges) {
 }
 
 TEST(Hatching, ANewbornIsReleasedIntoATreeThatGrewMeanwhile) {
-  EventGame game{[](GameUser& player) { ownLarge(player, 4); }};
+  // The fifth hatch grows the tree, while the butterfly after it waits in front of the dialog.
+  struct Case {
+    const char* what;
+    std::function<void(GameUser&)> record;
+    int waiting;
+    std::vector<const char*> taps;
+    int newborn;
+  };
+  const std::array cases{
+      Case{"a hatch",
+           [](GameUser& player) { ownLarge(player, 4); },
+           2,
+           {"hatching/hatch", "hatching/hatch"},
+           5},
+      // The fifth draws from the second group, and merges with the small one of its kind.
+      Case{"a merge",
+           [](GameUser& player) {
+             own(player, 0, butterflies::largest);
+             for (int kind = 3; kind < 6; ++kind) own(player, kind, 0);
+           },
+           1,
+           {"hatching/hatch", "merging/merge"},
+           4},
+  };
+  for (const Case& tried : cases) {
+    SCOPED_TRACE(tried.what);
+    EventGame game{tried.record};
+    user().ActivityCollectButterfly = tried.waiting;
+    game.openTree();
+    for (const char* button : tried.taps) game.tap(button);
+    game.waitUntil([] { return EventGame::stage() == 1; }, "the tree to grow");
+    ButterFly3d& newborn = *game.flock().back();
+    ASSERT_EQ(newborn._targetSlot, nullptr);
+    EXPECT_EQ(newborn.selfId, tried.newborn);
+
+    game.waitUntil([&] { return newborn.atRest(); }, "the newborn to land");
+    EXPECT_LT(newborn.node().scale.x, 1);
+    for (const ButterFly3d* butterfly : game.flock())
+      EXPECT_THAT(game.scene().GetCurTree()->slots, testing::Contains(butterfly->_targetSlot));
+  }
+}
+
+TEST(Hatching, EveryOfferLooksFreshAndHoldsTheScreenBelow) {
+  // Nothing owned is small, so neither hatch merges.
+  EventGame game{[](GameUser& player) { ownLarge(player, 5); }};
   user().ActivityCollectButterfly = 2;
   game.openTree();
-  game.tap("hatching/hatch");
-  game.tap("hatching/hatch");
-  game.waitUntil([] { return EventGame::stage() == 1; }, "the tree to grow");
-  ButterFly3d& newborn = *game.flock().back();
-  ASSERT_EQ(newborn._targetSlot, nullptr);
-
-  game.waitUntil([&] { return newborn.atRest(); }, "the newborn to land");
-  EXPECT_LT(newborn.node().scale.x, 1);
-  for (const ButterFly3d* butterfly : game.flock())
-    EXPECT_THAT(game.scene().GetCurTree()->slots, testing::Contains(butterfly->_targetSlot));
+  for (int offer = 0; offer < 2; ++offer) {
+    SCOPED_TRACE(offer);
+    game.waitFor("hatching/hatch");
+    game.wait(0.5f);
+    EXPECT_TRUE(game.shows("hatching/pupa/body"));
+    EXPECT_TRUE(game.showsText("Ready to hatch!"));
+    EXPECT_FALSE(game.shows("hatching/fanfare"));
+    game.tap("hatching/hatch");
+    game.wait(1.5f);
+    EXPECT_FALSE(game.shows("hatching/pupa"));
+    EXPECT_TRUE(game.shows("hatching/fanfare"));
+    // Still while the stage clears for the newborn's flight.
+    game.wait(1.5f);
+    for (const char* below : {"butterflies/back", "butterflies/play", "butterflies/openAlbum"})
+      EXPECT_FALSE(game.canTap(below)) << below;
+  }
+  game.waitUntil([] { return ui().UIStack.isTop("UIButterfly"); }, "the tree");
+  EXPECT_TRUE(game.canTap("butterflies/back"));
+  EXPECT_THAT(game.idsOnTree(), ElementsAre(0, 1, 2, 3, 4, 5, 6));
 }
 
 TEST(Hatching, ABoughtPupaHatchesInItsOwnDialog) {
