@@ -35,11 +35,21 @@ struct Rehearsal {
     player.awaitVictory();
     game.wait(2);
     next = Driver::centreOf(game.waitFor("tutorial/next"));
+
+    game.tap("tutorial/next");
+    game.waitUntil([&game] { return game.canTap("tips/close"); }, "the first tip");
+    game.wait(0.5f);
+    tip = Driver::centreOf(*game.find("tips/close"));
+    game.tap("tips/close");
+    player.enterLevel();
+    for (const std::string& word : Player::missingWords()) secondWords.push_back(Player::wayOf(word));
   }
 
   Vec2 consent;
   std::vector<std::vector<Vec2>> words;
   Vec2 next;
+  Vec2 tip;
+  std::vector<std::vector<Vec2>> secondWords;
 };
 
 /// The real program, on an X server of its own that its window fills.
@@ -100,7 +110,7 @@ class Program : public testing::Test {
   std::string display;
 };
 
-TEST_F(Program, TheTutorialIsWonWithTheMouse) {
+TEST_F(Program, TheTutorialAndTheLevelAfterItAreWonWithTheMouse) {
   const Rehearsal places;
   Process running{game("output")};
   // What comes too early has no effect, so each step is repeated until the game shows that it has taken it.
@@ -116,6 +126,10 @@ TEST_F(Program, TheTutorialIsWonWithTheMouse) {
   ASSERT_TRUE(repeat({{places.consent}}, [&] { return fs::exists(data / "consent.txt"); }));
   ASSERT_TRUE(repeat(places.words, [&] { return storedRecord().levelProcress == 1; }));
   ASSERT_TRUE(repeat({{places.next}}, [&] { return reported("n000001"); }));
+  // The next level opens with a tip, which the player taps away before swiping on.
+  std::vector<std::vector<Vec2>> tipThenWords{{places.tip}};
+  tipThenWords.insert(tipThenWords.end(), places.secondWords.begin(), places.secondWords.end());
+  ASSERT_TRUE(repeat(tipThenWords, [&] { return storedRecord().levelProcress == 2; }));
 
   EXPECT_EQ(running.endWith(SIGTERM), 0);
   EXPECT_FALSE(storedRecord().needGuide);
