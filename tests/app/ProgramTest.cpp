@@ -43,6 +43,10 @@ struct Rehearsal {
     game.tap("tips/close");
     player.enterLevel();
     for (const std::string& word : Player::missingWords()) secondWords.push_back(Player::wayOf(word));
+    player.solve();
+    player.awaitVictory();
+    game.wait(2);
+    secondNext = Driver::centreOf(game.waitFor("game/next"));
   }
 
   Vec2 consent;
@@ -50,6 +54,7 @@ struct Rehearsal {
   Vec2 next;
   Vec2 tip;
   std::vector<std::vector<Vec2>> secondWords;
+  Vec2 secondNext;
 };
 
 /// The real program, on an X server of its own that its window fills.
@@ -89,6 +94,15 @@ class Program : public testing::Test {
     return engine::contains(textIn(data / "services/analytics.jsonl"), event);
   }
 
+  /// Whether the game screen has begun that level, counted from 0.
+  bool started(int level) const {
+    const std::string id = fmt::format("n{:06}", level);
+    const auto startsIt = [&id](const std::string& line) {
+      return engine::contains(line, "game_start") && engine::contains(line, id);
+    };
+    return std::ranges::any_of(engine::split(textIn(data / "services/analytics.jsonl"), '\n'), startsIt);
+  }
+
   /// As it stands on the disk.
   GameUser storedRecord() const {
     const SQLite::Database store{(data / "store.db").string(), SQLite::OPEN_READONLY, 10'000};
@@ -125,11 +139,12 @@ TEST_F(Program, TheTutorialAndTheLevelAfterItAreWonWithTheMouse) {
   ASSERT_TRUE(eventually([&] { return reported("loading_success"); })) << textIn(folder.path() / "output");
   ASSERT_TRUE(repeat({{places.consent}}, [&] { return fs::exists(data / "consent.txt"); }));
   ASSERT_TRUE(repeat(places.words, [&] { return storedRecord().levelProcress == 1; }));
-  ASSERT_TRUE(repeat({{places.next}}, [&] { return reported("n000001"); }));
+  ASSERT_TRUE(repeat({{places.next}}, [&] { return started(1); }));
   // The next level opens with a tip, which the player taps away before swiping on.
   std::vector<std::vector<Vec2>> tipThenWords{{places.tip}};
   tipThenWords.insert(tipThenWords.end(), places.secondWords.begin(), places.secondWords.end());
   ASSERT_TRUE(repeat(tipThenWords, [&] { return storedRecord().levelProcress == 2; }));
+  ASSERT_TRUE(repeat({{places.secondNext}}, [&] { return started(2); }));
 
   EXPECT_EQ(running.endWith(SIGTERM), 0);
   EXPECT_FALSE(storedRecord().needGuide);
