@@ -98,30 +98,36 @@ bool TAEvent::IsEventEnabled(std::string_view key) {
   return !session().isReady || !config || holds(config->keys, key);
 }
 
+bool TAEvent::mayBeSent(std::string_view key) {
+  if (IsEventEnabled(key)) return true;
+  engine::log::info("TAEvent {} is not on the analytics whitelist and is not sent", key);
+  return false;
+}
+
 const std::string& TAEvent::DeviceID() { return session().deviceId; }
 const std::string& TAEvent::DistinctId() { return session().distinctId; }
 
 void TAEvent::SendEvent(std::string_view key, const Properties& prop) {
-  if (!IsEventEnabled(key)) return;
+  if (!mayBeSent(key)) return;
   engine::log::info("TAEvent SendEvent eventName = {};", key);
   logProperties("SendEvent", key, prop);
   analytics().track(key, prop);
 }
 
 void TAEvent::SendSimpleEvent(std::string_view key) {
-  if (!IsEventEnabled(key)) return;
+  if (!mayBeSent(key)) return;
   engine::log::info("TAEvent SendSimpleEvent eventName = {};", key);
   analytics().track(key, {});
 }
 
 void TAEvent::SendUserProps(TAEventType type, std::string_view key, const PropertyValue& val) {
-  if (!IsEventEnabled(key)) return;
+  if (!mayBeSent(key)) return;
   engine::log::info("TAEvent SendUserProps type = {}; key = {}; value = {}", nameOf(type), key, val.text());
   analytics().writeUserProperty(writeOf(type), {std::string{key}, val});
 }
 
 void TAEvent::SendGlobalEvent(TAEventType type, std::string_view key, const Properties& prop) {
-  if (!IsEventEnabled(key)) return;
+  if (!mayBeSent(key)) return;
   engine::log::info("TAEvent SendGlobalEvent eventName = {}; type = {}", key, nameOf(type));
   logProperties("SendGlobalEvent", key, prop);
   analytics().trackSpecial(writeOf(type), key, prop);

@@ -30,6 +30,10 @@ class TAEvent : public TAEventNames {
   static void SendDevdiceOnceEvent(std::string_view key, const Properties& prop);
   static void SendAdEvent(std::string_view key, std::string_view adType, std::string_view adName,
                           std::string_view situation);
+
+ private:
+  /// Whether the name is enabled; a refused one is logged, so that a name missing from the list shows.
+  static bool mayBeSent(std::string_view key);
 };
 
 }  // namespace VelmoraGame

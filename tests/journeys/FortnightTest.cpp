@@ -82,6 +82,7 @@ class Fortnight : public testing::Test {
 
 TEST_F(Fortnight, ANewPlayerWinsAHundredAndTwentyLevelsAndMeetsEveryFeature) {
   constexpr int sunday = 0, monday = 1, wednesday = 3, friday = 5;
+  const engine::log::Capture log;
   player.playLevels(20);
   for (const int levels : {20, 20, 6, 6, 4, 12, 10, 4, 4, 4, 4, 3, 3}) {
     comeBackTomorrow();
@@ -104,6 +105,8 @@ TEST_F(Fortnight, ANewPlayerWinsAHundredAndTwentyLevelsAndMeetsEveryFeature) {
   EXPECT_THAT(DataOrder::Instance().GetUserProducts(), testing::SizeIs(2));
   EXPECT_GT(user().nextButterId, 0);
   EXPECT_TRUE(user().firstShowHummer && user().firstShowRocket && user().ShowPiggyBank);
+  EXPECT_FALSE(log.contains("not on the analytics whitelist"))
+      << "ta_keys.json lacks a name that the game sends";
 }
 
 TEST(WholeCatalogue, ASampleOfLevelsIsWonByThePointer) {
