@@ -29,11 +29,15 @@ struct Rehearsal {
     consent = Driver::centreOf(game.waitFor("sheet/allow"));
     game.tap("sheet/allow");
     Player player{game};
-    player.enterLevel();
-    for (const std::string& word : Player::missingWords()) words.push_back(Player::wayOf(word));
-    player.solve();
-    player.awaitVictory();
-    game.wait(2);
+    // Learns the ways of the level's words while winning it.
+    const auto win = [&](std::vector<std::vector<Vec2>>& ways) {
+      player.enterLevel();
+      for (const std::string& word : Player::missingWords()) ways.push_back(Player::wayOf(word));
+      player.solve();
+      player.awaitVictory();
+      game.wait(2);
+    };
+    win(words);
     next = Driver::centreOf(game.waitFor("tutorial/next"));
 
     game.tap("tutorial/next");
@@ -41,11 +45,7 @@ struct Rehearsal {
     game.wait(0.5f);
     tip = Driver::centreOf(*game.find("tips/close"));
     game.tap("tips/close");
-    player.enterLevel();
-    for (const std::string& word : Player::missingWords()) secondWords.push_back(Player::wayOf(word));
-    player.solve();
-    player.awaitVictory();
-    game.wait(2);
+    win(secondWords);
     secondNext = Driver::centreOf(game.waitFor("game/next"));
   }
 
