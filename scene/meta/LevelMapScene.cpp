@@ -51,8 +51,8 @@ ListItem9& sectionTile(ListItem8& row, Node& parent, int index) {
 }
 
 ListItem10& levelButton(Node& parent, int index) {
-  const Vec2 cell{static_cast<float>(index % UILevel::levelsPerLine) - 1.5f,
-                  static_cast<float>(index / UILevel::levelsPerLine) + 0.5f};
+  const int row = index / UILevel::levelsPerLine;
+  const Vec2 cell{static_cast<float>(index % UILevel::levelsPerLine) - 1.5f, static_cast<float>(row) + 0.5f};
   const Place wheel{.at = {0, 18}, .size = {204, 204}};
   Button& press = pressable(
       parent, {"level", {cell.x * 280, -cell.y * UILevel::lineHeight - 14}, {220, 240}, anchor::top});

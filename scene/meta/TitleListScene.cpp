@@ -15,7 +15,8 @@ constexpr Vec2 pageSize{980, cellPitch* ListItem14::titlesPerRow};
 constexpr Vec2 badgeAt{-330, 4};
 
 ListItem14Elem titleCell(Node& page, int place) {
-  const float y = static_cast<float>(ListItem14::titlesPerRow / 2 - place) * cellPitch;
+  constexpr int middlePlace = ListItem14::titlesPerRow / 2;
+  const float y = static_cast<float>(middlePlace - place) * cellPitch;
   Node& cell = group(page, {.name = fmt::format("cell{}", place + 1), .at = {0, y}});
   const Sprite badge{"art/title/0"};
   const auto text = [&cell](std::string name, float textY, TextStyle style) {
