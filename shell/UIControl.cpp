@@ -34,9 +34,12 @@ void UIControl::awake() { Init(); }
 
 void UIControl::update() {
   constexpr float secondsBetweenTags = 10;
-  if (starCount && (refreshTime += world().time.delta) >= secondsBetweenTags) {
-    sendTag();
-    refreshTime = 0;
+  if (starCount) {
+    refreshTime += world().time.delta;
+    if (refreshTime >= secondsBetweenTags) {
+      sendTag();
+      refreshTime = 0;
+    }
   }
   if (world().input.pressed(engine::Key::Back)) pressBack();
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/device/Strings.h"
 
