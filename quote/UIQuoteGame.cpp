@@ -149,12 +149,23 @@ void UIQuoteGame::ClearGameFiled() {
   GameUser::Save();
 }
 
-void UIQuoteGame::ExitClick() {
-  if (gameState != QuoteGameState::PLAY) return;
-  gameState = QuoteGameState::PAUSE;
+void UIQuoteGame::storeStatistics() {
   user().SetGamePlayCatch("QuotePlay", quotePlayTime);
   user().SetGamePlayCatch("QuoteTip", quoteTips);
   user().SetGamePlayCatch("QuoteWrong", quoteWrong);
+}
+
+// Like the classic screen, so that a game closed in mid-level still counts what was played.
+void UIQuoteGame::onPause(bool paused) {
+  if (!paused || gameState != QuoteGameState::PLAY) return;
+  storeStatistics();
+  GameUser::Save();
+}
+
+void UIQuoteGame::ExitClick() {
+  if (gameState != QuoteGameState::PLAY) return;
+  gameState = QuoteGameState::PAUSE;
+  storeStatistics();
   GameUser::Save();
   playSound(GameMusic::BTN_CLICK);
   afterCloseCallback = [this] {

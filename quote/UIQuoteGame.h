@@ -45,6 +45,7 @@ class UIQuoteGame : public QuoteScreen {
 
  protected:
   void awake() override;
+  void onPause(bool paused) override;
   void onWrongAnswer() override { ++quoteWrong; }
   void onRightAnswer() override;
   void GoNextLevel() override;
@@ -54,6 +55,7 @@ class UIQuoteGame : public QuoteScreen {
   void reportStart(int level) const;
   void resumeProgress();
   void SetLevelTxt(int levelProcess);
+  void storeStatistics();
   void ExitClick();
   void GoLevelClick();
 

@@ -204,6 +204,16 @@ TEST(QuotePlay, StatisticsAddUpOverSeveralVisits) {
   EXPECT_EQ(user().QuotePlayWrongCatch, 0);
 }
 
+TEST(QuotePlay, StatisticsSurviveAPauseThatEndsTheGame) {
+  InQuote game{birdInHand};
+  game.player.swipe("rib");
+  game.pause(1);
+  game.kill();
+  game.player.enter();
+  game.player.solve();
+  EXPECT_EQ(game.sent("quote_game_victory").at(0)["fail_times"], "1");
+}
+
 TEST(QuotePlay, AdsFallDueAfterFourWinsAndThenThree) {
   InQuote game{1};
   std::vector<int> due;
