@@ -4,6 +4,7 @@
 #include "classic/game/UIGame.h"
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
+#include "foundation/player/RecordDates.h"
 #include "meta/mail/UIEmail.h"
 #include "shell/Avatars.h"
 #include "shell/UIControl.h"
@@ -15,9 +16,9 @@ namespace {
 constexpr float playAboveQuotes = 320;
 constexpr float playAlone = 160;
 
-void beginNewDay(int today) {
+void beginNewDay(const engine::DateTime& today) {
   GameUser& player = user();
-  player.nowDay = today;
+  RecordDates::markDay("nowDay", player.nowDay, today);
   player.nowDayLevel = 0;
   player.SpellWrongWord = 0;
   player.EvDCollectExtraWord = 0;
@@ -109,9 +110,9 @@ void UIHome::showParticles(bool shown) {
 }
 
 void UIHome::checkDailyObj() {
-  const int today = world().clock.now().day;
+  const engine::DateTime today = world().clock.now();
   dailyObj->setActive(UIControl::isNewDay());
-  if (user().nowDay != today) beginNewDay(today);
+  if (RecordDates::isLaterDay("nowDay", user().nowDay, today)) beginNewDay(today);
 }
 
 void UIHome::checkAvatarAndRank() {

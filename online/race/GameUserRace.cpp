@@ -7,17 +7,21 @@ using engine::DateTime;
 
 namespace {
 
+/// Stored records have a twelve-hour clock without a marker: the midnight at which a race ends is written as
+/// 12, and read back as the midnight that it is.
+constexpr const char* endPattern = "%Y-%m-%d %I:%M:%S";
+
 void beginRace(GameUser& player, const DateTime& now) {
   player.isInChampionshipSpellOut = true;
   player.robotInfo.clear();
-  // Stored records have a twelve-hour clock without a marker, so this midnight reads back as noon.
-  player.spellEndTime = race::endAfter(now).format("%Y-%m-%d %I:%M:%S");
+  player.spellEndTime = race::endAfter(now).format(endPattern);
 }
 
-/// Settles a race whose weekend is over, and gives one whose end cannot be read a new field and a new end.
+/// Settles a race once its end has passed, and gives one whose end cannot be read a new field and a new end.
+/// A clock that was put back into the week before keeps the race running.
 void reviewRunningRace(GameUser& player, const DateTime& now) {
-  const auto end = DateTime::parse(player.spellEndTime);
-  if (!race::isWeekend(now) || (end && now > *end)) {
+  const auto end = DateTime::parse(player.spellEndTime, endPattern);
+  if (end ? now >= *end : !race::isWeekend(now)) {
     player.isInChampionshipSpellOut = false;
     SpellOutRobotManager::Instance().CLearLastActivity();
   } else if (!end) {
