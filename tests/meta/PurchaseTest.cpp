@@ -11,6 +11,7 @@
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 namespace {
 
@@ -227,6 +228,21 @@ TEST(PiggyBank, IsEmptiedWhenItsSaleEnds) {
   game.waitUntilGone("piggyBank");
   EXPECT_EQ(user().piggyBankMoney, 0);
   EXPECT_EQ(user().piggyBankMaxValue, 1450);
+}
+
+TEST(PiggyBank, ASaleThatSeemsToBeginLaterShowsNoMoreThanItsThreeDays) {
+  auto game = Game::atLevel(42, withFullBank());
+  const int filled = user().StarPigCountTime;
+  game.restart(-86'400);
+  game.tap("home/piggy");
+  game.wait(1.5f);
+  EXPECT_EQ(game.textOf("piggyBank/time"), "72:00:00");
+  game.restart(86'400 + saleSeconds - 10);
+  game.tap("home/piggy");
+  game.wait(1.5f);
+  EXPECT_THAT(game.textOf("piggyBank/time"), StartsWith("00:00:0"));
+  EXPECT_EQ(user().StarPigCountTime, filled);
+  EXPECT_EQ(user().piggyBankMoney, 1450);
 }
 
 TEST(PiggyBank, IsNotSoldAgainWhileItsOrderWaitsBehindAnother) {
