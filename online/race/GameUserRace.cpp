@@ -30,6 +30,13 @@ void reviewRunningRace(GameUser& player, const DateTime& now) {
   }
 }
 
+/// The stored end is kept after a race is settled, so that a clock that went on to Monday and back to the
+/// weekend does not race, and pay for, that weekend again.
+bool racedThisWeekend(const GameUser& player, const DateTime& now) {
+  const auto end = DateTime::parse(player.spellEndTime, endPattern);
+  return end && *end >= race::endAfter(now);
+}
+
 }  // namespace
 
 void GameUser::CheckSpellOutEvent() {
@@ -42,7 +49,7 @@ void GameUser::CheckSpellOutEvent() {
   const DateTime now = world().clock.now();
   if (isInChampionshipSpellOut) reviewRunningRace(*this, now);
   const bool open = race::isWeekend(now) && FirebaseManager::Instance().open_spell_out_android;
-  if (!isInChampionshipSpellOut && qualified && open) {
+  if (!isInChampionshipSpellOut && qualified && open && !racedThisWeekend(*this, now)) {
     spellScore = 0;
     beginRace(*this, now);
   }

@@ -62,26 +62,35 @@ TEST(ClockChanges, ARecordThatKnowsOnlyTheDayOfItsGiftIsReadAsBefore) {
   EXPECT_TRUE(game.shows("home/dailyGift"));
 }
 
-TEST(ClockChanges, ARaceIsSettledOnceItsEndHasPassed) {
+TEST(ClockChanges, ARaceIsSettledAndPaidOnceItsEndHasPassed) {
   const DateTime saturday = day::race;
+  const DateTime monday = saturday.date().addDays(2).addSeconds(8 * 3600);
   const struct {
     std::vector<DateTime> visits;
-    bool settled;
+    int prizes;
     bool running;
   } journeys[] = {
-      {{saturday.addDays(1), saturday.date().addDays(2).addSeconds(8 * 3600)}, true, false},
-      {{saturday.addDays(-1)}, false, true},
-      {{saturday.addDays(-1), saturday.addSeconds(3600)}, false, true},
-      {{saturday.addDays(-1), saturday.addDays(-2), saturday.addDays(1)}, false, true},
-      {{saturday.addDays(35)}, true, true},
+      {{saturday.addDays(1), monday}, 1, false},
+      {{saturday.addDays(-1)}, 0, true},
+      {{saturday.addDays(-1), saturday.addSeconds(3600)}, 0, true},
+      {{saturday.addDays(-1), saturday.addDays(-2), saturday.addDays(1)}, 0, true},
+      {{saturday.addDays(35)}, 1, true},
+      {{monday, saturday, monday.addSeconds(3600)}, 1, false},
   };
-  for (const auto& [visits, settled, running] : journeys) {
+  for (const auto& [visits, prizes, running] : journeys) {
     SCOPED_TRACE(trace(visits));
     auto game = Game::atLevel(74, {.clock = saturday});
     ASSERT_TRUE(user().isInChampionshipSpellOut);
-    for (const DateTime& visit : visits) startAgainOn(game, visit);
-    EXPECT_EQ(user().coinGiftNum > 0, settled);
-    EXPECT_EQ(game.shows("raceResult"), settled);
+    int collected = 0;
+    for (const DateTime& visit : visits) {
+      startAgainOn(game, visit);
+      if (!game.shows("raceResult")) continue;
+      game.tap("raceResult/continue");
+      game.tap("raceRewards/collect");
+      game.waitUntilGone("raceRewards");
+      ++collected;
+    }
+    EXPECT_EQ(collected, prizes);
     EXPECT_EQ(user().isInChampionshipSpellOut, running);
   }
 }
