@@ -11,6 +11,10 @@ namespace {
 /// 12, and read back as the midnight that it is.
 constexpr const char* endPattern = "%Y-%m-%d %I:%M:%S";
 
+std::optional<DateTime> storedEnd(const GameUser& player) {
+  return DateTime::parse(player.spellEndTime, endPattern);
+}
+
 void beginRace(GameUser& player, const DateTime& now) {
   player.isInChampionshipSpellOut = true;
   player.robotInfo.clear();
@@ -20,7 +24,7 @@ void beginRace(GameUser& player, const DateTime& now) {
 /// Settles a race once its end has passed, and gives one whose end cannot be read a new field and a new end.
 /// A clock that was put back into the week before keeps the race running.
 void reviewRunningRace(GameUser& player, const DateTime& now) {
-  const auto end = DateTime::parse(player.spellEndTime, endPattern);
+  const auto end = storedEnd(player);
   if (end ? now >= *end : !race::isWeekend(now)) {
     player.isInChampionshipSpellOut = false;
     SpellOutRobotManager::Instance().CLearLastActivity();
@@ -33,7 +37,7 @@ void reviewRunningRace(GameUser& player, const DateTime& now) {
 /// The stored end is kept after a race is settled, so that a clock that went on to Monday and back to the
 /// weekend does not race, and pay for, that weekend again.
 bool racedThisWeekend(const GameUser& player, const DateTime& now) {
-  const auto end = DateTime::parse(player.spellEndTime, endPattern);
+  const auto end = storedEnd(player);
   return end && *end >= race::endAfter(now);
 }
 
