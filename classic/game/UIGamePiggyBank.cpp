@@ -18,8 +18,10 @@ constexpr float coinFlight = 0.4f;
 constexpr int settlingCoin = 7;
 
 Tween flyAlong(Node& coin, Vec3 from, const UIGame::CoinPath& path, int points, float duration) {
-  return tween::path(
-      coin, Belizer::GetBeizerList(from, path.control->position(), path.end->position(), points), duration);
+  return tween::path(coin,
+                     Belizer::GetBeizerList(from, path.control->position(), path.end->position(), points),
+                     duration)
+      .ease(Ease::Linear);
 }
 
 }  // namespace

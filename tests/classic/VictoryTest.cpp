@@ -3,6 +3,7 @@
 #include "engine/device/Strings.h"
 #include "foundation/Utils.h"
 #include "tests/support/Playing.h"
+#include "tests/support/Strides.h"
 
 using testing::SizeIs;
 
@@ -65,6 +66,15 @@ TEST(PiggyBank, CountsUpToFullAndStartsAgainWhenItsSaleIsOver) {
   user().StarPigCountTime = Utils::GetTimeStamp() - user().recoverPigTime;
   win(game);
   EXPECT_EQ(engine::parseInt(game.textOf("victory/piggy")), user().piggyBankAddGole);
+}
+
+TEST(PiggyBank, ItsCoinsFlyAtAnEvenPace) {
+  Playing game{90, {.edit = [](GameUser& player) { player.piggyBankMoney = 0; }}};
+  game.player.solve();
+  const Node& coin = game.screen().PigGold.front()->node();
+  game.waitUntil([&coin] { return coin.activeInScene(); }, "the piggy's coins");
+  const std::vector<float> intoThePig = stridesOf(game, coin, 24);
+  EXPECT_TRUE(evenPace(intoThePig)) << testing::PrintToString(intoThePig);
 }
 
 TEST(Pupas, AreCountedAsTheyAreFoundAndCreditedOnce) {
