@@ -68,6 +68,21 @@ TEST(PiggyBank, CountsUpToFullAndStartsAgainWhenItsSaleIsOver) {
   EXPECT_EQ(engine::parseInt(game.textOf("victory/piggy")), user().piggyBankAddGole);
 }
 
+TEST(PiggyBank, ShowsTheSameAtHomeAndOnTheVictoryPanel) {
+  for (const bool saleOver : {false, true}) {
+    Playing game{90, {.edit = [saleOver](GameUser& player) {
+                   player.piggyBankMoney = player.piggyBankMaxValue;
+                   player.StarPigCountTime = Utils::GetTimeStamp() - (saleOver ? player.recoverPigTime : 10);
+                 }}};
+    win(game);
+    EXPECT_EQ(game.textOf("victory/piggy"),
+              saleOver ? fmt::format("   {}", user().piggyBankAddGole) : "FULL");
+    game.restart();
+    EXPECT_EQ(game.textOf("home/piggy/price"),
+              saleOver ? fmt::format("   {}", user().piggyBankAddGole) : "FULL");
+  }
+}
+
 TEST(PiggyBank, ItsCoinsFlyAtAnEvenPace) {
   Playing game{90, {.edit = [](GameUser& player) { player.piggyBankMoney = 0; }}};
   game.player.solve();
