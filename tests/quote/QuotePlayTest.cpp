@@ -3,6 +3,8 @@
 #include <set>
 
 #include "classic/wheel/GameLetter.h"
+#include "classic/wheel/WordPreview.h"
+#include "foundation/EventDefine.h"
 #include "meta/shop/UIShop.h"
 #include "quote/UIQuoteGame.h"
 #include "quote/UIQuoteTutorial.h"
@@ -85,6 +87,34 @@ TEST(QuotePlay, AWinPaysOnceHoweverOftenNextIsTapped) {
   EXPECT_EQ(game.timesPlayed("btn_star"), 2) << "once for the entry and once for next";
   EXPECT_EQ(game.textOf("quote/level"), "QUOTE 5");
   EXPECT_EQ(user().GameMoney, coins + 2);
+}
+
+TEST(QuotePlay, LettersHeldWhenADialogTakesTheScreenAreLetGoUnchecked) {
+  for (const int solved : {0, birdInHand}) {
+    SCOPED_TRACE(solved);
+    InQuote game{solved};
+    const std::string answer = game.player.answer();
+    const int blank = QuotePlayer::screen()->blankIndex();
+    const std::vector<Vec2> way = QuotePlayer::wayOf(answer);
+    game.press(way[1]);
+    game.moveTo(way[0]);
+    // The store's answer to an earlier purchase may come at any moment.
+    world().messenger.broadcast(EventDefine::PURCHASE_FAIL);
+    game.waitFor("net/ok");
+    game.release();
+    game.tap("net/ok");
+    game.waitUntilGone("net");
+
+    EXPECT_EQ(QuotePlayer::screen()->preview->tipLetterText->text, "");
+    EXPECT_EQ(game.timesPlayed("word_invalid"), 0);
+    game.player.swipe(answer);
+    game.waitUntil(
+        [blank] {
+          const QuoteScreen& shown = *QuotePlayer::screen();
+          return shown.gameState == QuoteGameState::VICTORY || shown.blanks().at(blank)->isCovered();
+        },
+        "the answer to count");
+  }
 }
 
 TEST(QuotePlay, HintsAreFreeThenPaidThenLeadToTheShop) {
