@@ -89,6 +89,24 @@ TEST(QuotePlay, AWinPaysOnceHoweverOftenNextIsTapped) {
   EXPECT_EQ(user().GameMoney, coins + 2);
 }
 
+TEST(QuotePlay, TheCoinsOfAWinArePaidWithItEvenIfTheGameClosesDuringTheirFlight) {
+  for (const bool closes : {false, true}) {
+    SCOPED_TRACE(closes);
+    InQuote game{birdInHand};
+    const int coins = user().GameMoney;
+    game.player.solve();
+    if (closes) {
+      game.restart();
+      EXPECT_EQ(user().quoteLevelProcess, birdInHand + 1);
+    } else {
+      EXPECT_EQ(game.textOf("top/coins"), std::to_string(coins)) << "before the coins land";
+      game.player.awaitVictory();
+    }
+    EXPECT_EQ(user().GameMoney, coins + 2);
+    EXPECT_EQ(game.textOf("top/coins"), std::to_string(coins + 2));
+  }
+}
+
 TEST(QuotePlay, LettersHeldWhenADialogTakesTheScreenAreLetGoUnchecked) {
   for (const int solved : {0, birdInHand}) {
     SCOPED_TRACE(solved);
