@@ -48,6 +48,9 @@ def forms_of(word: str) -> frozenset[str]:
 
 
 def is_circular(word: str, sense: str) -> bool:
-    """Whether a sense explains the word by the word itself or one of its forms: HEAL as "heal or recover".
+    """Whether a sense explains the word by the word itself or one of its forms: HEAL as "heal or recover",
+    REEQUIP as "re-equip a plant".
     A pointer in capitals names the word on purpose, as in "form of HEAL: to make well again"."""
-    return not forms_of(word).isdisjoint(token.upper() for token in re.findall("[a-z]+", sense))
+    tokens = re.findall("[a-z]+(?:-[a-z]+)*", sense)
+    words = {part for token in tokens for part in (token.replace("-", ""), *token.split("-"))}
+    return not forms_of(word).isdisjoint(map(str.upper, words))
