@@ -195,8 +195,10 @@ TEST(ButterflyAlbum, ShowsTheLargestFirstAndMarksTheKindsOwned) {
   EXPECT_EQ(placed, (decltype(placed){
                         {1, 85, -130}, {3, 465, -130}, {2, 845, -130}, {0, 275, -700}, {4, 655, -700}}));
   EXPECT_EQ(album.content->childCount(), 5);
-  for (int kind = 0; kind < butterflies::kinds; ++kind)
+  for (int kind = 0; kind < butterflies::kinds; ++kind) {
     EXPECT_EQ(album.unlockImgs[kind]->activeSelf(), kind < 5);
+    EXPECT_EQ(album.lockImgs[kind]->activeSelf(), kind >= 5);
+  }
 }
 
 TEST(Profile, ShowsTheStatisticsAndLeadsToEveryScene) {
