@@ -162,11 +162,9 @@ TEST(Shop, AReceiptThatTheStoreReportsAgainIsCountedOnce) {
   const std::string unconfirmed = *engine::readFile(ledger);
   game.waitFor("payResult");
   engine::writeFileAtomically(ledger, unconfirmed);
-  const std::pair<const char*, const char*> reports[] = {{"af_purchase", "attribution"},
-                                                         {"fa_purchase", "app"},
-                                                         {"purchase_success", "product"},
-                                                         {"purchase_count", "product"},
-                                                         {"purchase", "app"}};
+  const std::pair<const char*, const char*> reports[] = {
+      {"af_purchase", "attribution"}, {"fa_purchase", "app"}, {"purchase_success", "product"},
+      {"purchase_count", "product"},  {"purchase", "app"},    {"Flow_Shop:PurchaseSuccess", "design"}};
   for (const auto& [name, service] : reports) EXPECT_EQ(game.sent(name, service).size(), 1U) << name;
 
   game.kill();
