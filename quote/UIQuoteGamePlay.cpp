@@ -81,6 +81,7 @@ void UIQuoteGame::flyHint(Text& letter) {
   HintParticle->setActive(true);
   HintParticleAnim->setTrigger("Idle");
   tween::path(*HintParticle, Belizer::GetBeizerList(start, {target.x, start.y, start.z}, target, 20), 0.6f)
+      .ease(Ease::Linear)
       .onComplete([this, &letter] {
         playSound(GameMusic::HINT_THUNDER);
         HintParticle->setActive(false);

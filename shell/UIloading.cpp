@@ -49,7 +49,7 @@ void handOverToPlay() {
   else openHome();
   root.starSendTag();
   root.uITop->comeBack();
-  root.uIGame->PigMoney->text = std::to_string(user().piggyBankMoney);
+  root.uIGame->showPigMoney(user().piggyBankMoney, std::to_string(user().piggyBankMoney));
   countLogin();
 }
 

@@ -81,12 +81,11 @@ void UIHome::refreshPiggyBank() {
   pinggyBankObj->setActive(player.ShowPiggyBank);
   if (!player.ShowPiggyBank) return;
 
-  if (player.CheckBankIsFull() && piggySaleLapsed()) player.resetPiggyBank();
-  const bool full = player.piggyBankMoney >= player.piggyBankMaxValue;
-  piggyBankCoin->setActive(!full);
-  piggyBankText->text = full ? "FULL" : fmt::format("   {}", player.piggyBankMoney);
-  piggyAni->setTrigger(full ? "pigHalt" : "pigNormal");
-  piggyImage->sprite = pigs.pick(full);
+  const std::optional<int> coins = player.piggyBankShown();
+  piggyBankCoin->setActive(coins.has_value());
+  piggyBankText->text = piggyBankLabel(coins);
+  piggyAni->setTrigger(coins ? "pigNormal" : "pigHalt");
+  piggyImage->sprite = pigs.pick(!coins);
 }
 
 void UIHome::refreshAvatarImg() { avatarImg->sprite = avatarSprite(user().userPicture); }

@@ -9,6 +9,7 @@
 #include "quote/pieces/LetterPlate.h"
 #include "quote/pieces/QuoteAnswer.h"
 #include "tests/support/Game.h"
+#include "tests/support/Strides.h"
 #include "tools/driver/QuotePlayer.h"
 
 namespace {
@@ -137,6 +138,31 @@ TEST(QuotePlay, APlateOfOneLetterIsNotShuffled) {
   QuotePlayer{game}.enter();
   game.tap("quote/shuffle");
   EXPECT_TRUE(screen().takesSwipes());
+}
+
+TEST(QuotePlay, TheHintAndTheShuffledLettersFlyAtAnEvenPace) {
+  InQuote game{birdInHand};
+  game.tap("quote/hint");
+  const std::vector<float> hint = stridesOf(game, *screen().HintParticle, 40);
+  EXPECT_TRUE(evenPace(hint)) << testing::PrintToString(hint);
+  game.player.awaitPlay();
+
+  game.tap("quote/shuffle");
+  const std::vector<GameLetter*>& letters = screen().currentPlate()->gameLetters;
+  std::vector<Vec3> last;
+  for (const GameLetter* letter : letters) last.push_back(letter->node().position());
+  std::vector<std::vector<float>> strides(letters.size());
+  for (int frame = 0; frame < 40; ++frame) {
+    game.step();
+    for (std::size_t at = 0; at < letters.size(); ++at) {
+      const float stride = glm::distance(letters[at]->node().position(),
+                                         std::exchange(last[at], letters[at]->node().position()));
+      if (stride > 1e-5f) strides[at].push_back(stride);
+    }
+  }
+  std::erase_if(strides, [](const auto& some) { return some.empty(); });
+  EXPECT_GE(strides.size(), 2);
+  for (const auto& letter : strides) EXPECT_TRUE(evenPace(letter)) << testing::PrintToString(letter);
 }
 
 TEST(QuotePlay, ShufflesNeverPutTwoLettersOnOneSpot) {
