@@ -103,6 +103,8 @@ void UIQuoteGame::GameWin() {
   ADsShowJudge();
   reportVictory();
   advanceProgress();
+  // A coin for each blank, paid with the win: the game may close before their flights land.
+  for (std::size_t blank = 0; blank < blanks().size(); ++blank) user().addMoney(1);
   // Last, since it may upload the progress.
   user().quotePassLevel(_isInOldLevel);
 }

@@ -68,12 +68,11 @@ void UIHome::AfterClose() {
 
 void UIHome::Init() {
   const GameUser& player = user();
-  const bool shines = player.Brilliance > 0;
-  brillianceText->text = shines ? engine::withThousands(player.Brilliance) : "";
-  brillianceTitleText->text = shines ? "BRILLIANCE" : "";
-  brillianceTitle2Text->text = shines ? "" : "BRILLIANCE";
-  const int next = ui().gameMap->playable(player.levelProcress);
-  levelBtnText->text = next > 0 ? fmt::format("LEVEL {}", next + 1) : "LEVEL";
+  // A new player sees the numbers too: brilliance 0 and the first level.
+  brillianceText->text = engine::withThousands(std::max(player.Brilliance, 0));
+  brillianceTitleText->text = "BRILLIANCE";
+  brillianceTitle2Text->text = "";
+  levelBtnText->text = fmt::format("LEVEL {}", ui().gameMap->playable(player.levelProcress) + 1);
   pvpObj->setActive(player.isInChampionshipSpellOut);
 }
 

@@ -15,6 +15,8 @@ std::vector<engine::csv::Row> readRows(std::istream& reader) {
   return engine::csv::read(std::string{std::istreambuf_iterator<char>{reader}, {}});
 }
 
+std::vector<std::string> EnumerateCsvLine(std::string_view line) { return engine::csv::fields(line); }
+
 std::vector<std::pair<std::string, std::size_t>> readHeader(const std::vector<std::string>& fields) {
   std::vector<std::pair<std::string, std::size_t>> columns;
   for (std::size_t position = 0; position < fields.size(); ++position) {

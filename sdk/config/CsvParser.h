@@ -16,6 +16,8 @@
 namespace CsvParser {
 
 std::vector<engine::csv::Row> readRows(std::istream& reader);
+/// Doubled quotes stay doubled, and a line that ends in a comma has no empty last field.
+std::vector<std::string> EnumerateCsvLine(std::string_view line);
 /// The position of each column by its name, in header order and without the comment columns.
 std::vector<std::pair<std::string, std::size_t>> readHeader(const std::vector<std::string>& fields);
 std::string withoutWhiteSpace(std::string text);

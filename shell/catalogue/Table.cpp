@@ -45,7 +45,7 @@ std::string requiredResource(std::string_view path) {
 }
 
 void readTable(std::string_view path, const std::function<void(const TableRow&)>& read) {
-  const std::vector<engine::csv::Row> rows = engine::csv::read(requiredResource(path));
+  const std::vector<engine::csv::Row> rows = engine::csv::read(requiredResource(path), engine::csv::table);
   if (rows.size() < 2) throw engine::FatalError(fmt::format("{}, line 2: the table has no rows", path));
   for (const engine::csv::Row& row : std::span{rows}.subspan(1)) {
     try {

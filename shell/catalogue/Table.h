@@ -26,8 +26,8 @@ class TableRow {
 /// The text of a resource that the game cannot do without. Throws `engine::FatalError` when it is missing.
 std::string requiredResource(std::string_view path);
 
-/// Hands each row below the header to `read`, as `engine::csv` reads them. A row that `read` cannot use
-/// becomes an `engine::FatalError` naming the line.
+/// Hands each row below the header to `read`, up to the first empty line, split at every comma. A row that
+/// `read` cannot use becomes an `engine::FatalError` naming the line.
 void readTable(std::string_view path, const std::function<void(const TableRow&)>& read);
 
 /// RRGGBB or RRGGBBAA, with or without "#" or "0x". Throws `std::invalid_argument` for anything else.

@@ -91,6 +91,37 @@ TEST(Dictionary, ALongDefinitionScrollsAndCannotOpenATag) {
   EXPECT_EQ(pageTitle(), "ONE");
 }
 
+/// How far down the page's text reaches, in screen pixels from the bottom.
+float lowestLetter(const UIDictionaryItem& page) {
+  float lowest = std::numeric_limits<float>::max();
+  for (const engine::Rect& box : page.info->characterBoxes())
+    lowest = std::min(lowest, page.info->node().toScreen(box.min).y);
+  return lowest;
+}
+
+TEST(Dictionary, ALongDefinitionIsSetSmallerToClearThePictureOrTakesTheWholePage) {
+  Playing game{30};
+  ui().uIDictionary->Show();
+  // Among the longest entries that a board may ask for.
+  ui().uIDictionary->Init({"ACCOUNT", "WHO"});
+  auto pages = game.waitFor("pager").getAllBelow<UIDictionaryItem>();
+  game.wait(0.6f);
+  const float pictureTop = [&](const Node& picture) {
+    return picture.toScreen(picture.rect().max).y;
+  }(*pages[0]->picture);
+  for (const UIDictionaryItem* page : {pages[0], pages[1]}) {
+    EXPECT_TRUE(page->picture->activeInScene()) << page->word;
+    EXPECT_GT(lowestLetter(*page), pictureTop) << page->word;
+  }
+  EXPECT_LT(pages[0]->info->fontSize, pages[1]->info->fontSize);
+
+  UIDictionaryItem& page = *pages[0];
+  page.Init(fmt::format("{:a>2000}", ""), "ACCOUNT");
+  game.step();
+  EXPECT_FALSE(page.picture->activeInScene());
+  EXPECT_EQ(page.info->fontSize, page.smallestSize);
+}
+
 TEST(ExtraWords, AreListedAndLookedUp) {
   Playing game{214};
   const std::vector<std::string> extras = Player::extraWords();

@@ -38,7 +38,7 @@ Json changed(const std::string& name, const Json& value, int salt) {
 
 TEST_F(RecordStore, EveryMemberSurvivesARestartInOrder) {
   Json edited = record();
-  ASSERT_EQ(edited.size(), 274U);
+  ASSERT_EQ(edited.size(), 275U);
   EXPECT_EQ(edited.begin().key(), "lastLifeRecoverTime");
   EXPECT_EQ(std::prev(edited.end()).key(), "envolutionLevel");
   EXPECT_EQ(edited["gift"].dump(), R"({"x":-1,"y":-1})");

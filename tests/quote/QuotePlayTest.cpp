@@ -3,6 +3,8 @@
 #include <set>
 
 #include "classic/wheel/GameLetter.h"
+#include "classic/wheel/WordPreview.h"
+#include "foundation/EventDefine.h"
 #include "meta/shop/UIShop.h"
 #include "quote/UIQuoteGame.h"
 #include "quote/UIQuoteTutorial.h"
@@ -86,6 +88,52 @@ TEST(QuotePlay, AWinPaysOnceHoweverOftenNextIsTapped) {
   EXPECT_EQ(game.timesPlayed("btn_star"), 2) << "once for the entry and once for next";
   EXPECT_EQ(game.textOf("quote/level"), "QUOTE 5");
   EXPECT_EQ(user().GameMoney, coins + 2);
+}
+
+TEST(QuotePlay, TheCoinsOfAWinArePaidWithItEvenIfTheGameClosesDuringTheirFlight) {
+  for (const bool closes : {false, true}) {
+    SCOPED_TRACE(closes);
+    InQuote game{birdInHand};
+    const int coins = user().GameMoney;
+    game.player.solve();
+    if (closes) {
+      game.restart();
+      EXPECT_EQ(user().quoteLevelProcess, birdInHand + 1);
+    } else {
+      EXPECT_EQ(game.textOf("top/coins"), std::to_string(coins)) << "before the coins land";
+      game.player.awaitVictory();
+    }
+    EXPECT_EQ(user().GameMoney, coins + 2);
+    EXPECT_EQ(game.textOf("top/coins"), std::to_string(coins + 2));
+  }
+}
+
+TEST(QuotePlay, LettersHeldWhenADialogTakesTheScreenAreLetGoUnchecked) {
+  for (const int solved : {0, birdInHand}) {
+    SCOPED_TRACE(solved);
+    InQuote game{solved};
+    const std::string answer = game.player.answer();
+    const int blank = QuotePlayer::screen()->blankIndex();
+    const std::vector<Vec2> way = QuotePlayer::wayOf(answer);
+    game.press(way[1]);
+    game.moveTo(way[0]);
+    // The store's answer to an earlier purchase may come at any moment.
+    world().messenger.broadcast(EventDefine::PURCHASE_FAIL);
+    game.waitFor("net/ok");
+    game.release();
+    game.tap("net/ok");
+    game.waitUntilGone("net");
+
+    EXPECT_EQ(QuotePlayer::screen()->preview->tipLetterText->text, "");
+    EXPECT_EQ(game.timesPlayed("word_invalid"), 0);
+    game.player.swipe(answer);
+    game.waitUntil(
+        [blank] {
+          const QuoteScreen& shown = *QuotePlayer::screen();
+          return shown.gameState == QuoteGameState::VICTORY || shown.blanks().at(blank)->isCovered();
+        },
+        "the answer to count");
+  }
 }
 
 TEST(QuotePlay, HintsAreFreeThenPaidThenLeadToTheShop) {

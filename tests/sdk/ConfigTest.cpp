@@ -55,6 +55,14 @@ TEST_F(Weights, ShareOutTheDraws) {
 
 using Csv = WorldTest;
 
+TEST_F(Csv, SplitsFields) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"a,,b,", {"a", "", "b"}},   {R"("a,b", c)", {"a,b", " c"}},    {R"("a""b")", {R"(a""b)"}},
+      {R"("",x)", {R"("")", "x"}}, {R"("open,x)", {R"("open)", "x"}}, {"", {}},
+  };
+  for (const auto& [line, fields] : cases) EXPECT_EQ(CsvParser::EnumerateCsvLine(line), fields) << line;
+}
+
 TEST_F(Csv, MatchesColumnsLooselyAndKeepsShortRows) {
   const engine::log::Capture log;
   std::istringstream text{"# note,Key,type, val ue \r\nx,k,t,v\r\rx,short\n"};
