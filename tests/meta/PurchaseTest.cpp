@@ -188,13 +188,15 @@ TEST(OrderLog, TheDialogOfAnUnknownProductCloses) {
   EXPECT_THAT(DataOrder::Instance().GetUserProducts(), IsEmpty());
 }
 
-TEST(OrderLog, ADamagedLogIsSetAside) {
-  for (const std::string damaged : {R"({"orderList":[{"orderId":"a")", R"({"orderList":[7]})"}) {
-    auto game = Game::atLevel(12, withLog(damaged));
-    game.kill();
-    EXPECT_EQ(world().store.getString(DataOrder::UnreadableName), damaged);
-    EXPECT_EQ(world().store.getString(DataOrder::SaveName), R"({"orderList":[]})");
-  }
+TEST(OrderLog, EveryDamagedLogIsSetAside) {
+  const std::string damaged[] = {R"({"orderList":[{"orderId":"a")", R"({"orderList":[7]})"};
+  auto game = Game::atLevel(12, withLog(damaged[0]));
+  EXPECT_EQ(world().store.getString(DataOrder::SaveName), R"({"orderList":[]})");
+  world().store.setString(DataOrder::SaveName, damaged[1]);
+  game.restart();
+  EXPECT_EQ(world().store.getString(DataOrder::UnreadableName), damaged[0]);
+  EXPECT_EQ(world().store.getString(std::string{DataOrder::UnreadableName} + "_2"), damaged[1]);
+  EXPECT_EQ(world().store.getString(DataOrder::SaveName), R"({"orderList":[]})");
 }
 
 TEST(PiggyBank, IsSoldOnlyWhenFullAndThenGrows) {
