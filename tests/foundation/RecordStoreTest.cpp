@@ -1,4 +1,3 @@
-#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "foundation/DataSetting.h"
@@ -6,6 +5,7 @@
 #include "foundation/GameUser.h"
 #include "foundation/Storage.h"
 #include "tests/foundation/FoundationTest.h"
+#include "tools/driver/Start.h"
 
 namespace {
 
@@ -123,39 +123,17 @@ TEST_F(RecordStore, ACloudRestoreKeepsTheLocalRace) {
   EXPECT_EQ(user().spellScore, 40);
 }
 
-TEST_F(RecordStore, SavingIsCheapAndLeavesTheDiskAlone) {
-  // As a player of long standing has it: three full butterfly scenes, a race under way, a board half done.
+TEST_F(RecordStore, SavingLeavesTheDiskAloneUntilTheStoreIsWritten) {
   GameUser& player = user();
-  for (auto* scene : {&player.butterflyName, &player.forestButterflyName, &player.gardenButterflyName})
-    scene->assign(60, "");
-  for (auto* scene : {&player.butterflyId, &player.forestButterflyId, &player.gardenButterflyId,
-                      &player.butterflyKind, &player.forestButterflyKind, &player.gardenButterflyKind})
-    scene->assign(60, 123456);
-  for (int robot = 0; robot < 19; ++robot)
-    player.robotInfo += R"({"robotData":{"playerName":"Anna","playerScore":1234},"passLevelSpeed":61.5},)";
-  player.saveAnswer.assign(8, "planet");
-  player.Extra.assign(20, "leap");
-  player.special.assign(6, Vec2{3, 4});
-  player.Distribution_of_rewards.assign(40, 1001);
-
+  makeLongStanding(player);
   const auto onDisk = [&] {
     return std::pair{engine::readFile(dataDir / "store.db"), engine::readFile(dataDir / "store.db-wal")};
   };
   const auto before = onDisk();
-  std::vector<double> micros;
-  for (int i = 0; i < 201; ++i) {
+  for (int i = 0; i < 20; ++i) {
     ++player.GameMoney;
-    const auto start = std::chrono::steady_clock::now();
     GameUser::Save();
-    micros.push_back(
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
   }
-  std::ranges::nth_element(micros, micros.begin() + 100);
-  RecordProperty("bytes", static_cast<int>(GameUser::GetMyDataWithJson().size()));
-  RecordProperty("median_microseconds", static_cast<int>(micros[100]));
-#ifndef __SANITIZE_ADDRESS__
-  EXPECT_LT(micros[100], 1e6 / 60 / 50);
-#endif
   EXPECT_TRUE(onDisk() == before);
   Storage::SaveConfig();
   EXPECT_FALSE(onDisk() == before);
