@@ -150,6 +150,8 @@ TEST_F(RecordStore, SettingsForgiveWhatIsStored) {
   world().store.setString("DataSettingSave", "{oops");
   restart();
   EXPECT_TRUE(DataSetting::Instance().GetMusic());
+  DataSetting::Instance().SetMusic(false);
+  EXPECT_EQ(world().store.getString("DataSettingSave_unreadable"), "{oops") << "the save does not replace it";
 }
 
 }  // namespace

@@ -167,6 +167,19 @@ TEST(Shop, APaymentThatCannotBeLoggedIsNotConfirmed) {
   EXPECT_EQ(gainedSince(before), Goods{240});
 }
 
+TEST(Shop, ADamagedLedgerOfTheStoreIsSetAside) {
+  auto game = Game::atLevel(12);
+  const auto ledger = world().options.dataDir / "store_ledger.json";
+  const std::string cut = R"({"unconfirmed": {"TEST-1": "vantory_00)";
+  engine::writeFileAtomically(ledger, cut);
+  game.restart();
+  askFor(game, "vantory_0001");
+  pay(game);
+  collect(game);
+  EXPECT_EQ(engine::readFile(ledger.native() + ".unreadable-1"), cut);
+  EXPECT_NE(engine::readFile(ledger), cut);
+}
+
 TEST(OrderLog, AnnouncesOneWaitingOrderAtEachStart) {
   auto game = Game::atLevel(12, withLog(R"({"orderList":[
       {"orderId":"a","produceName":"word_quillora_bundle_0002","status":2},
