@@ -18,8 +18,7 @@ int drawKind(int hatchedSoFar) {
 }
 
 void beginRun(GameUser& player, std::vector<int> marks) {
-  // A board saved before the run has no pupas on it.
-  player.haveData = false;
+  // A board saved before the run is kept; the game screen gives it its pupas.
   player.clearActivityData();
   player.NewActivitySaveDay = std::move(marks);
   player.checkOpenActivityIndex();
@@ -51,6 +50,7 @@ void GameUser::clearActivityData() {
   InActivityCollectPupa = 0;
   ActivityCollectButterfly = 0;
   pupaList.clear();
+  pupaPlaced = -1;
   NewActivitySaveDay.clear();
   Save();
 }

@@ -2,6 +2,7 @@
 
 #include "classic/game/UIGame.h"
 #include "meta/gifts/UIGiftNewhand.h"
+#include "meta/shop/PiggyBank.h"
 #include "meta/shop/UIShop.h"
 #include "online/FirebaseManager.h"
 #include "online/boards/FirebaseDatabaseManager.h"
@@ -44,6 +45,8 @@ void refreshBoostersAfterShop() {
     ui().uIShop->afterCloseCallback = {};
   };
 }
+
+bool piggySaleLapsed() { return UIControl::selfInstance() && ::piggySaleLapsed(); }
 
 void refreshCoinCounter() {
   if (UIControl::selfInstance()) ui().uITop->UpdateMoney();

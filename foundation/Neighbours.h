@@ -19,6 +19,10 @@ void showGift(int icon, const std::string& text, bool withCoin);
 /// If the shop is open over it, sets its booster buttons up again when the shop next closes.
 void refreshBoostersAfterShop();
 
+// The shop.
+/// The full piggy bank's sale is over, and its purchase is not under way.
+bool piggySaleLapsed();
+
 // The shell.
 void refreshCoinCounter();
 void flyNewPlayerGift();

@@ -182,6 +182,7 @@ void GameUser::clearData() {
   saveTip.clear();
   Extra.clear();
   pupaList.clear();
+  pupaPlaced = -1;
 }
 
 void GameUser::addAnswerWord() {

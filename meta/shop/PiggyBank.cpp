@@ -13,6 +13,8 @@ const Sprite& PiggySprites::pick(bool full) const {
   return full ? aFull : a;
 }
 
+std::string piggyBankLabel(std::optional<int> coins) { return coins ? fmt::format("   {}", *coins) : "FULL"; }
+
 int piggySaleSecondsLeft() {
   const std::int64_t elapsed = world().clock.unixTime() - user().StarPigCountTime;
   return std::max(0, saturated(user().recoverPigTime - elapsed));

@@ -4,6 +4,9 @@
 #include "foundation/GameSaveData.h"
 #include "foundation/GameUser.h"
 #include "foundation/Storage.h"
+#include "foundation/Utils.h"
+#include "foundation/hollowmere/DataSetting.h"
+#include "foundation/hollowmere/DataUser.h"
 #include "tests/foundation/FoundationTest.h"
 #include "tools/driver/Start.h"
 
@@ -35,7 +38,7 @@ Json changed(const std::string& name, const Json& value, int salt) {
 
 TEST_F(RecordStore, EveryMemberSurvivesARestartInOrder) {
   Json edited = record();
-  ASSERT_EQ(edited.size(), 274U);
+  ASSERT_EQ(edited.size(), 275U);
   EXPECT_EQ(edited.begin().key(), "lastLifeRecoverTime");
   EXPECT_EQ(std::prev(edited.end()).key(), "envolutionLevel");
   EXPECT_EQ(edited["gift"].dump(), R"({"x":-1,"y":-1})");
@@ -152,6 +155,40 @@ TEST_F(RecordStore, SettingsForgiveWhatIsStored) {
   EXPECT_TRUE(DataSetting::Instance().GetMusic());
   DataSetting::Instance().SetMusic(false);
   EXPECT_EQ(world().store.getString("DataSettingSave_unreadable"), "{oops") << "the save does not replace it";
+}
+
+TEST_F(RecordStore, TheOlderSettingsAndPlayerRecordsKeepTheirStoredForms) {
+  EXPECT_EQ(Hollowmere::DataUser::Instance().data().coins, 20000);
+  EXPECT_EQ(
+      GameSaveData::Instance().GetData("DataUserSave"),
+      fmt::format(R"({{"firstLoginTime":{},"stars":0,"coins":20000,"version":5}})", Utils::GetTimeStamp()));
+  const std::string played = R"({"firstLoginTime":7,"stars":3,"coins":5,"version":5})";
+  world().store.setString("DataUserSave", played);
+  restart();
+  EXPECT_EQ(Hollowmere::DataUser::Instance().data().stars, 3);
+  EXPECT_EQ(GameSaveData::Instance().GetData("DataUserSave"), played);
+
+  // The older settings read and write the switches of today's record, whose volumes then read as full.
+  world().store.setString(
+      "DataSettingSave",
+      R"({"sound":false,"music":false,"notification":true,"MusicValue":0.5,"SoundValue":1})");
+  restart();
+  auto& older = Hollowmere::DataSetting::Instance();
+  EXPECT_FALSE(older.GetGameSound());
+  older.SetMusic(true);
+  EXPECT_EQ(GameSaveData::Instance().GetData("DataSettingSave"),
+            R"({"sound":false,"music":true,"notification":true})");
+  restart();
+  EXPECT_TRUE(DataSetting::Instance().GetMusic());
+  EXPECT_FALSE(DataSetting::Instance().GetGameSound());
+  EXPECT_EQ(DataSetting::Instance().getMusicValue(), 1);
+}
+
+TEST_F(RecordStore, TheOlderSettingsStartTheMenusMusic) {
+  Hollowmere::DataSetting::Instance().SetMusic(false);
+  EXPECT_EQ(world().audio.currentMusic(), "");
+  Hollowmere::DataSetting::Instance().SetMusic(true);
+  EXPECT_EQ(world().audio.currentMusic(), "Sound/music_menu");
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST(RewardFlights, ABurstLandsOnTheCounterWhichCountsUp) {
 TEST(RewardFlights, EachSingleCoinIsCreditedOnceAndGoesBackToThePool) {
   auto game = Game::atLevel(5);
   bool arrived = false;
-  user().addMoney(25);
+  user().addMoney(26);
   for (int i = 0; i < 25; ++i) ui().uICoinEff->CreExtraFly({0, 0, 90}, 0.68f, 0.06f);
   ui().uICoinEff->CreQuoteCoinFly({0, 0, 90}, 0.55f, 0, [&arrived] { arrived = true; });
   game.wait(1);
