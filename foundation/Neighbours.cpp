@@ -5,7 +5,6 @@
 #include "meta/shop/PiggyBank.h"
 #include "meta/shop/UIShop.h"
 #include "online/FirebaseManager.h"
-#include "online/boards/FirebaseDatabaseManager.h"
 #include "online/cloud/FirebaseStorageManager.h"
 #include "online/race/SpellOutRobotManager.h"
 #include "quote/UIQuoteGame.h"
@@ -76,10 +75,6 @@ void addRaceScore(int gain) {
 
 void uploadProgress() {
   if (UIControl::selfInstance()) FirebaseStorageManager::Instance().ForceStoreUserMetaData();
-}
-
-void checkMonthlyRank() {
-  if (UIControl::selfInstance()) FirebaseDatabaseManager::Instance().checkRankAfterWin();
 }
 
 std::array<double, 5> topRevenueThresholds() {

@@ -36,7 +36,6 @@ void unlockQuoteChapter();
 // Online services.
 void addRaceScore(int gain);
 void uploadProgress();
-void checkMonthlyRank();
 /// The day's ad revenue that puts a player in the top 10, 20, 30, 40 and 50 percent; 0 while unknown.
 std::array<double, 5> topRevenueThresholds();
 

@@ -7,6 +7,7 @@
 #include "tests/support/FullDisk.h"
 #include "tests/support/Game.h"
 #include "tests/support/LoggedErrors.h"
+#include "tools/driver/OnlinePlay.h"
 #include "tools/driver/Shopping.h"
 
 using testing::ElementsAre;
@@ -152,6 +153,26 @@ TEST(Shop, APurchaseInterruptedAtAnyStageIsGrantedExactlyOnce) {
   }
 }
 
+TEST(Shop, AReceiptThatTheStoreReportsAgainIsCountedOnce) {
+  auto game = Game::atLevel(12);
+  askFor(game, "vantory_bundle_0002");
+  game.tap("sheet/buy");
+  const auto ledger = world().options.dataDir / "store_ledger.json";
+  game.waitUntil([&] { return std::filesystem::exists(ledger); }, "the charge");
+  const std::string unconfirmed = *engine::readFile(ledger);
+  game.waitFor("payResult");
+  engine::writeFileAtomically(ledger, unconfirmed);
+  const std::pair<const char*, const char*> reports[] = {
+      {"af_purchase", "attribution"}, {"fa_purchase", "app"}, {"purchase_success", "product"},
+      {"purchase_count", "product"},  {"purchase", "app"},    {"Flow_Shop:PurchaseSuccess", "design"}};
+  for (const auto& [name, service] : reports) EXPECT_EQ(game.sent(name, service).size(), 1U) << name;
+
+  game.kill();
+  game.waitFor("payResult");
+  for (const auto& [name, service] : reports) EXPECT_EQ(game.sent(name, service).size(), 0U) << name;
+  collect(game);
+}
+
 TEST(Shop, APaymentThatCannotBeLoggedIsNotConfirmed) {
   auto game = Game::atLevel(12);
   const AppStore::Purchase payment{"vantory_0001", "receipt"};
@@ -178,6 +199,31 @@ TEST(Shop, ADamagedLedgerOfTheStoreIsSetAside) {
   collect(game);
   EXPECT_EQ(engine::readFile(ledger.native() + ".unreadable-1"), cut);
   EXPECT_NE(engine::readFile(ledger), cut);
+}
+
+TEST(Shop, StaysShutWhileTheTopBarLiesOverAGift) {
+  const auto shopStaysShut = [](Game& game, const char* dialog) {
+    game.waitFor(dialog);
+    game.tap("top/shop");
+    game.wait(1);
+    EXPECT_FALSE(ui().UIStack.contains("UIShop")) << dialog;
+  };
+  {
+    auto game = Game::atLevel(12, withLog(R"({"orderList":[
+        {"orderId":"a","produceName":"vantory_0001","status":2}]})"));
+    shopStaysShut(game, "payResult");
+  }
+  {
+    auto game = Game::atLevel(21, {.edit = [](GameUser& player) { player.firShowNewGiftHandBool = true; }});
+    game.tap("home/play");
+    shopStaysShut(game, "newPlayerGift");
+  }
+  // Its coins fly for a moment after the login.
+  auto game = Game::atLevel(74);
+  game.tap("home/signIn");
+  game.tap("login/signIn");
+  onlinePlay::answerLoginSheet(game, "Me");
+  shopStaysShut(game, "login");
 }
 
 TEST(OrderLog, AnnouncesOneWaitingOrderAtEachStart) {

@@ -220,7 +220,7 @@ TEST(RankCheck, RanksThePlayerAmongFriends) {
             std::tuple(52, 2, 1));
 }
 
-TEST(RankCheck, AWinLeadsToABubbleThatCountsUpAFewLevelsLater) {
+TEST(RankCheck, NoWinStartsItButTheNoticeOfOneCountsUpAFewLevelsLater) {
   auto game = playerWith(0);
   addRivals(monthlyRegionBoard, 11, 1000);
   std::vector<std::string> numbers;
@@ -228,6 +228,11 @@ TEST(RankCheck, AWinLeadsToABubbleThatCountsUpAFewLevelsLater) {
     if (const Node* place = game.find("sideBubble/place")) numbers.push_back(place->get<Text>()->text);
   };
   Player player{game};
+  for (int wins = 0; wins < 6; ++wins) player.playLevels();
+  EXPECT_THAT(numbers, IsEmpty());
+  EXPECT_EQ(std::tie(user().checkTag, user().targetIndex_MonthRegion), std::tuple(1, -1));
+
+  check(game);
   for (int wins = 0; wins < 7 && numbers.empty(); ++wins) player.playLevels();
   player.waitUntil([&] { return !game.shows("sideBubble"); }, "the bubble to close");
   ASSERT_THAT(numbers, Not(IsEmpty()));

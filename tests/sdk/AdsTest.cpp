@@ -42,6 +42,20 @@ TEST(Interstitials, TheLoadingNoticeShowsEachTime) {
   EXPECT_THAT(game.sent("ad_opened"), SizeIs(2));
 }
 
+TEST(Interstitials, NoneOpensOverPlayOnceAReturnToTheGameHasEndedTheWait) {
+  AdGame game{
+      {.config = {
+           {"full_opts_extra", alwaysAnAd}, {"full_opts", "admob_f=1"}, {"app_opts", "ad_loading=3"}}}};
+  EXPECT_EQ(game.winAndGoOn(), "");
+  ASSERT_TRUE(game.shows("adLoading"));
+  game.pause(0.5f);
+  game.waitUntilGone("adLoading");
+  game.wait(5);
+  EXPECT_FALSE(game.shows("testAd"));
+  EXPECT_THAT(game.sent("ad_opened"), IsEmpty());
+  game.player.solve();
+}
+
 TEST(Interstitials, PlayGoesOnWhateverTheServicesDo) {
   const std::pair<const char*, const char*> faults[] = {
       {"core", "fail"},
