@@ -75,10 +75,12 @@ TEST_F(RecordStore, ARefusedRecordIsIgnoredButKept) {
   GameUser::Save();
   EXPECT_EQ(world().store.getString("key_useInfo_refused"), forged);
 
-  for (const char* broken : {R"({"GameMoney": 5)", "[]"}) {
-    EXPECT_FALSE(load(broken));
-    EXPECT_EQ(world().store.getString("key_useInfo_refused"), broken);
-  }
+  // Each refusal keeps its own text, and a text that is kept already takes no second place.
+  for (const char* broken : {R"({"GameMoney": 5)", "[]", "[]"}) EXPECT_FALSE(load(broken));
+  EXPECT_EQ(world().store.getString("key_useInfo_refused"), forged);
+  EXPECT_EQ(world().store.getString("key_useInfo_refused_2"), R"({"GameMoney": 5)");
+  EXPECT_EQ(world().store.getString("key_useInfo_refused_3"), "[]");
+  EXPECT_FALSE(world().store.has("key_useInfo_refused_4"));
 }
 
 TEST_F(RecordStore, Migrates) {
@@ -151,6 +153,8 @@ TEST_F(RecordStore, SettingsForgiveWhatIsStored) {
   world().store.setString("DataSettingSave", "{oops");
   restart();
   EXPECT_TRUE(DataSetting::Instance().GetMusic());
+  DataSetting::Instance().SetMusic(false);
+  EXPECT_EQ(world().store.getString("DataSettingSave_unreadable"), "{oops") << "the save does not replace it";
 }
 
 TEST_F(RecordStore, TheOlderSettingsAndPlayerRecordsKeepTheirStoredForms) {

@@ -189,6 +189,19 @@ TEST(Shop, APaymentThatCannotBeLoggedIsNotConfirmed) {
   EXPECT_EQ(gainedSince(before), Goods{240});
 }
 
+TEST(Shop, ADamagedLedgerOfTheStoreIsSetAside) {
+  auto game = Game::atLevel(12);
+  const auto ledger = world().options.dataDir / "store_ledger.json";
+  const std::string cut = R"({"unconfirmed": {"TEST-1": "vantory_00)";
+  engine::writeFileAtomically(ledger, cut);
+  game.restart();
+  askFor(game, "vantory_0001");
+  pay(game);
+  collect(game);
+  EXPECT_EQ(engine::readFile(ledger.native() + ".unreadable-1"), cut);
+  EXPECT_NE(engine::readFile(ledger), cut);
+}
+
 TEST(Shop, StaysShutWhileTheTopBarLiesOverAGift) {
   const auto shopStaysShut = [](Game& game, const char* dialog) {
     game.waitFor(dialog);
@@ -235,13 +248,15 @@ TEST(OrderLog, TheDialogOfAnUnknownProductCloses) {
   EXPECT_THAT(DataOrder::Instance().GetUserProducts(), IsEmpty());
 }
 
-TEST(OrderLog, ADamagedLogIsSetAside) {
-  for (const std::string damaged : {R"({"orderList":[{"orderId":"a")", R"({"orderList":[7]})"}) {
-    auto game = Game::atLevel(12, withLog(damaged));
-    game.kill();
-    EXPECT_EQ(world().store.getString(DataOrder::UnreadableName), damaged);
-    EXPECT_EQ(world().store.getString(DataOrder::SaveName), R"({"orderList":[]})");
-  }
+TEST(OrderLog, EveryDamagedLogIsSetAside) {
+  const std::string damaged[] = {R"({"orderList":[{"orderId":"a")", R"({"orderList":[7]})"};
+  auto game = Game::atLevel(12, withLog(damaged[0]));
+  EXPECT_EQ(world().store.getString(DataOrder::SaveName), R"({"orderList":[]})");
+  world().store.setString(DataOrder::SaveName, damaged[1]);
+  game.restart();
+  EXPECT_EQ(world().store.getString(DataOrder::UnreadableName), damaged[0]);
+  EXPECT_EQ(world().store.getString(std::string{DataOrder::UnreadableName} + "_2"), damaged[1]);
+  EXPECT_EQ(world().store.getString(DataOrder::SaveName), R"({"orderList":[]})");
 }
 
 TEST(PiggyBank, IsSoldOnlyWhenFullAndThenGrows) {

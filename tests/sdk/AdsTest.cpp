@@ -179,6 +179,7 @@ TEST(AppOptions, ARedirectReachesOnlyTheOpener) {
   };
   EXPECT_THAT(opened("market://details?id%3Da.b"), ElementsAre("market://details?id=a.b"));
   EXPECT_THAT(opened("file:///etc/passwd"), IsEmpty());
+  EXPECT_THAT(opened("mailto:a@b.c%3Fbody%3Dx"), IsEmpty()) << "mail goes only to the game's own address";
 }
 
 TEST(AppOptions, ThisVersionCanBeSparedAds) {
