@@ -83,3 +83,27 @@ TEST_F(TwoDevices, TwoPlayersMeetOnTheWorldBoardAndAmongFriends) {
     EXPECT_THAT(names, testing::ElementsAre("Ann", "Bob")) << scope;
   }
 }
+
+TEST_F(TwoDevices, FriendsSeeTheNameThatAPlayerChoseAfterBackingUp) {
+  {
+    auto first = device(30, "You");
+    signInAndUpload(first, "ann");
+    first.tap("options/close");
+    first.tap("home/profile");
+    first.tap("profile/rename");
+    first.tap("nameEditor/name");
+    first.type("ng Ann");
+    first.tap("nameEditor/confirm");
+    first.waitUntilGone("nameEditor");
+    first.wait(2);
+  }
+  auto second = device(12, "Bob");
+  signIn(second, "bob");
+  second.tap("options/close");
+  openOnlineBoards(second);
+  second.tap("allTimeScopes/friend");
+  std::vector<std::string> names;
+  for (const Node* row : second.waitFor("alltime_friend/row").parent()->children())
+    names.push_back(row->find("name")->get<Text>()->text);
+  EXPECT_THAT(names, testing::ElementsAre("Young Ann", "Bob"));
+}
