@@ -10,6 +10,7 @@
 #include "meta/shop/UIPiggyBank.h"
 #include "meta/shop/UIShop.h"
 #include "meta/titles/UIAcademicTitle.h"
+#include "online/cloud/UIRestoreConfirm.h"
 #include "shell/UIControl.h"
 #include "shell/UITips.h"
 
@@ -28,4 +29,5 @@ void UIControl::pressBack() {
   else if (top == "uIBurtterflyMap") uIBurtterflyMap->Close();
   else if (top == "uIActivityMapInfo") uIActivityMapInfo->Close();
   else if (top == "uIActivityEntry") uIActivityEntry->Close();
+  else if (top == "UIRestoreConfirm") uIRestoreConfirm->btnKeepClick();
 }
