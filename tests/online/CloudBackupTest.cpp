@@ -176,6 +176,16 @@ TEST_F(OlderBackup, WhatWasBoughtSinceComesBackOnceWhenTheGameIsKilledBeforeItsR
   EXPECT_EQ(progress(), restored());
 }
 
+TEST_F(OlderBackup, ABackupOfAnEarlierReleaseCountsAsOlderThanEveryOrderThatNotesItsMoment) {
+  backend().exec("UPDATE objects SET content = json_remove(CAST(content AS TEXT), '$.SavedAt')");
+  game.tap("options/download");
+  EXPECT_THAT(game.textOf("restoreConfirm/backup/progress"), testing::HasSubstr("Date unknown"));
+  game.tap("restoreConfirm/restore");
+  game.waitFor("loading");
+  finishBoot(game);
+  EXPECT_EQ(progress(), restored());
+}
+
 TEST_F(CloudBackup, ADeviceThatHasUploadedBeforeStillRespectsABetterBackup) {
   upload();
   backend().exec("UPDATE objects SET metadata = json_set(metadata, '$.quoteLevel', '3')");
