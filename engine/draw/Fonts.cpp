@@ -1,6 +1,7 @@
 #include "engine/draw/Fonts.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "engine/device/Log.h"
 #include "engine/device/Resources.h"

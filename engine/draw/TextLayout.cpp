@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <span>
+#include <utility>
 
 #include "engine/draw/Bidi.h"
 #include "engine/draw/Markup.h"
