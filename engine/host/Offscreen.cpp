@@ -45,6 +45,11 @@ void Offscreen::draw() {
   colorAt({0, 0});  // Reading waits for the renderer.
 }
 
+bool Offscreen::drawChanges() {
+  draw();
+  return true;
+}
+
 void Offscreen::savePng(const std::filesystem::path& file) {
   Bitmap picture = parts_->read({0, 0, parts_->size.x, parts_->size.y});
   for (Bitmap::Pixel& pixel : picture.pixels) pixel.a = SDL_ALPHA_OPAQUE;

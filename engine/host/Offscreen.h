@@ -17,6 +17,8 @@ class Offscreen {
 
   /// Returns when the picture is complete, so it can be timed.
   void draw();
+  /// Draws as a window does, only when the picture would differ from the last; says whether it drew.
+  bool drawChanges();
   /// Writes what was drawn last, making the folder if need be. Throws `FatalError` when it cannot.
   void savePng(const std::filesystem::path& file);
   /// Of what was drawn last, counted from the lower left corner.
