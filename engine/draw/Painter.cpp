@@ -23,7 +23,7 @@ float areaScale(const Matrix& matrix) {
 
 struct Painter::Backend {
   explicit Backend(SDL_Renderer& renderer)
-      : batch(renderer), atlas(renderer, [this] { batch.flush(); }), textures(renderer) {}
+      : batch(renderer), atlas(renderer, [this] { batch.drawNow(); }), textures(renderer) {}
 
   Batch batch;
   Atlas atlas;
@@ -39,10 +39,13 @@ void Painter::beginFrame(glm::ivec2 topLeft, glm::ivec2 screenPixels) {
   backend_->batch.beginFrame({topLeft.x, topLeft.y, screenPixels.x, screenPixels.y});
 }
 
-void Painter::endFrame() {
-  backend_->batch.flush();
+bool Painter::endFrame(bool onlyChanges) {
+  const bool drew = backend_->batch.endFrame(onlyChanges, backend_->textures.generation());
   backend_->textures.endFrame();
+  return drew;
 }
+
+void Painter::markBackdrop() { backend_->batch.markBackdrop(); }
 
 float Painter::scale() const {
   const Vec2 lengths = axisLengths(context_.toScreen);
@@ -91,6 +94,8 @@ void Painter::drawGlyph(Glyph glyph, Vec2 pen, float size, Color color, float ou
 }
 
 int Painter::drawCalls() const { return backend_->batch.drawCalls(); }
+
+int Painter::triangles() const { return backend_->batch.triangles(); }
 
 std::size_t Painter::textureBytes() const { return Atlas::bytes + backend_->textures.residentBytes(); }
 

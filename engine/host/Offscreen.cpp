@@ -46,8 +46,9 @@ void Offscreen::draw() {
 }
 
 bool Offscreen::drawChanges() {
-  draw();
-  return true;
+  const bool drew = parts_->display.drawWorld({0, 0}, true);
+  if (drew) colorAt({0, 0});
+  return drew;
 }
 
 void Offscreen::savePng(const std::filesystem::path& file) {
@@ -65,6 +66,8 @@ Color Offscreen::colorAt(glm::ivec2 pixel) {
 }
 
 int Offscreen::drawCalls() const { return parts_->display.painter().drawCalls(); }
+
+int Offscreen::triangles() const { return parts_->display.painter().triangles(); }
 
 std::size_t Offscreen::textureBytes() const { return parts_->display.painter().textureBytes(); }
 

@@ -24,8 +24,9 @@ class Offscreen {
   /// Of what was drawn last, counted from the lower left corner.
   Color colorAt(glm::ivec2 pixel);
 
-  /// Of the last `draw`.
+  /// Of the last drawing.
   int drawCalls() const;
+  int triangles() const;
   std::size_t textureBytes() const;
 
  private:

@@ -97,8 +97,11 @@ void Window::run(World& world) {
 void Window::showFrame(World& world, float seconds) {
   const Rect area = screen();
   if (area.size() != world.screenSize()) world.resize(area.size());
-  world.frame(seconds, [&] { display_.drawWorld(area.min); });
-  SDL_RenderPresent(display_.renderer());
+  // A frame that shows nothing new is not presented: the window keeps the last one, unless the desktop
+  // has lost it.
+  bool drew = false;
+  world.frame(seconds, [&] { drew = display_.drawWorld(area.min, !std::exchange(mustRedraw_, false)); });
+  if (drew) SDL_RenderPresent(display_.renderer());
   if (world.time.frame == 1) log::info("The window shows, {} by {} pixels", area.size().x, area.size().y);
 }
 
@@ -150,12 +153,17 @@ void Window::handle(const SDL_Event& event, World& world) {
 
 void Window::handleWindow(const SDL_WindowEvent& event, World& world) {
   switch (event.event) {
-    case SDL_WINDOWEVENT_RESIZED: resizedAt_ = Steady::now(); return;
+    case SDL_WINDOWEVENT_RESIZED: resizedAt_ = Steady::now(); [[fallthrough]];
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_EXPOSED: mustRedraw_ = true; return;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
+    case SDL_WINDOWEVENT_SHOWN:
+      minimised_ = false;
+      mustRedraw_ = true;
+      break;
     default: return;
   }
   world.setPaused(minimised_);

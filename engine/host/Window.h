@@ -42,6 +42,8 @@ class Window {
   glm::ivec2 settledSize_;
   std::optional<Steady::time_point> resizedAt_;
   bool minimised_ = false;
+  /// The window's contents are lost, so the next frame must be drawn whatever it shows.
+  bool mustRedraw_ = true;
 };
 
 }  // namespace engine

@@ -183,17 +183,38 @@ void Drawing::cutToFill(Mesh& mesh) const {
   }
 }
 
+/// Where the picture or the face lies.
+Rect shapeRect(const Image& image, const Rect& rect, Vec2 texel) {
+  const bool contained = image.sprite && image.fit == Image::Fit::Contain;
+  return contained ? rect.grown((texel * image.sprite.size() - rect.size()) / 2.f) : rect;
+}
+
 }  // namespace
 
+std::optional<Rect> Image::bounds(const Rect& rect) const {
+  return rect.grown(Vec2{std::max(lip, 0.f) + shadow.blur + glm::length(shadow.offset)});
+}
+
+std::optional<Rect> Image::opaqueArea(const Rect& rect) const {
+  if (fillAmount < 1 || rect.empty() || (sprite && sprite.size().x == 0)) return std::nullopt;
+  const Rect shape = shapeRect(*this, rect, sprite ? texelSize(*this, rect) : Vec2{0});
+  // The rounded corners leave out the ends of the band that runs along either axis.
+  const Vec2 half = shape.size() / 2.f;
+  const float corner = std::max(0.f, std::min({radius, half.x, half.y}));
+  const Rect across{shape.min + Vec2{corner, 0}, shape.max - Vec2{corner, 0}};
+  const Rect along{shape.min + Vec2{0, corner}, shape.max - Vec2{0, corner}};
+  const auto area = [](const Rect& each) { return each.empty() ? 0 : each.size().x * each.size().y; };
+  const Rect& larger = area(across) >= area(along) ? across : along;
+  if (larger.empty()) return std::nullopt;
+  return larger;
+}
+
 void Image::draw(Painter& painter, const Rect& rect) {
-  const float overhang = lip + shadow.blur + glm::length(shadow.offset);
-  if (fillAmount <= 0 || rect.empty() || !painter.shows(rect.grown(Vec2{overhang}))) return;
+  if (fillAmount <= 0 || rect.empty() || !painter.shows(*bounds(rect))) return;
   if (sprite && sprite.size().x == 0) return;
 
   const Vec2 texel = sprite ? texelSize(*this, rect) : Vec2{0};
-  const bool contained = sprite && fit == Fit::Contain;
-  const Drawing drawing(*this, painter,
-                        contained ? rect.grown((texel * sprite.size() - rect.size()) / 2.f) : rect);
+  const Drawing drawing(*this, painter, shapeRect(*this, rect, texel));
   if (shadow.color.a * color.a > 0) drawing.shadow();
   if (sprite && color.a > 0) drawing.picture(texel);
   drawing.shape();

@@ -70,7 +70,10 @@ struct Cost {
   double frameMs = 0;
   double floorMs = 0;
   double restCores = 0;
+  int restFrames = 0;
   int restFramesDrawn = 0;
+  int triangles = 0;
+  int drawCalls = 0;
 };
 
 /// The screen and the floor are drawn in runs by turns, so that both meet the same machine and any cache
@@ -93,6 +96,9 @@ void timeFrames(Driver& game, Cost& cost) {
     for (int each = 0; each < run; ++each) ofFloor.push_back(secondsToDraw(game.offscreen()));
   }
   show(true);
+  game.offscreen().draw();
+  cost.triangles = game.offscreen().triangles();
+  cost.drawCalls = game.offscreen().drawCalls();
   floor.destroy();
   game.step();
   cost.frameMs = median(ofScreen) * 1000;
@@ -104,11 +110,16 @@ void timeRest(Driver& game, Cost& cost) {
   constexpr float seconds = 3;
   game.wait(1);
   int drawn = 0;
-  game.afterFrame = [&] { drawn += game.offscreen().drawChanges() ? 1 : 0; };
+  int frames = 0;
+  game.afterFrame = [&] {
+    drawn += game.offscreen().drawChanges() ? 1 : 0;
+    ++frames;
+  };
   const double began = secondsOn(CLOCK_PROCESS_CPUTIME_ID);
   game.wait(seconds);
   cost.restCores = (secondsOn(CLOCK_PROCESS_CPUTIME_ID) - began) / seconds;
   game.afterFrame = {};
+  cost.restFrames = frames;
   cost.restFramesDrawn = drawn;
 }
 
@@ -149,10 +160,10 @@ ScreenCosts measureScreens() {
       const Cost cost = measure(screen, size);
       const double ratio = cost.frameMs / cost.floorMs;
       fmt::print(
-          "{} at {}x{}: a frame {:.1f} ms, the floor {:.1f} ms, {:.2f} times; at rest {:.3f} of a core, "
-          "{} of 180 frames drawn\n",
-          screen.name, size.x, size.y, cost.frameMs, cost.floorMs, ratio, cost.restCores,
-          cost.restFramesDrawn);
+          "{} at {}x{}: a frame {:.1f} ms ({} triangles in {} calls), the floor {:.1f} ms, {:.2f} times; "
+          "at rest {:.3f} of a core, {} of {} frames drawn\n",
+          screen.name, size.x, size.y, cost.frameMs, cost.triangles, cost.drawCalls, cost.floorMs, ratio,
+          cost.restCores, cost.restFramesDrawn, cost.restFrames);
       const bool tree = std::string_view{screen.name} == "butterfly tree";
       (tree ? worst.treeRatio : worst.worstRatio) =
           std::max(tree ? worst.treeRatio : worst.worstRatio, ratio);
