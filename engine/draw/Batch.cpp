@@ -57,6 +57,32 @@ bool Batch::Record::startsLike(const Record& other, std::size_t callCount) const
          sameStart(vertices, other.vertices, static_cast<std::size_t>(lastCall.vertexEnd));
 }
 
+bool Batch::Record::sameCall(const Record& other, std::size_t index) const {
+  if (index >= calls.size() || index >= other.calls.size() || !(calls[index] == other.calls[index]))
+    return false;
+  const Call& call = calls[index];
+  const auto vertexStart = static_cast<std::size_t>(index > 0 ? calls[index - 1].vertexEnd : 0);
+  const auto vertexEnd = static_cast<std::size_t>(call.vertexEnd);
+  const auto first = static_cast<std::size_t>(call.firstIndex);
+  const auto count = static_cast<std::size_t>(call.indexCount);
+  return vertexEnd <= other.vertices.size() &&
+         std::memcmp(indices.data() + first, other.indices.data() + first, count * sizeof(int)) == 0 &&
+         std::memcmp(vertices.data() + vertexStart, other.vertices.data() + vertexStart,
+                     (vertexEnd - vertexStart) * sizeof(SDL_Vertex)) == 0;
+}
+
+float Batch::Record::area(std::size_t callCount) const {
+  float sum = 0;
+  const auto at = [this](int index) { return vertices[static_cast<std::size_t>(index)].position; };
+  const std::size_t end =
+      callCount > 0
+          ? static_cast<std::size_t>(calls[callCount - 1].firstIndex + calls[callCount - 1].indexCount)
+          : 0;
+  for (std::size_t first = 0; first + 2 < end; first += 3)
+    sum += areaOf(at(indices[first]), at(indices[first + 1]), at(indices[first + 2]));
+  return sum;
+}
+
 void Batch::Record::copyStart(const Record& from, std::size_t callCount) {
   const auto callEnd = from.calls.begin() + static_cast<std::ptrdiff_t>(callCount);
   const Call* lastCall = callCount > 0 ? &from.calls[callCount - 1] : nullptr;
@@ -75,7 +101,6 @@ void Batch::beginFrame(const SDL_Rect& viewport) {
   frame_.viewport = viewport;
   callOpen_ = false;
   sentCalls_ = 0;
-  backdropCalls_.reset();
   sentDrawCalls_ = 0;
   sentTriangles_ = 0;
 }
@@ -135,11 +160,6 @@ void Batch::splitLargeTriangles(std::size_t firstIndex) {
   }
 }
 
-void Batch::markBackdrop() {
-  closeCall();
-  backdropCalls_ = frame_.calls.size();
-}
-
 void Batch::clearScreen() {
   SDL_RenderSetViewport(&renderer_, &frame_.viewport);
   SDL_RenderSetClipRect(&renderer_, nullptr);
@@ -171,7 +191,7 @@ void Batch::drawNow() {
   sentCalls_ = frame_.calls.size();
   // Some of what was sent may look different once the texture has changed.
   lastGeneration_.reset();
-  behindGeneration_.reset();
+  stillGeneration_.reset();
 }
 
 bool Batch::endFrame(bool onlyChanges, std::uint64_t textureGeneration) {
@@ -181,14 +201,12 @@ bool Batch::endFrame(bool onlyChanges, std::uint64_t textureGeneration) {
                          frame_.calls.size() == last_.calls.size() &&
                          frame_.startsLike(last_, frame_.calls.size());
   if (unchanged) return false;
-  if (!interrupted) clearScreen();
-  if (backdropCalls_ && !interrupted) {
-    drawBehindBackdrop(*backdropCalls_, textureGeneration);
-    send(*backdropCalls_, frame_.calls.size());
-  } else {
+  if (interrupted) {
     send(sentCalls_, frame_.calls.size());
+  } else {
+    clearScreen();
+    send(drawStill(textureGeneration), frame_.calls.size());
   }
-  if (!backdropCalls_) behindPicture_.reset();
   drawCalls_ = sentDrawCalls_;
   triangles_ = sentTriangles_;
   std::swap(frame_, last_);
@@ -197,42 +215,59 @@ bool Batch::endFrame(bool onlyChanges, std::uint64_t textureGeneration) {
   return true;
 }
 
-// A scene that stays the same for two frames is likely to stay so for as long as the dialog shows.
-void Batch::drawBehindBackdrop(std::size_t callCount, std::uint64_t textureGeneration) {
-  const bool still = behindGeneration_ == textureGeneration && behind_.calls.size() == callCount &&
-                     frame_.startsLike(behind_, callCount);
-  if (!still) {
-    behind_.copyStart(frame_, callCount);
-    behindGeneration_ = textureGeneration;
-    behindPictured_ = false;
-  } else if (behindPictured_ || pictureBehindBackdrop(callCount)) {
-    SDL_RenderSetClipRect(&renderer_, nullptr);
-    SDL_RenderCopy(&renderer_, behindPicture_.get(), nullptr, nullptr);
-    ++sentDrawCalls_;
-    sentTriangles_ += 2;
-    return;
-  }
-  send(0, callCount);
+std::size_t Batch::sameCallsAsLast() const {
+  if (!lastGeneration_ || !(frame_.viewport == last_.viewport)) return 0;
+  std::size_t same = 0;
+  while (same < frame_.calls.size() && frame_.sameCall(last_, same)) ++same;
+  return same;
 }
 
-bool Batch::pictureBehindBackdrop(std::size_t callCount) {
+// Calls that have stayed the same for three frames are likely to stay so for a while yet. Drawing them
+// into a picture costs one copy of the screen more once, so it pays only where they cover more than that.
+std::size_t Batch::drawStill(std::uint64_t textureGeneration) {
+  constexpr float screensWorthKeeping = 2;
+  const std::size_t same = sameCallsAsLast();
+  const std::size_t steady = std::min(same, std::exchange(steadyCalls_, same));
+  const std::size_t shown = still_.calls.size();
+  const bool current =
+      stillPicture_ && stillGeneration_ == textureGeneration && frame_.startsLike(still_, shown);
+  if (!current || steady > shown) {
+    const float screen = static_cast<float>(frame_.viewport.w) * static_cast<float>(frame_.viewport.h);
+    if (steady > shown && frame_.area(steady) >= screensWorthKeeping * screen && pictureStill(steady)) {
+      still_.copyStart(frame_, steady);
+      stillGeneration_ = textureGeneration;
+    } else if (!current || !stillPicture_) {
+      stillPicture_.reset();
+      still_.clear();
+      return 0;
+    }
+  }
+  SDL_RenderSetClipRect(&renderer_, nullptr);
+  SDL_RenderCopy(&renderer_, stillPicture_.get(), nullptr, nullptr);
+  ++sentDrawCalls_;
+  sentTriangles_ += 2;
+  return still_.calls.size();
+}
+
+bool Batch::pictureStill(std::size_t callCount) {
   const glm::ivec2 size{frame_.viewport.w, frame_.viewport.h};
   glm::ivec2 pictureSize{0};
-  if (behindPicture_)
-    SDL_QueryTexture(behindPicture_.get(), nullptr, nullptr, &pictureSize.x, &pictureSize.y);
+  if (stillPicture_) SDL_QueryTexture(stillPicture_.get(), nullptr, nullptr, &pictureSize.x, &pictureSize.y);
   if (pictureSize != size) {
-    behindPicture_.reset(
+    stillPicture_.reset(
         SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-    SDL_SetTextureBlendMode(behindPicture_.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(behindPicture_.get(), SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(stillPicture_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(stillPicture_.get(), SDL_ScaleModeNearest);
   }
-  if (!behindPicture_ || SDL_SetRenderTarget(&renderer_, behindPicture_.get()) != 0) return false;
+  if (!stillPicture_ || SDL_SetRenderTarget(&renderer_, stillPicture_.get()) != 0) {
+    stillPicture_.reset();
+    return false;
+  }
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(&renderer_);
   send(0, callCount);
   SDL_SetRenderTarget(&renderer_, nullptr);
   SDL_RenderSetViewport(&renderer_, &frame_.viewport);
-  behindPictured_ = true;
   return true;
 }
 

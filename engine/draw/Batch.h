@@ -11,8 +11,9 @@
 namespace engine {
 
 /// Gathers a frame's meshes into as few calls to the renderer as it can, and sends them when the frame ends.
-/// A frame that is the same as the last need not be sent at all, and the part of it that lies behind a
-/// backdrop is kept as a picture while it stays the same.
+/// A frame that is the same as the last need not be sent at all. The calls at the back that have stayed the
+/// same for a few frames, such as layered landscapes or the scene behind a dialog, are kept as one picture
+/// while they stay so.
 class Batch {
  public:
   struct Material {
@@ -29,8 +30,8 @@ class Batch {
            std::optional<Vec2> fixedUv = {});
   /// Draws what has gathered so far at once, for a texture that is about to change.
   void drawNow();
-  /// What has gathered so far lies behind a backdrop that hides none of it but dims it all.
-  void markBackdrop();
+  /// Ends the call, so that what has gathered may be kept as a picture while the calls after it change.
+  void breakCall() { closeCall(); }
   /// Draws the frame, unless `onlyChanges` and it would look as the last one did. `textureGeneration`
   /// changes whenever a texture that a frame may show has gone. Returns whether it drew.
   bool endFrame(bool onlyChanges, std::uint64_t textureGeneration);
@@ -58,6 +59,10 @@ class Batch {
     void clear();
     /// The first `callCount` calls and all that they use.
     bool startsLike(const Record& other, std::size_t callCount) const;
+    /// Whether call `index` and all that it uses are the same in both, where the calls before it are.
+    bool sameCall(const Record& other, std::size_t index) const;
+    /// The pixels that the first `callCount` calls cover, overlaps counted each time.
+    float area(std::size_t callCount) const;
     void copyStart(const Record& from, std::size_t callCount);
   };
 
@@ -65,23 +70,25 @@ class Batch {
   void splitLargeTriangles(std::size_t firstIndex);
   void clearScreen();
   void send(std::size_t fromCall, std::size_t toCall);
-  void drawBehindBackdrop(std::size_t callCount, std::uint64_t textureGeneration);
-  bool pictureBehindBackdrop(std::size_t callCount);
+  std::size_t sameCallsAsLast() const;
+  /// Returns the number of calls that the picture of the still calls stood for.
+  std::size_t drawStill(std::uint64_t textureGeneration);
+  bool pictureStill(std::size_t callCount);
 
   SDL_Renderer& renderer_;
   bool software_;
   Record frame_;
   bool callOpen_ = false;
   std::size_t sentCalls_ = 0;  ///< Those of this frame that have been drawn already.
-  std::optional<std::size_t> backdropCalls_;
   /// None when the last frame cannot be compared with.
   std::optional<std::uint64_t> lastGeneration_;
   Record last_;
-  /// What lay behind the last backdrop, and its picture, which is current only while that stays the same.
-  std::optional<std::uint64_t> behindGeneration_;
-  Record behind_;
-  sdl::Owned<SDL_Texture> behindPicture_;
-  bool behindPictured_ = false;
+  /// The calls at the back that last frame had in common with the one before.
+  std::size_t steadyCalls_ = 0;
+  /// The calls that the picture shows.
+  std::optional<std::uint64_t> stillGeneration_;
+  Record still_;
+  sdl::Owned<SDL_Texture> stillPicture_;
   int sentDrawCalls_ = 0;
   int sentTriangles_ = 0;
   int drawCalls_ = 0;

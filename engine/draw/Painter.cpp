@@ -45,7 +45,7 @@ bool Painter::endFrame(bool onlyChanges) {
   return drew;
 }
 
-void Painter::markBackdrop() { backend_->batch.markBackdrop(); }
+void Painter::markBackdrop() { backend_->batch.breakCall(); }
 
 float Painter::scale() const {
   const Vec2 lengths = axisLengths(context_.toScreen);

@@ -222,25 +222,31 @@ TEST_F(DrawTest, HidesWhatAnOpaqueShapeOrPhotographCoversWhollyAndNothingElse) {
   }
 }
 
-TEST_F(DrawTest, TheSceneBehindABackdropIsReusedOnlyWhileItStaysTheSame) {
+TEST_F(DrawTest, TheStillSceneBehindADialogIsKeptAsAPictureOnlyWhileItStaysTheSame) {
+  place<Image>({0, 0}, screen).color = Color::white(0.2f);
   Image& behind = place<Image>({0, 300}, {200, 200});
   behind.color = {1, 0, 0};
   behind.radius = 30;
   place<Image>({0, 0}, screen).color = Color::black(0.5f);
   Image& dialog = place<Image>({0, -300}, {200, 200});
   dialog.color = {1, 0, 0};
-  for (int frame = 0; frame < 3; ++frame) {
-    offscreen.draw();
-    EXPECT_NEAR(redAt({0, 300}), 0.5f, tolerance) << frame;
-    EXPECT_NEAR(redAt({-99, 399}), 0, tolerance) << frame;
+  const auto expectLooks = [&](Vec2 red, int frame) {
+    EXPECT_NEAR(redAt(red), 0.5f, tolerance) << frame;
+    EXPECT_NEAR(redAt(red + Vec2{-99, 99}), 0.1f, tolerance) << frame;
     EXPECT_EQ(redAt({0, -300}), 1) << frame;
+  };
+  // The dialog moves as it opens.
+  for (int frame = 0; frame < 5; ++frame) {
+    dialog.node().anchoredPosition.y = -300.f + static_cast<float>(frame);
+    offscreen.draw();
+    expectLooks({0, 300}, frame);
   }
   EXPECT_EQ(offscreen.drawCalls(), 2);  // The picture of what lies behind, and the dialog.
 
   behind.node().anchoredPosition.x = 300;
   offscreen.draw();
-  EXPECT_NEAR(redAt({300, 300}), 0.5f, tolerance);
-  EXPECT_EQ(redAt({0, 300}), 0);
+  expectLooks({300, 300}, 0);
+  EXPECT_NEAR(redAt({0, 300}), 0.1f, tolerance);
 }
 
 TEST_F(DrawTest, DrawsAFrameOnlyWhenItWouldLookDifferent) {
