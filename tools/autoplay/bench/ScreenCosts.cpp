@@ -72,33 +72,35 @@ struct Cost {
   double restCores = 0;
   int restFrames = 0;
   int restFramesDrawn = 0;
-  int triangles = 0;
+  int triangles = 0;  ///< Of the last frame of the screen, as drawn.
   int drawCalls = 0;
 };
 
-/// The screen and the floor are drawn in runs by turns, so that both meet the same machine and any cache
-/// that a screen keeps between its frames serves it as it would.
+/// The screen and the floor are drawn in runs by turns, so that both meet the same machine. The game goes on
+/// between the drawings, so that whatever moves on the screen moves, and whatever keeps still keeps still.
 void timeFrames(Driver& game, Cost& cost) {
   constexpr int turns = 15;
   constexpr int run = 6;
   const std::vector<Canvas*> ofGame = world().canvases();
   Node& floor = addLandscape();
-  const auto show = [&](bool theGame) {
-    for (const Canvas* canvas : ofGame) canvas->node().alpha = theGame ? 1 : 0;
-    floor.alpha = theGame ? 0 : 1;
-  };
   std::vector<double> ofScreen;
   std::vector<double> ofFloor;
-  for (int turn = 0; turn < turns; ++turn) {
-    show(true);
-    for (int each = 0; each < run; ++each) ofScreen.push_back(secondsToDraw(game.offscreen()));
-    show(false);
-    for (int each = 0; each < run; ++each) ofFloor.push_back(secondsToDraw(game.offscreen()));
-  }
-  show(true);
-  game.offscreen().draw();
-  cost.triangles = game.offscreen().triangles();
-  cost.drawCalls = game.offscreen().drawCalls();
+  std::vector<double>* times = &ofScreen;
+  game.afterFrame = [&] {
+    times->push_back(secondsToDraw(game.offscreen()));
+    if (times != &ofScreen) return;
+    cost.triangles = game.offscreen().triangles();
+    cost.drawCalls = game.offscreen().drawCalls();
+  };
+  for (int turn = 0; turn < turns; ++turn)
+    for (const bool theGame : {true, false}) {
+      for (const Canvas* canvas : ofGame) canvas->node().alpha = theGame ? 1 : 0;
+      floor.alpha = theGame ? 0 : 1;
+      times = theGame ? &ofScreen : &ofFloor;
+      game.step(run);
+    }
+  game.afterFrame = {};
+  for (const Canvas* canvas : ofGame) canvas->node().alpha = 1;
   floor.destroy();
   game.step();
   cost.frameMs = median(ofScreen) * 1000;
