@@ -38,7 +38,7 @@ class Drawing {
         rect_(rect),
         blend_(image.additive ? Blend::Add : Blend::Cover),
         lip_(std::max(image.lip, 0.f)),
-        contour_(rect, image.radius, painter.pixel(), image.shadow.blur) {}
+        contour_(rect, image.radius, painter.pixel()) {}
 
   void shadow() const;
   void shape() const;
@@ -77,23 +77,25 @@ Color Drawing::lipColor() const { return tintAt({rect_.centre().x, rect_.min.y})
 // The shadow begins at the shape's edge, so none of it shows through a translucent shape.
 void Drawing::shadow() const {
   constexpr int bands = 6;
+  // Its corners reach further out than the shape's, but need not be as exact.
+  const Contour contour(rect_, image_.radius, painter_.pixel(), image_.shadow.blur);
   const Vec2 offset = image_.shadow.offset;
-  const float blur = std::max(image_.shadow.blur, contour_.pixel().y / 2);
+  const float blur = std::max(image_.shadow.blur, contour.pixel().y / 2);
   const Color color = image_.shadow.color * Color::white(image_.color.a);
   const auto vertexAt = [&](const Spoke& spoke, float distance) {
     const float shift = glm::dot(offset, spoke.normal);
     const float beyondShape = std::max(shift + distance, 0.f);
     const Vec2 sideways =
         (offset - shift * spoke.normal) * std::min(beyondShape / std::max(glm::length(offset), blur), 1.f);
-    return Vertex{contour_.point(spoke, -beyondShape, beyondShape > 0 ? 0 : 0.25f) + drop(spoke) + sideways,
+    return Vertex{contour.point(spoke, -beyondShape, beyondShape > 0 ? 0 : 0.25f) + drop(spoke) + sideways,
                   color.withAlpha(color.a * (1 - glm::smoothstep(-blur, blur, beyondShape - shift)))};
   };
   Mesh& mesh = painter_.scratchMesh();
-  contour_.begin(mesh, [&](const Spoke& spoke) { return vertexAt(spoke, -Image::round); });
-  if (image_.sprite) contour_.fill(mesh);
+  contour.begin(mesh, [&](const Spoke& spoke) { return vertexAt(spoke, -Image::round); });
+  if (image_.sprite) contour.fill(mesh);
   for (int band = 0; band <= bands; ++band) {
     const float distance = blend(-blur, blur, static_cast<float>(band) / bands);
-    contour_.extend(mesh, [&](const Spoke& spoke) { return vertexAt(spoke, distance); });
+    contour.extend(mesh, [&](const Spoke& spoke) { return vertexAt(spoke, distance); });
   }
   cutToFill(mesh);
   painter_.fill(mesh, blend_);
