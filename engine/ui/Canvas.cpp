@@ -108,14 +108,19 @@ std::optional<Rect> hiddenBy(const Visit& visit) {
   if (image->sprite && !image->sprite.opaque()) return std::nullopt;
   const std::optional<Rect> face = image->opaqueArea(placed.rect);
   if (!face) return std::nullopt;
-  // A pixel that the edge crosses may let some of what lies behind show.
-  const Rect hidden = onScreen(placed, *face).grown(Vec2{-1}).intersection(placed.context.clip);
+  // A pixel that a smooth edge crosses may let some of what lies behind show. A picture on a rectangle has
+  // hard edges, which paint a pixel wholly or not at all.
+  const float edge = image->sprite && image->radius <= 0 ? 0 : 1;
+  const Rect hidden = onScreen(placed, *face).grown(Vec2{-edge}).intersection(placed.context.clip);
   return hidden.empty() ? std::nullopt : std::optional{hidden};
 }
 
+/// Allows for the rounding of a rectangle that was carried to the screen.
 bool within(const Rect& inner, const Rect& outer) {
-  return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
-         inner.max.y <= outer.max.y;
+  constexpr float rounding = 0.01f;
+  const Rect room = outer.grown(Vec2{rounding});
+  return inner.min.x >= room.min.x && inner.min.y >= room.min.y && inner.max.x <= room.max.x &&
+         inner.max.y <= room.max.y;
 }
 
 /// A translucent plain rectangle over the whole screen, as a dialog puts in front of the scene that it dims.

@@ -172,9 +172,16 @@ TEST_F(DrawTest, HidesWhatAnOpaqueShapeOrPhotographCoversWhollyAndNothingElse) {
   offscreen.draw();
   EXPECT_EQ(offscreen.drawCalls(), 1);
   front.sprite = Sprite{"bg_image/UI1"};
+  front.fit = Image::Fit::Cover;
   front.radius = 0;
   offscreen.draw();
   EXPECT_EQ(offscreen.drawCalls(), 1);
+  front.node().setSize(canvas().size());  // To the very edges of the screen.
+  covered.node().setSize(canvas().size());
+  offscreen.draw();
+  EXPECT_EQ(offscreen.drawCalls(), 1);
+  front.node().setSize({400, 400});
+  covered.node().setSize({40, 40});
   front.sprite = {};
   front.radius = 40;
 
