@@ -2,6 +2,9 @@
 
 #include "app/Options.h"
 #include "engine/core/World.h"
+#include "engine/device/Files.h"
+#include "engine/device/Json.h"
+#include "engine/device/SetAside.h"
 #include "services/Analytics.h"
 #include "services/Faults.h"
 #include "services/Settings.h"
@@ -27,14 +30,38 @@ namespace {
 namespace fs = std::filesystem;
 using engine::world;
 
-/// Copies the shipped files that the folder lacks. Those it has may have been edited, and stay.
+/// Whether a copy of the shipped file has been cut short or emptied, as a full disk or a crash leaves it. An
+/// edited one is left alone as long as it still reads as what was shipped.
+bool isSpoilt(std::string_view shipped, const std::optional<std::string>& copy) {
+  if (!copy || copy->empty()) return true;
+  const auto original = engine::json::Value::parse(shipped);
+  if (!original) return false;
+  const auto document = engine::json::Value::parse(*copy);
+  return !document || (original->isObject() && !document->isObject());
+}
+
+/// Copies a shipped file that the folder lacks, or whose copy is spoilt: that one is moved aside first. Those
+/// that it has may have been edited, and stay.
+void stockFile(const fs::path& shipped, const fs::path& target) {
+  const std::optional<std::string> original = engine::readFile(shipped);
+  if (!original)
+    throw fs::filesystem_error("cannot read", shipped, std::make_error_code(std::errc::io_error));
+  if (fs::exists(target)) {
+    if (!isSpoilt(*original, engine::readFile(target))) return;
+    engine::log::warn("{} was damaged and is shipped afresh; the damaged one is kept as {}",
+                      target.filename().native(), engine::moveFileAside(target).filename().native());
+  }
+  engine::writeFileAtomically(target, *original);
+}
+
 void stockFolder(const fs::path& folder) {
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (!error)
-    fs::copy(world().resources.root() / "services", folder,
-             fs::copy_options::recursive | fs::copy_options::skip_existing, error);
-  if (error) engine::log::warn("The services folder could not be set up: {}", error.message());
+  const fs::path shipped = world().resources.root() / "services";
+  try {
+    for (const auto& entry : fs::recursive_directory_iterator(shipped))
+      if (entry.is_regular_file()) stockFile(entry.path(), folder / entry.path().lexically_relative(shipped));
+  } catch (const fs::filesystem_error& error) {
+    engine::log::warn("The services folder could not be set up: {}", error.code().message());
+  }
 }
 
 void configure(const Options& options) {

@@ -17,7 +17,13 @@ engine::World::Exit play(const Options& options) {
   const auto world = app::makeWorld(options, window.screenPixels());
   window.setIcon(engine::Sprite("art/app_icon"));
   window.run(*world);
-  world->quit();
+  // Progress that cannot be written is worth a wait: the game stays, and says why, until the write succeeds
+  // or the player closes it once more.
+  if (!world->quit() && world->exitRequested() == engine::World::Exit::Quit) {
+    world->stayUntilSaved();
+    window.run(*world);
+    world->quit();
+  }
   return world->exitRequested();
 }
 

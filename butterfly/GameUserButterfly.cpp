@@ -3,6 +3,7 @@
 #include "butterfly/dialogs/UIActivityNewPupa.h"
 #include "foundation/Analytics.h"
 #include "foundation/GameUser.h"
+#include "foundation/player/RecordDates.h"
 #include "online/FirebaseManager.h"
 #include "shell/UIControl.h"
 
@@ -17,12 +18,22 @@ int drawKind(int hatchedSoFar) {
   return world().random.range(first, first + butterflies::kindsPerPupaType);
 }
 
+/// Kept beside the record, which holds only the days of the month of a run.
+constexpr std::string_view runEndName = "butterflyRunEnd";
+
+/// The end of the run whose marks the record holds, if it is known.
+std::optional<engine::DateTime> storedRunEnd(const GameUser& player) {
+  const auto end = RecordDates::dateOf(runEndName);
+  if (!end || !holds(player.NewActivitySaveDay, end->day)) return std::nullopt;
+  return end;
+}
+
 void beginRun(GameUser& player, std::vector<int> marks) {
-  // A board saved before the run has no pupas on it.
-  player.haveData = false;
+  // A board saved before the run is kept; the game screen gives it its pupas.
   player.clearActivityData();
   player.NewActivitySaveDay = std::move(marks);
   player.checkOpenActivityIndex();
+  RecordDates::keep(runEndName, player.activityEndTime);
   GameUser::Save();
 }
 
@@ -30,19 +41,25 @@ void beginRun(GameUser& player, std::vector<int> marks) {
 
 bool GameUser::checkButterflyEvent() {
   if (levelProcress < butterflyLockIndex || !FirebaseManager::Instance().isactivity) return false;
-  const engine::DateTime today = world().clock.now().date();
+  const engine::DateTime now = world().clock.now();
+  const engine::DateTime today = now.date();
+  // Only a clock that has passed the end of the run ends it: one that was put back leaves the run as it is.
+  const auto runEnd = storedRunEnd(*this);
+  const bool runGoesOn = runEnd && now < *runEnd;
   if (!butterflies::isEventDay(today)) {
-    clearActivityData();
+    if (!runGoesOn) clearActivityData();
     return false;
   }
 
   ui().uIButterfly->updateTreeData(TreeLevel, forestTreelevel, gardenTreeLevel, true);
   activityEndTime = today.addDays(butterflies::closingWeekday - today.weekday());
-  // A run is known by the days of the month that follow its first.
+  // A record from before the ends were kept knows its run by the days of the month that follow its first.
   std::vector<int> marks;
   for (engine::DateTime day = activityEndTime; day > today; day = day.addDays(-1)) marks.push_back(day.day);
-  if (!std::ranges::all_of(marks, [this](int mark) { return holds(NewActivitySaveDay, mark); }))
-    beginRun(*this, std::move(marks));
+  const bool marked =
+      std::ranges::all_of(marks, [this](int mark) { return holds(NewActivitySaveDay, mark); });
+  if (runEnd ? !runGoesOn : !marked) beginRun(*this, std::move(marks));
+  else if (!runEnd) RecordDates::keep(runEndName, activityEndTime);
   return true;
 }
 
@@ -51,6 +68,7 @@ void GameUser::clearActivityData() {
   InActivityCollectPupa = 0;
   ActivityCollectButterfly = 0;
   pupaList.clear();
+  pupaPlaced = -1;
   NewActivitySaveDay.clear();
   Save();
 }

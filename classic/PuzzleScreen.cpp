@@ -63,12 +63,23 @@ bool PuzzleScreen::takesSwipes() const {
 void PuzzleScreen::OnTouched(TouchBase::TouchBaseType type, Vec2 pixel) {
   // Not every dialog is on the UI stack, and a press on one must not reach the letters behind it.
   if (type == TouchBase::TouchBegan) pressedElsewhere_ = coveredAt(pixel);
-  if (!takesSwipes() || pressedElsewhere_) return;
+  if (!takesSwipes() || pressedElsewhere_) {
+    // Letters held when another screen came up are let go: their word was not meant for it.
+    if (type == TouchBase::TouchFinished) letGo();
+    return;
+  }
   const Vec3 finger = ui().uiCanvas->screenToWorld(pixel);
   wheel->TouchPos->node().setPosition(finger);
   if (type == TouchBase::TouchMove) followFinger(finger);
   if (type == TouchBase::TouchFinished) wordSwiped(wheel->swipe.EndTouch());
   wheel->TouchPos->setActive(wheel->swipe.trailing());
+}
+
+void PuzzleScreen::letGo() {
+  if (wheel->swipe.letterNum() == 0) return;
+  wheel->swipe.EndTouch();
+  updateTipLetter();
+  wheel->TouchPos->setActive(false);
 }
 
 void PuzzleScreen::followFinger(Vec2 finger) {

@@ -127,6 +127,8 @@ class PuzzleScreen : public VelmoraGame::UIDialog {
  private:
   void OnTouched(TouchBase::TouchBaseType type, Vec2 pixel);
   void followFinger(Vec2 finger);
+  /// Drops the letters selected, without a word check.
+  void letGo();
   void VictoryInit();
 
   std::string stackName_;

@@ -107,6 +107,9 @@ class GameUser {
   void resetPiggyBank();
   void PiggyBanLevelUp();
   void textPiggyTimeMoney();
+  /// The bank as the screens show it: its coins, or none while it is full and on sale. Showing a full bank
+  /// starts its sale, and a bank whose sale is over is emptied first.
+  std::optional<int> piggyBankShown();
   /// True once, for the level whose win unlocked the bank.
   bool isFirstShowPiggyBank(int level);
   bool PiggyBankShow(int level) const;

@@ -2,9 +2,9 @@
 
 #include "classic/game/UIGame.h"
 #include "meta/gifts/UIGiftNewhand.h"
+#include "meta/shop/PiggyBank.h"
 #include "meta/shop/UIShop.h"
 #include "online/FirebaseManager.h"
-#include "online/boards/FirebaseDatabaseManager.h"
 #include "online/cloud/FirebaseStorageManager.h"
 #include "online/race/SpellOutRobotManager.h"
 #include "quote/UIQuoteGame.h"
@@ -45,6 +45,8 @@ void refreshBoostersAfterShop() {
   };
 }
 
+bool piggySaleLapsed() { return UIControl::selfInstance() && ::piggySaleLapsed(); }
+
 void refreshCoinCounter() {
   if (UIControl::selfInstance()) ui().uITop->UpdateMoney();
 }
@@ -73,10 +75,6 @@ void addRaceScore(int gain) {
 
 void uploadProgress() {
   if (UIControl::selfInstance()) FirebaseStorageManager::Instance().ForceStoreUserMetaData();
-}
-
-void checkMonthlyRank() {
-  if (UIControl::selfInstance()) FirebaseDatabaseManager::Instance().checkRankAfterWin();
 }
 
 std::array<double, 5> topRevenueThresholds() {

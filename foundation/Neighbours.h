@@ -19,6 +19,10 @@ void showGift(int icon, const std::string& text, bool withCoin);
 /// If the shop is open over it, sets its booster buttons up again when the shop next closes.
 void refreshBoostersAfterShop();
 
+// The shop.
+/// The full piggy bank's sale is over, and its purchase is not under way.
+bool piggySaleLapsed();
+
 // The shell.
 void refreshCoinCounter();
 void flyNewPlayerGift();
@@ -32,7 +36,6 @@ void unlockQuoteChapter();
 // Online services.
 void addRaceScore(int gain);
 void uploadProgress();
-void checkMonthlyRank();
 /// The day's ad revenue that puts a player in the top 10, 20, 30, 40 and 50 percent; 0 while unknown.
 std::array<double, 5> topRevenueThresholds();
 

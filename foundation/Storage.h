@@ -13,7 +13,8 @@ inline constexpr std::string_view playerRecord = "useInfo";
 std::string ReadConfig(std::string_view type, std::string_view defaultValue);
 /// Text and check value reach the disk together, with the store's next write.
 void WriteConfig(std::string_view type, std::string_view value);
-/// Copies the stored text to "key_<type>_refused", where the next write cannot replace it.
+/// Copies the stored text to "key_<type>_refused" (or a numbered key beside it, see `engine::setAsideText`),
+/// where the next write cannot replace it.
 void setAside(std::string_view type);
 /// The result puts text and check value back as they are stored now, or removes them if there are none.
 std::function<void()> restorePoint(std::string_view type);

@@ -54,6 +54,13 @@ void beginMonth(GameUser& player, std::string month) {
   GameUser::Save();
 }
 
+/// Whether the month or day `stamp` comes after the one stored. A stored text that names none is any other.
+bool comesAfter(const std::string& stamp, const std::string& stored) {
+  const auto seen = readStamp(stored);
+  if (!seen) return stamp != stored;
+  return readStamp(stamp) > seen;
+}
+
 void countLoginDay(GameUser& player) {
   ++player.loginDaysAccum;
   for (const LoginMilestone& milestone : loginMilestones) {
@@ -80,8 +87,10 @@ std::string UIControl::GetCountryNameWithISOCode(std::string_view code) {
 void UIControl::MonthAccumCheck() {
   GameUser& player = user();
   const engine::DateTime now = world().clock.now();
-  if (player.lastLoginMonth != monthStamp(now)) beginMonth(player, monthStamp(now));
-  if (player.latestLoginDate == dayStamp(now)) return;
+  // A clock that was put back begins no month and no login day: they begin once it has passed the last one
+  // seen.
+  if (comesAfter(monthStamp(now), player.lastLoginMonth)) beginMonth(player, monthStamp(now));
+  if (!comesAfter(dayStamp(now), player.latestLoginDate)) return;
   player.latestLoginDate = dayStamp(now);
   if (player.newerThan146) countLoginDay(player);
   GameUser::Save();

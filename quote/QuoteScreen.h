@@ -125,6 +125,8 @@ class QuoteScreen : public VelmoraGame::UIDialog {
   void OnTouched(TouchBase::TouchBaseType type, Vec2 pixel);
   void HoldTouch(Vec2 finger);
   void EndTouch();
+  /// Drops the letters selected, without an answer check.
+  void letGo();
   void FindAnswer(const std::string& word);
   void SetSelectTxtCharPos();
   Routine DoTextFly(Callback landed);

@@ -14,7 +14,11 @@ bool QuoteScreen::takesSwipes() const { return gameState == PLAY && ui().UIStack
 
 void QuoteScreen::OnTouched(TouchBase::TouchBaseType type, Vec2 pixel) {
   if (type == TouchBase::TouchBegan) pressCounts_ = takesSwipes() && !touchBase->coveredAt(pixel);
-  if (!pressCounts_ || !takesSwipes()) return;
+  if (!pressCounts_ || !takesSwipes()) {
+    // Letters held when another screen came up are let go: their word was not meant for it.
+    if (type == TouchBase::TouchFinished) letGo();
+    return;
+  }
   const Vec3 finger = ui().quoteCanvas->screenToWorld(pixel);
   touchPoint->node().setPosition(finger);
   if (type == TouchBase::TouchMove) HoldTouch(finger);
@@ -32,6 +36,13 @@ void QuoteScreen::UpdateTipLetter() { preview->show(swipe_.touchText()); }
 
 void QuoteScreen::EndTouch() {
   if (swipe_.letterNum() > 0) FindAnswer(swipe_.EndTouch());
+}
+
+void QuoteScreen::letGo() {
+  if (swipe_.letterNum() == 0) return;
+  swipe_.EndTouch();
+  UpdateTipLetter();
+  touchPoint->setActive(false);
 }
 
 void QuoteScreen::FindAnswer(const std::string& word) {

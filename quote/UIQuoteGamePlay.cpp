@@ -81,6 +81,7 @@ void UIQuoteGame::flyHint(Text& letter) {
   HintParticle->setActive(true);
   HintParticleAnim->setTrigger("Idle");
   tween::path(*HintParticle, Belizer::GetBeizerList(start, {target.x, start.y, start.z}, target, 20), 0.6f)
+      .ease(Ease::Linear)
       .onComplete([this, &letter] {
         playSound(GameMusic::HINT_THUNDER);
         HintParticle->setActive(false);
@@ -102,6 +103,8 @@ void UIQuoteGame::GameWin() {
   ADsShowJudge();
   reportVictory();
   advanceProgress();
+  // A coin for each blank, paid with the win: the game may close before their flights land.
+  for (std::size_t blank = 0; blank < blanks().size(); ++blank) user().addMoney(1);
   // Last, since it may upload the progress.
   user().quotePassLevel(_isInOldLevel);
 }

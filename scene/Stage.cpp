@@ -21,7 +21,8 @@ Stage::Stage(Node& root)
       quote(addCanvas(root, "quoteCanvas")),
       main(addCanvas(root, "mainCanvas")),
       butterflyUi(addCanvas(root, "butterflyCanvas")),
-      serviceSheets(addCanvas(root, "serviceCanvas", {.foreign = true})) {
+      serviceSheets(addCanvas(root, "serviceCanvas", {.foreign = true})),
+      notices(addCanvas(root, "noticeCanvas")) {
   for (int i = 0; i < static_cast<int>(Layer::Count); ++i)
     layers_.push_back(&kit::sheet(main.node(), fmt::format("layer{}", i)));
 }

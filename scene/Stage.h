@@ -53,6 +53,8 @@ struct Stage {
   Canvas& butterflyUi;
   /// For what outside services show: purchase sheets, logins, ads.
   Canvas& serviceSheets;
+  /// For what must be seen in front of everything else, as that progress cannot be saved.
+  Canvas& notices;
 
  private:
   std::vector<Node*> layers_;

@@ -9,7 +9,8 @@ class Platform {
  public:
   virtual ~Platform() = default;
 
-  /// Hands an http, https, mailto or market address to the application for it. Any other is refused.
+  /// Hands an http, https or market address to the application for it. Any other is refused, since an
+  /// address may come from outside.
   virtual bool openAddress(std::string_view address) = 0;
   virtual std::vector<std::string> installedPackages() const = 0;
   /// Calls the game's native helper: "Init", "GotoEmail" with the body, "RestartApp" or

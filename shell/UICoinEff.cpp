@@ -138,8 +138,7 @@ void UICoinEff::flyQuoteCoin(Node& coin, float duration, float delay, Callback a
       .delay(delay)
       .ease(Ease::InOutSine)
       .onComplete([&coin, arrived] {
-        user().addMoney(1);
-        ui().uITop->UpdateMoney();
+        ui().uITop->UpdateSpecialCoinMoney();
         returnToPool(coin);
         notify(arrived);
       });

@@ -51,6 +51,7 @@ class UICoinEff : public Component {
   void creVictoryPupaFly(Vec3 starPos, Vec3 endPos, bool isStar, float delayTimes, int type = 0,
                          int index = 0, bool isEnd = false);
   void CreExtraFly(Vec3 starPos, float time, float delayTime, int index = 0);
+  /// One coin of a quote win, credited before it flies; the counter shows it when it lands.
   void CreQuoteCoinFly(Vec3 startPos, float dua, float delay, Callback callBack);
 
  protected:

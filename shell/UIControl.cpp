@@ -4,6 +4,7 @@
 
 #include "foundation/GameUser.h"
 #include "foundation/analytics/GAEvent.h"
+#include "foundation/player/RecordDates.h"
 #include "online/boards/LeadBoardData.h"
 #include "quote/QuoteLevelData.h"
 #include "shell/TitleLadder.h"
@@ -81,7 +82,9 @@ Sprite UIControl::GetGameThemeSmallImg(std::string_view name) const {
   return found == Sprites.end() ? Sprite{} : *found;
 }
 
-bool UIControl::isNewDay() { return world().clock.now().day != user().dailyGiftSaveDay; }
+bool UIControl::isNewDay() {
+  return RecordDates::isLaterDay("dailyGiftSaveDay", user().dailyGiftSaveDay, world().clock.now());
+}
 
 int UIControl::GetMinofList(const std::vector<int>& numbers) {
   return numbers.empty() ? 1'000'000'000 : std::ranges::min(numbers);

@@ -245,7 +245,7 @@ class UIControl : public Component {
   /// Empty for an unknown name.
   Sprite GetGameThemeSmallImg(std::string_view name) const;
 
-  /// Whether the daily gift was last collected on another day of the month.
+  /// Whether today is a later day than the one on which the daily gift was last collected.
   static bool isNewDay();
   /// A billion for an empty list.
   static int GetMinofList(const std::vector<int>& numbers);

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "butterfly/UIButterfly.h"
 #include "butterfly/album/UIBurtterflyMap.h"
 #include "butterfly/dialogs/UIActivityMapInfo.h"
@@ -13,19 +15,47 @@
 #include "shell/UIControl.h"
 #include "shell/UITips.h"
 
+namespace {
+
+struct BackAction {
+  UIDialog* screen;
+  Callback act;
+};
+
+BackAction closing(UIDialog* screen) {
+  return {screen, [screen] { screen->Close(); }};
+}
+
+/// Whether another dialog is drawn over the screen. It may keep no name on the stack, or have opened before
+/// the screen and still lie in front of it; either way the key is not the screen's, since the player cannot
+/// see it.
+bool covered(const UIDialog& screen) {
+  const Node& node = screen.node();
+  const Node* hit = engine::hitCanvases(node.toScreen(node.rect().centre()));
+  if (!hit || hit->isWithin(node)) return false;
+  const DialogBase* cover = hit->getAbove<DialogBase>();
+  return cover && !node.isWithin(cover->node());
+}
+
+}  // namespace
+
 void UIControl::pressBack() {
-  const std::string top = UIStack.top();
-  if (top == "UIOptions") uIOptions->btnCloseClick();
-  else if (top == "UIShop") uIShop->btnCloseShow();
-  else if (top == "UIExtraWords") uIExtraWords->btnCloseShow();
-  else if (top == "UITips") uITips->btnCloseShow();
-  else if (top == "UILevel") uILevel->btnCloseClick();
-  else if (top == "UIButterfly") uIButterfly->btnBackClick();
-  else if (top == "UINet") uINet->Close();
-  else if (top == "uIDictionary") uIDictionary->Close();
-  else if (top == "uIAcademicTitle") uIAcademicTitle->Close();
-  else if (top == "UIPiggyBank") uIPiggyBank->Close();
-  else if (top == "uIBurtterflyMap") uIBurtterflyMap->Close();
-  else if (top == "uIActivityMapInfo") uIActivityMapInfo->Close();
-  else if (top == "uIActivityEntry") uIActivityEntry->Close();
+  const std::map<std::string, BackAction, std::less<>> actions{
+      {"UIOptions", {uIOptions, [this] { uIOptions->btnCloseClick(); }}},
+      {"UIShop", {uIShop, [this] { uIShop->btnCloseShow(); }}},
+      {"UIExtraWords", {uIExtraWords, [this] { uIExtraWords->btnCloseShow(); }}},
+      {"UITips", {uITips, [this] { uITips->btnCloseShow(); }}},
+      {"UILevel", {uILevel, [this] { uILevel->btnCloseClick(); }}},
+      {"UIButterfly", {uIButterfly, [this] { uIButterfly->btnBackClick(); }}},
+      {"UINet", closing(uINet)},
+      {"uIDictionary", closing(uIDictionary)},
+      {"uIAcademicTitle", closing(uIAcademicTitle)},
+      {"UIPiggyBank", closing(uIPiggyBank)},
+      {"uIBurtterflyMap", closing(uIBurtterflyMap)},
+      {"uIActivityMapInfo", closing(uIActivityMapInfo)},
+      {"uIActivityEntry", closing(uIActivityEntry)},
+  };
+  const auto found = actions.find(UIStack.top());
+  if (found == actions.end() || covered(*found->second.screen)) return;
+  notify(found->second.act);
 }

@@ -87,8 +87,12 @@ void UITop::refreshColor(Color color) {
 
 void UITop::btnShopClick() {
   UIControl& root = ui();
-  for (const auto* busy : {"UIShop", "UIFreeCoins", "UIGiftVideoCoin", "uIPayResult"})
+  for (const auto* busy : {"UIShop", "UIFreeCoins", "UIGiftVideoCoin"})
     if (root.UIStack.isTop(busy)) return;
+  // The bar lies over these, at least while their coins fly, and the shop would open behind them. A result
+  // announced at the start lies under the home screen's name.
+  for (const auto* waiting : {"uIPayResult", "UIGiftNewhand", "UIFBLogin"})
+    if (root.UIStack.contains(waiting)) return;
 
   playSound(GameMusic::BTN_CLICK);
   root.uIShop->Show();

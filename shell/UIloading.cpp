@@ -18,14 +18,12 @@ namespace {
 void openTutorial() {
   UIControl& root = ui();
   user().saveGAday();
-  root.uITop->topTotop(UITop::tutorialPlace);
   root.gameMap->returnLevlInfo(user().levelProcress);
   root.uITheme->Show();
   root.uITheme->Init(root.useImagePath, root.useImageNextPath, root.useParticcaleName);
-  root.uIGameGuide->Show();
   VelmoraGame::GameMusic::Instance().PlayMusic(true);
   playSound(GameMusic::BTN_STAR);
-  root.uIGameGuide->startRoutine(root.uIGameGuide->InitNewGame());
+  root.uIGameGuide->open();
 }
 
 void openHome() {
@@ -45,11 +43,11 @@ void handOverToPlay() {
   root.uICombo->Show();
   user().CheckSpellOutEvent();
   user().CheckQuoteUnlockChapter();
-  if (user().needGuide && user().levelProcress == 0) openTutorial();
+  if (UIGameGuide::isDue()) openTutorial();
   else openHome();
   root.starSendTag();
   root.uITop->comeBack();
-  root.uIGame->PigMoney->text = std::to_string(user().piggyBankMoney);
+  root.uIGame->showPigMoney(user().piggyBankMoney, std::to_string(user().piggyBankMoney));
   countLogin();
 }
 

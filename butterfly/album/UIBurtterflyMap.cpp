@@ -54,6 +54,7 @@ void UIBurtterflyMap::showKinds(int scene, const std::vector<int>& owned) {
     mapImg[kind]->show(scene, kind);
     mapSampleName[kind]->text = butterflies::nameOf(scene, kind);
     unlockImgs[kind]->setActive(holds(owned, kind));
+    lockImgs[kind]->setActive(!holds(owned, kind));
   }
 }
 

@@ -30,7 +30,8 @@ class UIBurtterflyMap : public StackedDialog {
   // By kind.
   std::array<ButterflyFigure*, butterflies::kinds> mapImg{};
   std::array<Text*, butterflies::kinds> mapSampleName{};
-  std::array<Node*, butterflies::kinds> unlockImgs{};
+  std::array<Node*, butterflies::kinds> unlockImgs{};  ///< The mark of a kind that the scene holds.
+  std::array<Node*, butterflies::kinds> lockImgs{};    ///< The mark of one still to be found.
 
   std::vector<Butterfly_Card*> cards;
 

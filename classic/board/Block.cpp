@@ -198,6 +198,7 @@ void Block::crePromoteColorTween(float delay, bool playTween) {
 
   setAnswer();
   alreadySpecial();
+  completeMateria->setActive(true);
   tween::color(*Bg, colors_.completeColor, tweenTime)
       .delay(delay)
       .onStart([this] { swellLetter(); })
@@ -207,10 +208,11 @@ void Block::crePromoteColorTween(float delay, bool playTween) {
 }
 
 void Block::swellLetter() {
-  completeMateria->setActive(true);
   tween::scale(Answer->node(), Vec3{testBigScale, testBigScale, 1}, textTweenTime);
-  tween::color(*Answer, colors_.completeColor, textTweenTime);
-  tween::color(*Answer, colors_.textCompleteColor, answerScaleTime).delay(textTweenColor);
+  tween::sequence(*Answer)
+      .append(tween::color(*Answer, colors_.completeColor, textTweenTime))
+      .wait(textTweenColor)
+      .append(tween::color(*Answer, colors_.textCompleteColor, answerScaleTime));
 }
 
 void Block::GuideChange(bool animate) {

@@ -6,14 +6,25 @@
 
 class DicScrollRect;
 
-/// One page of the dictionary: a word above its definition, which scrolls when it is long.
+/// One page of the dictionary: a word above its definition. A long definition is set smaller, and one too
+/// long for the page at the smallest size scrolls.
 class UIDictionaryItem : public Component {
  public:
   Text* info = nullptr;
   Node* textRect = nullptr;  ///< The content of the page's scroll view.
   DicScrollRect* dicScrollRect = nullptr;
+  /// A picture at the foot of the page, from the bottom of the view up to `pictureTop`. The text keeps clear
+  /// of it, and it gives way to a definition that needs the whole page.
+  Node* picture = nullptr;
+  float pictureTop = 0;
+  float largestSize = 60;
+  float smallestSize = 44;
 
   std::string word;
 
   void Init(const std::string& definition, std::string headword);
+
+ private:
+  /// Sets the largest size at which the text fits that height, and tells whether one does.
+  bool fitInto(float height);
 };

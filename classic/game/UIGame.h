@@ -93,6 +93,8 @@ class UIGame : public PuzzleScreen {
   Button* btnPiggBank = nullptr;
   Animator* PigAni = nullptr;
   Text* PigMoney = nullptr;
+  /// The coins that `PigMoney` shows; none while it shows "FULL".
+  std::optional<int> pigMoneyShown;
   Node* PiggyCoinObj = nullptr;
   Image* piggyImage = nullptr;
   PiggySprites pigs;
@@ -150,6 +152,7 @@ class UIGame : public PuzzleScreen {
 
   // The piggy bank.
   void refreshPiggyBank();
+  void showPigMoney(std::optional<int> coins, std::string text);
   void checkPigBank() override;
   void starCollectPig();
 

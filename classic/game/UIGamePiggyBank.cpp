@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "classic/game/UIGame.h"
-#include "engine/device/Strings.h"
 #include "foundation/Belizer.h"
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
@@ -18,19 +17,24 @@ constexpr float coinFlight = 0.4f;
 constexpr int settlingCoin = 7;
 
 Tween flyAlong(Node& coin, Vec3 from, const UIGame::CoinPath& path, int points, float duration) {
-  return tween::path(
-      coin, Belizer::GetBeizerList(from, path.control->position(), path.end->position(), points), duration);
+  return tween::path(coin,
+                     Belizer::GetBeizerList(from, path.control->position(), path.end->position(), points),
+                     duration)
+      .ease(Ease::Linear);
 }
 
 }  // namespace
 
 void UIGame::updatePiggyBankText() {
-  GameUser& player = user();
-  if (player.CheckBankIsFull() && piggySaleLapsed()) player.resetPiggyBank();
-  const bool full = player.piggyBankMoney >= player.piggyBankMaxValue;
-  PigMoney->text = full ? "FULL" : fmt::format("   {}", player.piggyBankMoney);
-  PiggyCoinObj->setActive(!full);
-  piggyImage->sprite = pigs.pick(full);
+  const std::optional<int> coins = user().piggyBankShown();
+  showPigMoney(coins, piggyBankLabel(coins));
+  PiggyCoinObj->setActive(coins.has_value());
+  piggyImage->sprite = pigs.pick(!coins);
+}
+
+void UIGame::showPigMoney(std::optional<int> coins, std::string text) {
+  pigMoneyShown = coins;
+  PigMoney->text = std::move(text);
 }
 
 void UIGame::refreshPiggyBank() {
@@ -57,10 +61,9 @@ void UIGame::starCollectPig() {
 }
 
 void UIGame::CreGoldMove() {
-  // "FULL" reads as no number.
-  const int shownAmount = engine::parseInt(PigMoney->text).value_or(9999);
+  const bool intoThePig = pigMoneyShown && *pigMoneyShown < user().piggyBankMaxValue;
   for (int index = 0; index < std::ssize(PigGold); ++index) {
-    if (shownAmount < user().piggyBankMaxValue) dropCoinIntoPig(index, shownAmount);
+    if (intoThePig) dropCoinIntoPig(index, *pigMoneyShown);
     else bounceCoinOffPig(index);
   }
 }
@@ -116,8 +119,9 @@ void UIGame::PigShowck() { PigAni->setTrigger("pigBig"); }
 
 void UIGame::countUpPiggy(int from) {
   const auto show = [this](float amount) {
-    const std::string digits = std::to_string(static_cast<int>(amount));
-    PigMoney->text = std::string(std::max(7 - std::ssize(digits), std::ptrdiff_t{3}), ' ') + digits;
+    const int coins = static_cast<int>(amount);
+    const std::string digits = std::to_string(coins);
+    showPigMoney(coins, std::string(std::max(7 - std::ssize(digits), std::ptrdiff_t{3}), ' ') + digits);
   };
   tween::value(*this, static_cast<float>(from), static_cast<float>(user().piggyBankMoney), 0.8f, show)
       .onComplete([this] { updatePiggyBankText(); });

@@ -65,26 +65,35 @@ void UIGame::setAnswerToDic() {
 }
 
 void UIGame::InitActivityBlock() {
-  std::vector<int>& pupaList = user().pupaList;
-  pupaNum = pupasFor(returnAnswerCount());
-  if (!user().haveData) placeNewPupas();
-  std::erase_if(pupaList, [this](int index) { return !board->cell(index); });
-  for (const int index : pupaList) board->cell(index)->InitACtivity(pupaType);
+  GameUser& player = user();
+  // A record from before the count was kept still lists the pupas that it placed.
+  if (player.pupaPlaced < 0 && player.pupaList.empty()) placeNewPupas();
+  pupaNum = player.pupaPlaced >= 0 ? player.pupaPlaced : pupasFor(returnAnswerCount());
+  std::erase_if(player.pupaList, [this](int index) { return !board->cell(index); });
+  for (const int index : player.pupaList) board->cell(index)->InitACtivity(pupaType);
 }
 
+// The board may be one saved before the run began: its pupas go only on cells still to be found.
 void UIGame::placeNewPupas() {
   std::vector<std::vector<Block*>> words = board->useBlocks;
   const auto holdsCoin = [](const auto& cells) { return std::ranges::any_of(cells, &Block::specialBlock); };
   const auto lastWithCoin = std::find_if(words.rbegin(), words.rend(), holdsCoin);
   if (lastWithCoin != words.rend()) words.erase(std::next(lastWithCoin).base());
+  std::erase_if(words, [](const auto& cells) { return std::ranges::all_of(cells, &Block::holdsLetter); });
 
+  GameUser& player = user();
+  const int due = pupasFor(returnAnswerCount());
   world().random.shuffle(words);
-  if (std::ssize(words) > pupaNum) words.resize(pupaNum);
+  if (std::ssize(words) > due) words.resize(due);
   for (std::vector<Block*>& cells : words) {
-    std::erase_if(cells, [](const Block* cell) { return cell->repeatBlock != nullptr; });
-    if (!cells.empty()) user().pupaList.push_back(world().random.pick(cells)->Index);
+    std::erase_if(cells,
+                  [](const Block* cell) { return cell->repeatBlock != nullptr || cell->holdsLetter(); });
+    if (!cells.empty()) player.pupaList.push_back(world().random.pick(cells)->Index);
   }
-  pupaNum = static_cast<int>(user().pupaList.size());
+  player.pupaPlaced = static_cast<int>(player.pupaList.size());
+  // Kept with the board, so that the pupas are where they were when the level is entered again.
+  player.haveData = true;
+  GameUser::Save();
 }
 
 void UIGame::updateActivity() {

@@ -28,6 +28,14 @@ LetterWheel::Shape wheelShape(int letterCount) {
 
 }  // namespace
 
+bool UIGameGuide::isDue() { return user().needGuide && user().levelProcress == 0; }
+
+void UIGameGuide::open() {
+  ui().uITop->topTotop(UITop::tutorialPlace);
+  Show();
+  startRoutine(InitNewGame());
+}
+
 void UIGameGuide::BeforeShow() {
   PuzzleScreen::BeforeShow();
   btnExtra->setActive(false);

@@ -20,12 +20,17 @@ class UIGameGuide : public PuzzleScreen {
 
   UIGameGuide() : PuzzleScreen(stackName) {}
 
+  /// Whether the player's next level is the first one, still to be played here.
+  static bool isDue();
+
   Image* guideMask = nullptr;  ///< Among the cells: it dims those that come before it.
   Bubble GameGuide;            ///< For the first word.
   Bubble GameGuide2;
   Node* btnExtra = nullptr;
   Text* extraText = nullptr;
 
+  /// Shows the screen and plays the first level from its start.
+  void open();
   void Init(int process) override;
   void btnNextClick() override;
   void btnBackClick() override;

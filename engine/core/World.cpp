@@ -72,6 +72,7 @@ void World::frame(float realSeconds, const Callback& draw) {
   freeDestroyedNodes();
   dropDeadComponents();
   endFrame();
+  if (stayingUntilSaved_ && !store.failing()) requestExit(Exit::Quit);
 }
 
 void World::advanceTime(float realSeconds) {
@@ -88,10 +89,16 @@ void World::setPaused(bool paused) {
   suspend(paused);
 }
 
-void World::quit() {
+bool World::quit() {
   setPaused(true);
   forEachLive([](Component& component) { component.onQuit(); });
-  store.flush();
+  return store.flush();
+}
+
+void World::stayUntilSaved() {
+  stayingUntilSaved_ = true;
+  exit_ = Exit::None;
+  setPaused(false);
 }
 
 void World::post(const Tracked& owner, Callback completion, float delay) {

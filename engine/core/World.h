@@ -48,8 +48,13 @@ class World final : public Device, public Tracked {
   void frame(float realSeconds, const Callback& draw = {});
   /// Tells the components, then writes the store out.
   void setPaused(bool paused);
-  /// Pauses, tells the components, and writes the store out. The last call before destruction.
-  void quit();
+  /// Pauses, tells the components, and writes the store out. The last call before destruction, unless the
+  /// store could not be written: then it returns false, and the run may go on (see `stayUntilSaved`).
+  bool quit();
+  /// Takes back a quit whose write failed: the run goes on until a write succeeds, or the exit is asked
+  /// again.
+  void stayUntilSaved();
+  bool stayingUntilSaved() const { return stayingUntilSaved_; }
   /// Asks whoever runs the frames to end the run after this one.
   void requestExit(Exit how) { exit_ = how; }
   Exit exitRequested() const { return exit_; }
@@ -117,6 +122,7 @@ class World final : public Device, public Tracked {
   std::vector<std::shared_ptr<void>> kept_;
   std::uint64_t phase_ = 0;
   bool paused_ = false;
+  bool stayingUntilSaved_ = false;
   Exit exit_ = Exit::None;
 };
 

@@ -26,7 +26,8 @@ Resources::Resources(fs::path root) : root_(std::move(root)) {
 fs::path Resources::ofThisProgram() {
   std::error_code ignored;
   const fs::path home = fs::read_symlink("/proc/self/exe", ignored).parent_path();
-  for (const char* place : {"resources", "../resources", "../share/lexmarrow"}) {
+  // Each build folder completes its own beside the programs; an installed game keeps them under share.
+  for (const char* place : {"resources", "../share/lexmarrow"}) {
     // The source tree has a folder of that name too; only a completed one holds the fonts.
     if (fs::is_directory(home / place / "fonts", ignored)) return (home / place).lexically_normal();
   }

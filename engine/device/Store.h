@@ -36,6 +36,8 @@ class Store {
   /// When this returns true, all changes so far would survive a power cut. A failure is logged and the write
   /// is tried again later; the file keeps its earlier contents meanwhile.
   bool flush();
+  /// Whether the latest write failed. The changes wait in memory meanwhile, for the next try.
+  bool failing() const { return failing_; }
   /// Ignores all later changes, so that nothing overwrites restored data before a restart.
   void seal() { sealed_ = true; }
   bool sealed() const { return sealed_; }

@@ -10,6 +10,7 @@
 
 #include "engine/device/Failure.h"
 #include "engine/device/Log.h"
+#include "engine/device/SetAside.h"
 
 namespace engine {
 namespace {
@@ -81,15 +82,9 @@ StoreFile::Values StoreFile::openAndRead() {
 
 void StoreFile::moveAside(const char* reason) {
   database_.reset();
-  std::string aside;
-  for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
-    aside = fmt::format("{}.unreadable-{}", path_.native(), number);
-  }
-  for (const char* part : {"-wal", "-shm", "-journal", ""}) {
-    if (fs::exists(path_.native() + part)) fs::rename(path_.native() + part, aside + part);
-  }
+  const fs::path aside = moveFileAside(path_, {"-wal", "-shm", "-journal"});
   log::warn("The saved data cannot be read ({}). It is kept as {}, and the game starts afresh.", reason,
-            aside);
+            aside.native());
 }
 
 void StoreFile::write(const std::set<std::string>& keys, const Values& values, bool durably) {

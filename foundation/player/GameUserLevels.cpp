@@ -124,7 +124,6 @@ void advance(GameUser& record) {
     std::tie(record.levelPage, record.levelPageItemIndex) = *place;
   earnBrilliance(record);
   record.countWinForUpload();
-  neighbours::checkMonthlyRank();
 }
 
 Vec2 giftBar(const GameUser& record) {
@@ -182,6 +181,7 @@ void GameUser::clearData() {
   saveTip.clear();
   Extra.clear();
   pupaList.clear();
+  pupaPlaced = -1;
 }
 
 void GameUser::addAnswerWord() {

@@ -1,4 +1,5 @@
 #include "foundation/GameUser.h"
+#include "foundation/Neighbours.h"
 #include "foundation/Saturating.h"
 #include "foundation/Utils.h"
 
@@ -35,6 +36,12 @@ void GameUser::PiggyBanLevelUp() {
   piggyBankMaxValue = 2000;
   piggyBankAddGole = testPiggyTime ? 125 : 100;
   Save();
+}
+
+std::optional<int> GameUser::piggyBankShown() {
+  if (CheckBankIsFull() && neighbours::piggySaleLapsed()) resetPiggyBank();
+  if (piggyBankMoney >= piggyBankMaxValue) return std::nullopt;
+  return piggyBankMoney;
 }
 
 void GameUser::textPiggyTimeMoney() {

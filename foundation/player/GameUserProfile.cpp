@@ -1,5 +1,6 @@
 #include "foundation/Analytics.h"
 #include "foundation/GameUser.h"
+#include "foundation/player/RecordDates.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void GameUser::saveGAday() {
 }
 
 void GameUser::saveDailyDay() {
-  dailyGiftSaveDay = world().clock.now().day;
+  RecordDates::markDay("dailyGiftSaveDay", dailyGiftSaveDay, world().clock.now());
   Save();
 }
 

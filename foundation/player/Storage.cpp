@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/device/Files.h"
+#include "engine/device/SetAside.h"
 #include "foundation/Engine.h"
 
 namespace Storage {
@@ -35,8 +36,8 @@ void WriteConfig(std::string_view type, std::string_view value) {
 void setAside(std::string_view type) {
   const std::string text = world().store.getString(keyOf(type));
   if (text.empty()) return;
-  engine::log::warn("The stored {} was refused; its text is kept as {}", type, keyOf(type, "_refused"));
-  world().store.setString(keyOf(type, "_refused"), text);
+  const std::string kept = engine::setAsideText(world().store, keyOf(type, "_refused"), text);
+  engine::log::warn("The stored {} was refused; its text is kept as {}", type, kept);
 }
 
 std::function<void()> restorePoint(std::string_view type) {

@@ -4,6 +4,7 @@
 #include "classic/game/UIGame.h"
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
+#include "foundation/player/RecordDates.h"
 #include "meta/mail/UIEmail.h"
 #include "shell/Avatars.h"
 #include "shell/UIControl.h"
@@ -15,9 +16,9 @@ namespace {
 constexpr float playAboveQuotes = 320;
 constexpr float playAlone = 160;
 
-void beginNewDay(int today) {
+void beginNewDay(const engine::DateTime& today) {
   GameUser& player = user();
-  player.nowDay = today;
+  RecordDates::markDay("nowDay", player.nowDay, today);
   player.nowDayLevel = 0;
   player.SpellWrongWord = 0;
   player.EvDCollectExtraWord = 0;
@@ -67,12 +68,11 @@ void UIHome::AfterClose() {
 
 void UIHome::Init() {
   const GameUser& player = user();
-  const bool shines = player.Brilliance > 0;
-  brillianceText->text = shines ? engine::withThousands(player.Brilliance) : "";
-  brillianceTitleText->text = shines ? "BRILLIANCE" : "";
-  brillianceTitle2Text->text = shines ? "" : "BRILLIANCE";
-  const int next = ui().gameMap->playable(player.levelProcress);
-  levelBtnText->text = next > 0 ? fmt::format("LEVEL {}", next + 1) : "LEVEL";
+  // A new player sees the numbers too: brilliance 0 and the first level.
+  brillianceText->text = engine::withThousands(std::max(player.Brilliance, 0));
+  brillianceTitleText->text = "BRILLIANCE";
+  brillianceTitle2Text->text = "";
+  levelBtnText->text = fmt::format("LEVEL {}", ui().gameMap->playable(player.levelProcress) + 1);
   pvpObj->setActive(player.isInChampionshipSpellOut);
 }
 
@@ -81,12 +81,11 @@ void UIHome::refreshPiggyBank() {
   pinggyBankObj->setActive(player.ShowPiggyBank);
   if (!player.ShowPiggyBank) return;
 
-  if (player.CheckBankIsFull() && piggySaleLapsed()) player.resetPiggyBank();
-  const bool full = player.piggyBankMoney >= player.piggyBankMaxValue;
-  piggyBankCoin->setActive(!full);
-  piggyBankText->text = full ? "FULL" : fmt::format("   {}", player.piggyBankMoney);
-  piggyAni->setTrigger(full ? "pigHalt" : "pigNormal");
-  piggyImage->sprite = pigs.pick(full);
+  const std::optional<int> coins = player.piggyBankShown();
+  piggyBankCoin->setActive(coins.has_value());
+  piggyBankText->text = piggyBankLabel(coins);
+  piggyAni->setTrigger(coins ? "pigNormal" : "pigHalt");
+  piggyImage->sprite = pigs.pick(!coins);
 }
 
 void UIHome::refreshAvatarImg() { avatarImg->sprite = avatarSprite(user().userPicture); }
@@ -109,9 +108,9 @@ void UIHome::showParticles(bool shown) {
 }
 
 void UIHome::checkDailyObj() {
-  const int today = world().clock.now().day;
+  const engine::DateTime today = world().clock.now();
   dailyObj->setActive(UIControl::isNewDay());
-  if (user().nowDay != today) beginNewDay(today);
+  if (RecordDates::isLaterDay("nowDay", user().nowDay, today)) beginNewDay(today);
 }
 
 void UIHome::checkAvatarAndRank() {

@@ -1,4 +1,5 @@
 #include "classic/game/UIGame.h"
+#include "classic/tutorial/UIGameGuide.h"
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
 #include "meta/gifts/UIDailyRewards.h"
@@ -27,6 +28,8 @@ void play(int level) {
   UIControl& root = ui();
   root.uITheme->Show();
   root.uITheme->Init(root.useImagePath, root.useImageNextPath, root.useParticcaleName);
+  // A player who left the tutorial takes it again from its start, not on the game screen.
+  if (level == user().levelProcress && UIGameGuide::isDue()) return root.uIGameGuide->open();
   UIGame& game = *root.uIGame;
   game.Show();
   game.startRoutine(level == user().levelProcress ? game.InitNewGame() : game.InitLevelNewGame(level));

@@ -1,5 +1,6 @@
 #include "meta/shop/DataOrder.h"
 
+#include "engine/device/SetAside.h"
 #include "foundation/EventDefine.h"
 #include "foundation/GameSaveData.h"
 #include "foundation/GameUser.h"
@@ -62,8 +63,8 @@ void DataOrder::InitData() {
     return;
   }
   if (!text.empty()) {
-    engine::log::warn("The order log is unreadable; it is kept as {}", UnreadableName);
-    world().store.setString(UnreadableName, text);
+    const std::string kept = engine::setAsideText(world().store, UnreadableName, text);
+    engine::log::warn("The order log is unreadable; it is kept as {}", kept);
   }
   datasave = {};
   Save();

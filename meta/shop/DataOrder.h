@@ -24,7 +24,7 @@ struct OrderObject {
 class DataOrder : public Singleton<DataOrder> {
  public:
   static constexpr const char* SaveName = "DataOrderSave";
-  /// Where a log that cannot be read is kept.
+  /// Where a log that cannot be read is kept, or beside it when that is taken (see `engine::setAsideText`).
   static constexpr const char* UnreadableName = "DataOrderSave_unreadable";
 
   /// Loaded from the start, so that nothing can write an empty log over the stored one.

@@ -25,6 +25,11 @@ bool shouldAnnounce(const OrderObject& order) {
   return order.status == OrderObject::paid && !ui().uIloading->activeSelf();
 }
 
+void reportPayment(std::string_view productId) {
+  FirebaseEvent::Instance().logDirect("purchase");
+  if (const StoreItem* item = IAPManager::findItem(productId)) reportSale(*item);
+}
+
 }  // namespace
 
 const std::vector<StoreItem>& IAPManager::storeData() {
@@ -90,16 +95,16 @@ void IAPManager::BuyProductID(const std::string& productId) {
 AppStore::Processing IAPManager::ProcessPurchase(const AppStore::Purchase& purchase) {
   buying_.clear();
   DataOrder& orders = DataOrder::Instance();
-  orders.CreateOrder(purchase.receipt, purchase.productId);
+  // A receipt that comes again, as an unconfirmed one does at the next start, is a sale counted already.
+  const bool newSale = orders.CreateOrder(purchase.receipt, purchase.productId) != nullptr;
   // Once the transaction is confirmed, only the log knows of the purchase.
   const bool onDisk = orders.Save();
 
   engine::log::info("{}", purchase.productId);
-  GAEvent::Instance().SendFlow(GAEvent::BUY_SUCCESS);
+  if (newSale) GAEvent::Instance().SendFlow(GAEvent::BUY_SUCCESS);
   if (shouldAnnounce(*orders.GetByOrderId(purchase.receipt)))
     world().messenger.broadcast<std::string>(EventDefine::PURCHASE_SUCCESS, purchase.receipt);
-  FirebaseEvent::Instance().logDirect("purchase");
-  if (const StoreItem* item = findItem(purchase.productId)) reportSale(*item);
+  if (newSale) reportPayment(purchase.productId);
   return onDisk ? AppStore::Processing::Complete : AppStore::Processing::Pending;
 }
 

@@ -13,8 +13,11 @@ const Sprite& PiggySprites::pick(bool full) const {
   return full ? aFull : a;
 }
 
+std::string piggyBankLabel(std::optional<int> coins) { return coins ? fmt::format("   {}", *coins) : "FULL"; }
+
 int piggySaleSecondsLeft() {
-  const std::int64_t elapsed = world().clock.unixTime() - user().StarPigCountTime;
+  // A sale that seems to begin later, since the clock was put back, shows its whole time and keeps it.
+  const std::int64_t elapsed = std::max<std::int64_t>(world().clock.unixTime() - user().StarPigCountTime, 0);
   return std::max(0, saturated(user().recoverPigTime - elapsed));
 }
 

@@ -12,7 +12,10 @@ struct PiggySprites {
   const Sprite& pick(bool full) const;
 };
 
-/// Seconds for which the full bank is still on sale; 0 once that is over.
+/// What a pig shows of `GameUser::piggyBankShown`: "FULL", or the coins after three blanks.
+std::string piggyBankLabel(std::optional<int> coins);
+
+/// Seconds for which the full bank is still on sale, never more than the sale lasts; 0 once that is over.
 int piggySaleSecondsLeft();
 /// The sale is over and the full bank is to be emptied. Never while the player is paying for it, or has paid
 /// and not yet collected.

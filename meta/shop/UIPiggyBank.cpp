@@ -44,7 +44,7 @@ void UIPiggyBank::Init(bool isNew) {
   for (Image* pig : PiggyImage) pig->sprite = pigs.pick(full);
   canBuyClick = full;
   stopTime = !full;
-  saleLastTime = user().StarPigCountTime;
+  saleLastTime = std::min(user().StarPigCountTime, Utils::GetTimeStamp());
   uiTime->text = FormatTime2(full ? piggySaleSecondsLeft() : 0);
   refreshObj(isNew ? Introduction : full ? Full : Filling);
   btnColor->color = full || isNew ? canBuyColor : cantBuyColor;

@@ -23,12 +23,11 @@ int draw(std::initializer_list<Prize> prizes) {
   return world().random.range(prize.least, prize.beyond);
 }
 
-std::int64_t secondsSinceClaim() { return world().clock.unixTime() - user().lastPlayTime; }
-
 }  // namespace
 
 void TimeGiftRewad::start() {
   btnCollect->onClick.add([this] { btnRewardShow(); });
+  startTime = user().lastPlayTime;
   ShowTime();
 }
 
@@ -36,7 +35,15 @@ void TimeGiftRewad::update() {
   if (Content->activeSelf() && !canclick) ShowTime();
 }
 
-bool TimeGiftRewad::CanCollect() { return secondsSinceClaim() >= recoverTime; }
+bool TimeGiftRewad::CanCollect() { return secondsSinceStart() >= recoverTime; }
+
+std::int64_t TimeGiftRewad::secondsSinceStart() {
+  // A claim that seems to lie ahead, since the clock was put back, counts from now: no wait outlasts its
+  // span.
+  const std::int64_t now = world().clock.unixTime();
+  startTime = std::min(startTime, now);
+  return now - startTime;
+}
 
 void TimeGiftRewad::ShowTime() {
   changeTimeState(CanCollect());
@@ -44,7 +51,7 @@ void TimeGiftRewad::ShowTime() {
 }
 
 std::string TimeGiftRewad::GetTimeText() {
-  return FormatTime(recoverTime - static_cast<int>(secondsSinceClaim() % recoverTime));
+  return FormatTime(recoverTime - static_cast<int>(secondsSinceStart() % recoverTime));
 }
 
 std::string TimeGiftRewad::FormatTime(int totalSeconds) {
@@ -74,6 +81,7 @@ void TimeGiftRewad::onVideoWatched() {
   user().addSpecialVideo();
   ui().uIGiftVideoCoin->Show();
   user().SetPlayTime(false);
+  startTime = user().lastPlayTime;
   ShowTime();
   GAEvent::Instance().SendCustom(GAEvent::VIDEO_COMPLETE_TIME_REWARD);
   TAEvent::SendUserProps(TAEventType::ADD, TAEvent::REWARDAD_TIMES, 1);

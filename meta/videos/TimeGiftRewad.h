@@ -14,8 +14,8 @@ class TimeGiftRewad : public Component {
   Button* btnCollect = nullptr;
 
   void btnRewardShow();
-  static bool CanCollect();
-  static std::string GetTimeText();
+  bool CanCollect();
+  std::string GetTimeText();
   /// 140 gives "2:20".
   static std::string FormatTime(int totalSeconds);
 
@@ -33,6 +33,8 @@ class TimeGiftRewad : public Component {
   void ShowTime();
   void changeTimeState(bool ready);
   void onVideoWatched();
+  std::int64_t secondsSinceStart();
 
   bool canclick = false;
+  std::int64_t startTime = 0;  ///< Unix time from which the wait counts.
 };

@@ -34,3 +34,8 @@ std::string monthStamp(const engine::DateTime& moment) {
 std::string dayStamp(const engine::DateTime& moment) {
   return fmt::format("{}:{}", monthStamp(moment), moment.day);
 }
+
+std::optional<engine::DateTime> readStamp(std::string_view stamp) {
+  if (auto day = engine::DateTime::parse(stamp, "%Y:%m:%d")) return day;
+  return engine::DateTime::parse(stamp, "%Y:%m");
+}

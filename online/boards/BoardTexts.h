@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/device/DateTime.h"
 
@@ -18,3 +20,5 @@ MonthCountdown GetTimeSpan(const engine::DateTime& now);
 /// "2026:3" and "2026:3:9", as the player record keeps months and days.
 std::string monthStamp(const engine::DateTime& moment);
 std::string dayStamp(const engine::DateTime& moment);
+/// The first moment of the month or the day that such a text names; nothing when it names none.
+std::optional<engine::DateTime> readStamp(std::string_view stamp);

@@ -42,10 +42,9 @@ class FirebaseDatabaseManager : public Singleton<FirebaseDatabaseManager> {
   void LoadData_WaitUpdate(BoardId board);
   void StopAllMyDownLoadRoutines();
 
-  /// Checks one monthly board, taking friends, region and world in turn, and prepares a notice of a rise.
+  /// Checks one monthly board, taking friends, region and world in turn, and prepares a notice of a rise. No
+  /// flow of the game calls it.
   void RankUpCheck();
-  /// Holds the check back until a pending notice has had its level, as any check would drop or postpone it.
-  void checkRankAfterWin();
 
   void InitializeMyTotalBoardData();
   void InitializeMyMonthBoardData();

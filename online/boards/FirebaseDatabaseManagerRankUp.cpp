@@ -28,12 +28,6 @@ bool canReadFriends() {
 
 }  // namespace
 
-void FirebaseDatabaseManager::checkRankAfterWin() {
-  // The notice may still show on the victory panel of its level, which is after that win has been counted.
-  const bool noticeWaits = user().shouldShowLevelUpNotice && user().levelProcress <= user().noticeLevel + 1;
-  if (!noticeWaits) RankUpCheck();
-}
-
 void FirebaseDatabaseManager::RankUpCheck() {
   if (user().isInChampionshipSpellOut || !isOpen() || !FirebaseManager::Instance().show_New_Leadboard) return;
   for (const BoardScope scope : {BoardScope::Friend, BoardScope::Region, BoardScope::World}) {

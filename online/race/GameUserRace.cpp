@@ -7,23 +7,38 @@ using engine::DateTime;
 
 namespace {
 
+/// Stored records have a twelve-hour clock without a marker: the midnight at which a race ends is written as
+/// 12, and read back as the midnight that it is.
+constexpr const char* endPattern = "%Y-%m-%d %I:%M:%S";
+
+std::optional<DateTime> storedEnd(const GameUser& player) {
+  return DateTime::parse(player.spellEndTime, endPattern);
+}
+
 void beginRace(GameUser& player, const DateTime& now) {
   player.isInChampionshipSpellOut = true;
   player.robotInfo.clear();
-  // Stored records have a twelve-hour clock without a marker, so this midnight reads back as noon.
-  player.spellEndTime = race::endAfter(now).format("%Y-%m-%d %I:%M:%S");
+  player.spellEndTime = race::endAfter(now).format(endPattern);
 }
 
-/// Settles a race whose weekend is over, and gives one whose end cannot be read a new field and a new end.
+/// Settles a race once its end has passed, and gives one whose end cannot be read a new field and a new end.
+/// A clock that was put back into the week before keeps the race running.
 void reviewRunningRace(GameUser& player, const DateTime& now) {
-  const auto end = DateTime::parse(player.spellEndTime);
-  if (!race::isWeekend(now) || (end && now > *end)) {
+  const auto end = storedEnd(player);
+  if (end ? now >= *end : !race::isWeekend(now)) {
     player.isInChampionshipSpellOut = false;
     SpellOutRobotManager::Instance().CLearLastActivity();
   } else if (!end) {
     engine::log::warn("The end of the stored race cannot be read; the race starts afresh");
     beginRace(player, now);
   }
+}
+
+/// The stored end is kept after a race is settled, so that a clock that went on to Monday and back to the
+/// weekend does not race, and pay for, that weekend again.
+bool racedThisWeekend(const GameUser& player, const DateTime& now) {
+  const auto end = storedEnd(player);
+  return end && *end >= race::endAfter(now);
 }
 
 }  // namespace
@@ -38,7 +53,7 @@ void GameUser::CheckSpellOutEvent() {
   const DateTime now = world().clock.now();
   if (isInChampionshipSpellOut) reviewRunningRace(*this, now);
   const bool open = race::isWeekend(now) && FirebaseManager::Instance().open_spell_out_android;
-  if (!isInChampionshipSpellOut && qualified && open) {
+  if (!isInChampionshipSpellOut && qualified && open && !racedThisWeekend(*this, now)) {
     spellScore = 0;
     beginRace(*this, now);
   }

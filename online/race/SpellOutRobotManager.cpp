@@ -120,7 +120,9 @@ void SpellOutRobotManager::SetUserIndex() {
   const auto own = std::ranges::find(AllSpellPlayersInfo, false, &PlayersData::isRobot);
   if (own == AllSpellPlayersInfo.end()) return;
   const auto place = static_cast<int>(own - AllSpellPlayersInfo.begin());
-  playerRankChange = std::exchange(user().spellIndex, place) != place;
+  // Cleared only by the bubble that announces it: a later placement that leaves the place alone must not
+  // take the news back.
+  if (std::exchange(user().spellIndex, place) != place) playerRankChange = true;
   GameUser::Save();
 }
 

@@ -87,7 +87,8 @@ Routine LetterPlate::DoChangeLetterPos(Callback done) {
     Node& piece = movers[turn]->node();
     const Vec3 target = places[(turn + 1) % places.size()];
     tween::kill(piece);
-    flight = tween::path(piece, Belizer::GetBeizerList(places[turn], node().position(), target, 20), 0.4f);
+    flight = tween::path(piece, Belizer::GetBeizerList(places[turn], node().position(), target, 20), 0.4f)
+                 .ease(Ease::Linear);
   }
   flight.onComplete(std::move(done));
 }

@@ -67,6 +67,12 @@ void addKind(UIBurtterflyMap& album, int kind) {
   glyph(tick.node(), "check", palette::white, {.size = {44, 44}});
   album.unlockImgs[kind] = &owned.node();
   album.mapImg[kind] = &figure(tile, {.at = {0, 34}, .size = {270, 270}});
+  // A kind still to be found shows dimmed under a lock, its name still readable.
+  Node& locked = shape(tile, palette::night.withAlpha(0.6f), {.name = "locked", .size = tileSize}, 40).node();
+  Image& lock = shape(locked, palette::slate, {.at = {0, 34}, .size = {110, 110}});
+  lock.stroke = {5, palette::white};
+  glyph(lock.node(), "lock", palette::white, {.size = {60, 60}});
+  album.lockImgs[kind] = &locked;
   album.mapSampleName[kind] = &heading(tile, "", {.name = "name", .at = {0, -130}, .size = {310, 70}},
                                        {.size = 50, .color = palette::white});
 }

@@ -47,29 +47,32 @@ UICombo& buildCombo(Node& layer, const LetterWheel& wheel) {
   return combo;
 }
 
+/// A message wraps onto a second line rather than widen the plate.
 Node& message(Node& plate, std::string name, std::string text) {
-  return label(plate, std::move(text), {.name = std::move(name), .at = {45, 0}, .size = {850, 100}},
-               {.size = 50, .color = palette::white})
+  return paragraph(plate, std::move(text), {.name = std::move(name), .at = {40, 0}, .size = {580, 116}},
+                   {.size = 46, .color = palette::white})
       .node();
 }
 
-UITipsBanner& buildTipBanner(Node& layer) {
-  Node& node =
-      group(layer, {.name = "tipBanner", .at = {0, puzzle::previewY + 145}, .anchor = anchor::bottom});
+/// It takes the word preview's place, as the praise does: the board may reach down to the preview at any
+/// screen shape, and beside the preview stand only narrow badges, which the plate leaves in sight.
+UITipsBanner& buildTipBanner(Node& layer, const LetterWheel& wheel) {
+  Node& node = group(layer, {.name = "tipBanner", .at = {0, puzzle::previewY}, .anchor = anchor::bottom});
+  node.add<FadeWhileSwiping>(wheel);
   auto& tip = node.add<UITipsBanner>();
-  tip.bkg = &hidden(shape(node, palette::violet, {.name = "plate", .size = {1040, 130}}));
+  tip.bkg = &hidden(shape(node, palette::violet, {.name = "plate", .size = {740, 130}}));
   tip.bkg->stroke = {5, palette::white};
   tip.bkg->shadow = {24, {0, -10}, palette::night.withAlpha(0.35f)};
   Node& plate = tip.bkg->node();
-  glyph(plate, "info", palette::white, {.at = {76, 0}, .size = {72, 72}, .anchor = anchor::left});
+  glyph(plate, "info", palette::white, {.at = {60, 0}, .size = {64, 64}, .anchor = anchor::left});
   tip.iformationRepeat = &message(plate, "repeated", "You already found this extra word");
   tip.informationNo3Word = &message(plate, "tooShort", "No 3-letter words in this level");
 
   tip.animator = &node.add<Animator>();
   tip.animator->triggered(
-      "Open", slideIn(plate, {0, -50}).show(0, plate).event(1.9f, [&tip] { tip.endTipBanner(); }));
+      "Open", slideIn(plate, {0, -15}).show(0, plate).event(1.9f, [&tip] { tip.endTipBanner(); }));
   tip.animator->triggered(
-      "Close", slideOut(plate, {0, 40}).hide(0.25f, plate).event(0.25f, [&tip] { tip.setEndState(); }));
+      "Close", slideOut(plate, {0, 15}).hide(0.25f, plate).event(0.25f, [&tip] { tip.setEndState(); }));
   return tip;
 }
 
@@ -78,5 +81,5 @@ UITipsBanner& buildTipBanner(Node& layer) {
 void buildBanners(const Stage& stage, UIControl& control) {
   Node& layer = stage.layer(Layer::Banners);
   control.uICombo = &buildCombo(layer, *control.uIGame->wheel);
-  control.uITipsBanner = &buildTipBanner(layer);
+  control.uITipsBanner = &buildTipBanner(layer, *control.uIGame->wheel);
 }

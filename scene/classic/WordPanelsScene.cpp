@@ -92,15 +92,21 @@ UIDictionaryItem& buildPage(Node& parent) {
       {.name = "page", .size = UIDictionary::pageSize, .anchor = anchor::topLeft, .pivot = anchor::topLeft});
   auto& page = node.add<UIDictionaryItem>();
   const Vec2 paper = UIDictionary::pageSize - Vec2{30, 20};
+  constexpr float viewInset = 20;
+  constexpr Vec2 bookAt{-150, 130};
+  constexpr Vec2 bookSize{230, 230};
   Node& sheet = card(node, {.size = paper}).node();
-  icon(sheet, "book", {.at = {-150, 130}, .size = {230, 230}, .anchor = anchor::bottomRight}).color.a = 0.2f;
-  ScrollView& view = scrollView(sheet, {.size = paper - Vec2{0, 40}});
+  Image& book = icon(sheet, "book", {.at = bookAt, .size = bookSize, .anchor = anchor::bottomRight});
+  book.color.a = 0.2f;
+  page.picture = &book.node();
+  page.pictureTop = bookAt.y + bookSize.y / 2 - viewInset + 24;
+  ScrollView& view = scrollView(sheet, {.size = paper - Vec2{0, 2 * viewInset}});
   page.textRect = view.content;
   page.dicScrollRect = &drive(view);
   page.info = &paragraph(
       *view.content, "",
       {.name = "definition", .at = {0, -30}, .size = {850, 0}, .anchor = anchor::top, .pivot = anchor::top},
-      {.size = 60, .align = Align::Left});
+      {.size = page.largestSize, .align = Align::Left});
   page.info->verticalAlign = VerticalAlign::Top;
   page.info->lineSpacing = 1.16f;
   page.info->markup = true;

@@ -28,14 +28,18 @@ ListItem14Elem titleCell(Node& page, int place) {
   parts.mBkg = &card(cell, {.name = "ImgBg", .size = {940, 260}}, palette::white);
   parts.mBkg->fit = Image::Fit::Stretch;
   parts.mshadow = &picture(cell, {}, {"ImgShadow", badgeAt - Vec2{0, 96}, {200, 50}});
-  parts.TilteLight = &effect(cell, "glow", palette::white, {"TilteLight", badgeAt, {330, 330}}).node();
   parts.mTitleBkg = &picture(cell, badge, {"ImgTitle", badgeAt, {190, 190}});
   parts.mBkgBig = &picture(cell, badge, {"ImgTitle2", badgeAt, {250, 250}});
   repeat(parts.mBkgBig->node(), pulse(parts.mBkgBig->node()));
   parts.mTitle = text("TextTitle", 40, {.size = 76, .font = Font::Display});
   parts.mDesc = text("TextBrillance", -46, {.size = 46});
 
+  // A title ahead is lit pale over its picture and words, and locked, until it is earned.
   const Vec2 markAt{385, 0};
+  parts.TilteLight =
+      &shape(cell, Color::white(0.5f), {"TilteLight", {}, parts.mBkg->node().size()}, 40).node();
+  Image& lock = shape(*parts.TilteLight, palette::slate, {"lock", markAt, {96, 96}});
+  glyph(lock.node(), "lock", palette::white, {.size = {52, 52}});
   parts.mGet = &shape(cell, palette::green, {"ImgGet", markAt, {96, 96}}).node();
   glyph(*parts.mGet, "check", palette::white, {.size = {58, 58}});
   parts.star = &effect(cell, "star", palette::gold, {"ImgStar", markAt, {124, 124}});

@@ -74,4 +74,5 @@ void buildShell(const Stage& stage, UIControl& control) {
   buildTopBar(stage, control);
   buildTips(stage, control);
   buildFlights(stage, control);
+  buildSaveWarning(stage);
 }

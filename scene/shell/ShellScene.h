@@ -14,3 +14,4 @@ void buildTips(const Stage& stage, UIControl& control);
 /// After the top bar, which they head for.
 void buildFlights(const Stage& stage, UIControl& control);
 void fillTitles(UIControl& control);
+void buildSaveWarning(const Stage& stage);

@@ -60,8 +60,10 @@ Routine InterstitalController::ShowInterstitial() {
 
 void InterstitalController::askForAd(int afterSeconds) {
   const auto ask = [this] { AdSdk::Instance().ShowSmartInterstitial(times); };
-  if (afterSeconds > 0) Utils::WaitFor(static_cast<float>(afterSeconds), ask, *this);
-  else ask();
+  if (afterSeconds <= 0) return ask();
+  // Ends with the opportunity, as the cancel timer does: once the wait is over, play has gone on, and an ad
+  // must not open over it.
+  world().scheduler.run(*this, Utils::DoWaitFor(static_cast<float>(afterSeconds), ask), cancelTag);
 }
 
 void InterstitalController::finish() {

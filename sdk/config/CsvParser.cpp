@@ -9,41 +9,16 @@ namespace {
 
 constexpr std::string_view quotedChars = ",;";
 
-/// Where the quoted field at the start of `text` ends. An empty pair of quotes is no such field.
-std::optional<std::size_t> closingQuote(std::string_view text) {
-  if (!text.starts_with('"')) return std::nullopt;
-  std::optional<std::size_t> closing;
-  for (auto at = text.find('"', 1); at != std::string_view::npos; at = text.find('"', at + 2)) {
-    if (at > 1) closing = at;
-    if (!text.substr(at + 1).starts_with('"')) break;
-  }
-  return closing;
-}
-
 }  // namespace
 
-std::vector<std::string> readLines(std::istream& reader) {
-  const std::string text{std::istreambuf_iterator<char>{reader}, {}};
-  auto lines = engine::split(engine::replaceAll(engine::replaceAll(text, "\r\n", "\n"), "\r", "\n"), '\n');
-  if (lines.back().empty()) lines.pop_back();
-  return lines;
+std::vector<engine::csv::Row> readRows(std::istream& reader) {
+  return engine::csv::read(std::string{std::istreambuf_iterator<char>{reader}, {}});
 }
 
-std::vector<std::string> EnumerateCsvLine(std::string_view line) {
-  std::vector<std::string> fields;
-  while (!line.empty()) {
-    const auto quote = closingQuote(line);
-    const std::size_t length = quote ? *quote + 1 : std::min(line.find(','), line.size());
-    fields.emplace_back(quote ? line.substr(1, *quote - 1) : line.substr(0, length));
-    line.remove_prefix(length);
-    if (line.starts_with(',')) line.remove_prefix(1);
-  }
-  return fields;
-}
+std::vector<std::string> EnumerateCsvLine(std::string_view line) { return engine::csv::fields(line); }
 
-std::vector<std::pair<std::string, std::size_t>> readHeader(std::string_view line) {
+std::vector<std::pair<std::string, std::size_t>> readHeader(const std::vector<std::string>& fields) {
   std::vector<std::pair<std::string, std::size_t>> columns;
-  const std::vector<std::string> fields = EnumerateCsvLine(line);
   for (std::size_t position = 0; position < fields.size(); ++position) {
     const std::string name = withoutWhiteSpace(fields[position]);
     if (name.starts_with('#')) continue;

@@ -7,18 +7,19 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/device/Csv.h"
 #include "engine/device/Strings.h"
 
-/// Records (see `JSON_FIELDS`) to and from CSV text. A member may be a string, a number, a truth value or an
-/// enumeration with `enumNames`. A field that does not convert throws `std::invalid_argument`.
+/// Records (see `JSON_FIELDS`) to and from CSV text, read by the rules of `engine::csv`. A member may be a
+/// string, a number, a truth value or an enumeration with `enumNames`. A field that does not convert throws
+/// `std::invalid_argument`.
 namespace CsvParser {
 
-/// Lines end in LF, CR or both.
-std::vector<std::string> readLines(std::istream& reader);
+std::vector<engine::csv::Row> readRows(std::istream& reader);
 /// Doubled quotes stay doubled, and a line that ends in a comma has no empty last field.
 std::vector<std::string> EnumerateCsvLine(std::string_view line);
 /// The position of each column by its name, in header order and without the comment columns.
-std::vector<std::pair<std::string, std::size_t>> readHeader(std::string_view line);
+std::vector<std::pair<std::string, std::size_t>> readHeader(const std::vector<std::string>& fields);
 std::string withoutWhiteSpace(std::string text);
 std::string quotedIfNeeded(std::string value);
 void warnOfShortLine(std::string_view line, bool ignored);
@@ -66,17 +67,16 @@ bool SetField(T& record, std::string_view column, const std::string& text) {
 /// A header line, then a record to a line. `strict` warns of every missing field.
 template <class T>
 std::vector<T> LoadObjects(std::istream& reader, bool strict = true) {
-  const std::vector<std::string> lines = readLines(reader);
-  if (lines.empty()) return {};
-  const auto header = readHeader(lines.front());
+  const std::vector<engine::csv::Row> rows = readRows(reader);
+  if (rows.empty()) return {};
+  const auto header = readHeader(rows.front().fields);
   std::vector<T> records;
-  for (const std::string& line : std::span{lines}.subspan(1)) {
-    const std::vector<std::string> fields = EnumerateCsvLine(line);
+  for (const engine::csv::Row& row : std::span{rows}.subspan(1)) {
     T record{};
     bool assigned = false;
     for (const auto& [column, position] : header) {
-      if (position < fields.size()) assigned |= SetField(record, column, fields[position]);
-      else if (strict) warnOfShortLine(line, false);
+      if (position < row.fields.size()) assigned |= SetField(record, column, row.fields[position]);
+      else if (strict) warnOfShortLine(row.text, false);
     }
     if (assigned) records.push_back(std::move(record));
   }
@@ -86,11 +86,10 @@ std::vector<T> LoadObjects(std::istream& reader, bool strict = true) {
 /// A member to a line: its name, then its value.
 template <class T>
 void LoadObject(std::istream& reader, T& record) {
-  for (const std::string& line : readLines(reader)) {
-    if (line.starts_with('#')) continue;
-    const std::vector<std::string> fields = EnumerateCsvLine(line);
-    if (fields.size() < 2) warnOfShortLine(line, true);
-    else SetField(record, withoutWhiteSpace(fields[0]), fields[1]);
+  for (const engine::csv::Row& row : readRows(reader)) {
+    if (row.text.starts_with('#')) continue;
+    if (row.fields.size() < 2) warnOfShortLine(row.text, true);
+    else SetField(record, withoutWhiteSpace(row.fields[0]), row.fields[1]);
   }
 }
 

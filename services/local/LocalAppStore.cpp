@@ -18,7 +18,7 @@ void LocalAppStore::initialize(std::vector<Product> products, Listener& listener
 }
 
 void LocalAppStore::open() {
-  ledger_ = readJsonFile<Ledger>(file_).value_or(Ledger{});
+  ledger_ = readOwnJsonFile<Ledger>(file_).value_or(Ledger{});
   listener_->OnInitialized();
   for (const auto& [receipt, productId] : ledger_.unconfirmed) deliver({productId, receipt});
 }

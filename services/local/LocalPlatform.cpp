@@ -1,13 +1,8 @@
 #include "services/local/LocalPlatform.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <thread>
-
 #include "engine/core/World.h"
 #include "engine/device/Files.h"
+#include "engine/device/Launch.h"
 #include "engine/device/Strings.h"
 #include "services/Settings.h"
 #include "services/local/AnalyticsJournal.h"
@@ -16,19 +11,14 @@ namespace {
 
 using engine::world;
 
-constexpr std::array openableSchemes{"http://", "https://", "mailto:", "market://"};
+/// Addresses that may come from outside. Mail comes only from the game's own settings (see `composeMail`).
+constexpr std::array openableSchemes{"http://", "https://", "market://"};
 
-bool launch(std::string address) {
-  std::string opener = "xdg-open";
-  const std::array<char*, 3> arguments{opener.data(), address.data(), nullptr};
-  pid_t child = 0;
-  if (posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) {
-    engine::log::warn("This desktop has no xdg-open to open addresses with");
-    return false;
-  }
-  // The opener may stay for as long as the browser does.
-  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
-  return true;
+bool launch(const std::string& address) {
+  writeToJournal("platform", "address", "open", {{"address", address}});
+  if (world().options.virtualTime || engine::launchDetached("xdg-open", {address})) return true;
+  engine::log::warn("This desktop has no xdg-open to open addresses with");
+  return false;
 }
 
 }  // namespace
@@ -39,8 +29,7 @@ bool LocalPlatform::openAddress(std::string_view address) {
     engine::log::warn("Refused to open an address of an unknown kind");
     return false;
   }
-  writeToJournal("platform", "address", "open", {{"address", address}});
-  return world().options.virtualTime || launch(std::string{address});
+  return launch(std::string{address});
 }
 
 std::vector<std::string> LocalPlatform::installedPackages() const {
@@ -63,7 +52,7 @@ void LocalPlatform::callHelper(std::string_view method, const std::vector<std::s
 }
 
 void LocalPlatform::composeMail(std::string_view body) {
-  openAddress(fmt::format("mailto:{}?subject={}&body={}", engine::percentEncode(settings().supportEmail, "@"),
-                          engine::percentEncode("Lexmarrow feedback"),
-                          engine::percentEncode(engine::replaceAll(body, "\n", "\r\n"))));
+  launch(fmt::format("mailto:{}?subject={}&body={}", engine::percentEncode(settings().supportEmail, "@"),
+                     engine::percentEncode("Lexmarrow feedback"),
+                     engine::percentEncode(engine::replaceAll(body, "\n", "\r\n"))));
 }

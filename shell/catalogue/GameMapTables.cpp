@@ -11,6 +11,10 @@ namespace {
 constexpr std::string_view chapterTable = "MapData/UI_leveldata";
 constexpr std::string_view themeTable = "MapData/Game_leveldata";
 constexpr std::string_view giftTable = "MapData/GiftBox";
+// What each table adds to the boot's progress once it is read.
+constexpr float chapterTableShare = 8;
+constexpr float themeTableShare = 18;
+constexpr float giftTableShare = 5;
 
 LevelMap readChapter(const TableRow& row, const LevelMap* previous) {
   LevelMap chapter;
@@ -62,23 +66,25 @@ GameLevelMap readTheme(const TableRow& row, const LevelMap& chapter) {
 Color GameMap::returnColor(std::string_view hex) { return hex == "0" ? Color::black() : parseHexColor(hex); }
 
 void GameMap::readcsv() {
-  readTable(chapterTable, 8, [this](const TableRow& row) {
+  readTable(chapterTable, [this](const TableRow& row) {
     levelMaps.push_back(readChapter(row, levelMaps.empty() ? nullptr : &levelMaps.back()));
   });
+  ui().mLoadingProgress += chapterTableShare;
 }
 
 void GameMap::readGameLevelCSV() {
-  readTable(themeTable, 18, [this](const TableRow& row) {
+  readTable(themeTable, [this](const TableRow& row) {
     if (gameLevelMaps.size() < levelMaps.size())
       gameLevelMaps.push_back(readTheme(row, levelMaps[gameLevelMaps.size()]));
   });
   if (const std::size_t rows = gameLevelMaps.size(); rows < levelMaps.size())
     throw engine::FatalError(
         fmt::format("{}, line {}: chapter {} has no theme", themeTable, rows + 2, rows + 1));
+  ui().mLoadingProgress += themeTableShare;
 }
 
 void UIControl::readBox() {
-  readTable(giftTable, 5, [this](const TableRow& row) {
+  readTable(giftTable, [this](const TableRow& row) {
     if (!levelGifts.empty() && row.integer(1) <= levelGifts.back().level)
       throw std::invalid_argument(fmt::format("the box at level {} is out of order", row.integer(1)));
     levelGifts.push_back({.index = row.integer(0),
@@ -90,4 +96,5 @@ void UIControl::readBox() {
                           .bee = row.count(6),
                           .point = row.decimal(7)});
   });
+  mLoadingProgress += giftTableShare;
 }

@@ -1,8 +1,10 @@
 #include "shell/catalogue/Table.h"
 
 #include <charconv>
+#include <span>
 #include <stdexcept>
 
+#include "engine/device/Csv.h"
 #include "engine/device/Failure.h"
 #include "engine/device/Strings.h"
 #include "shell/UIControl.h"
@@ -16,6 +18,10 @@ Number required(std::optional<Number> number, const std::string& field) {
 }
 
 }  // namespace
+
+TableRow::TableRow(std::vector<std::string> fields) : fields_(std::move(fields)) {
+  for (std::string& field : fields_) std::erase(field, '\t');
+}
 
 const std::string& TableRow::text(int column) const {
   if (column >= std::ssize(fields_)) throw std::invalid_argument(fmt::format("no column {}", column + 1));
@@ -38,20 +44,15 @@ std::string requiredResource(std::string_view path) {
   return *text;
 }
 
-void readTable(std::string_view path, float progress, const std::function<void(const TableRow&)>& read) {
-  std::string text = requiredResource(path);
-  std::erase_if(text, [](char c) { return c == '\t' || c == '\r'; });
-  const auto lines = engine::split(text, '\n');
-  std::size_t line = 1;
-  try {
-    for (; line < lines.size(); ++line) {
-      ui().mLoadingProgress += progress / static_cast<float>(lines.size());
-      if (lines[line].empty()) break;
-      read(TableRow{engine::split(lines[line], ',')});
+void readTable(std::string_view path, const std::function<void(const TableRow&)>& read) {
+  const std::vector<engine::csv::Row> rows = engine::csv::read(requiredResource(path), engine::csv::table);
+  if (rows.size() < 2) throw engine::FatalError(fmt::format("{}, line 2: the table has no rows", path));
+  for (const engine::csv::Row& row : std::span{rows}.subspan(1)) {
+    try {
+      read(TableRow{row.fields});
+    } catch (const std::invalid_argument& fault) {
+      throw engine::FatalError(fmt::format("{}, line {}: {}", path, row.line, fault.what()));
     }
-    if (line == 1) throw std::invalid_argument("the table has no rows");
-  } catch (const std::invalid_argument& fault) {
-    throw engine::FatalError(fmt::format("{}, line {}: {}", path, line + 1, fault.what()));
   }
 }
 

@@ -40,7 +40,9 @@ class EventGame : public Game {
   }
   /// Presses every hatch and merge button that comes up, until the event's screen is free.
   void hatchAll() {
-    while (!ui().UIStack.isTop("UIButterfly")) {
+    constexpr int mostPresses = 100;
+    for (int presses = 0; !ui().UIStack.isTop("UIButterfly"); ++presses) {
+      if (presses == mostPresses) throw Stalled{"The hatch and merge shows did not end"};
       const char* button = ui().UIStack.isTop("UIActivityNewPupa") ? "hatching/hatch" : "merging/merge";
       tap(button);
       waitUntil(

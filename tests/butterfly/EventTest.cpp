@@ -6,6 +6,7 @@
 #include "butterfly/UIButterfly.h"
 #include "butterfly/album/Butterfly_Card.h"
 #include "butterfly/album/UIBurtterflyMap.h"
+#include "classic/board/Board.h"
 #include "classic/game/UIGame.h"
 #include "online/FirebaseManager.h"
 #include "tests/butterfly/EventGame.h"
@@ -33,7 +34,7 @@ TEST(ButterflyEvent, RunsFromTuesdayToWednesdayNight) {
   world().clock.jump(7 * oneDay);
   EXPECT_TRUE(user().checkButterflyEvent());
   EXPECT_EQ(user().ActivityCollectButterfly, 0);
-  EXPECT_FALSE(user().haveData);
+  EXPECT_TRUE(user().haveData) << "the board in progress is kept";
 
   user().addActivityPupa(5);
   world().clock.jump(oneDay);
@@ -66,6 +67,73 @@ TEST(ButterflyEvent, ALevelCarriesNoMorePupasThanItHasWords) {
   EXPECT_EQ(ui().uIGame->activityText->text, fmt::format("0/{}", words));
   player.solve();
   EXPECT_EQ(user().InActivityCollectPupa, words);
+}
+
+Board& board() { return *ui().uIGame->board; }
+
+/// Pupas lie only on open cells that belong to one word.
+void expectPupasWhereTheyMayBe() {
+  for (const int index : user().pupaList) {
+    const Block& cell = *board().cell(index);
+    EXPECT_TRUE(cell.isPupa && cell.unrevealed() && cell.repeatBlock == nullptr) << "cell " << index;
+  }
+}
+
+TEST(ButterflyEvent, ALevelInProgressKeepsItsBoardWhenARunBeginsAndEnds) {
+  auto game = Game::atLevel(73, {.clock = day::race});
+  Player player{game};
+  player.enterLevel();
+  player.swipe(Player::missingWords().front());
+  player.tap("game/hint");
+  game.waitUntil([] { return board().cell(user().saveTip.at(0))->holdsLetter(); }, "the hint to land");
+  const std::vector<std::string> found = user().saveAnswer;
+  const std::size_t open = board().unrevealedCells().size();
+
+  // On to the Tuesday on which a run begins, and then to the Thursday after it.
+  for (const int days : {3, 2}) {
+    SCOPED_TRACE(days);
+    game.restart(days * oneDay);
+    player.enterLevel();
+    EXPECT_EQ(user().saveAnswer, found);
+    EXPECT_EQ(board().unrevealedCells().size(), open);
+    EXPECT_EQ(game.shows("game/activity"), days == 3);
+    if (days == 3) {
+      EXPECT_GT(std::ssize(user().pupaList), 0);
+      expectPupasWhereTheyMayBe();
+      EXPECT_EQ(ui().uIGame->activityText->text, fmt::format("0/{}", user().pupaList.size()));
+    }
+  }
+}
+
+TEST(ButterflyEvent, PupasStayOnTheirCellsWhenALevelIsEnteredAgain) {
+  EventGame game;
+  Player player{game};
+  player.enterLevel();
+  const std::vector<int> placed = user().pupaList;
+  ASSERT_FALSE(placed.empty());
+  player.tap("game/back");
+  game.waitFor("home/play");
+  player.enterLevel();
+  EXPECT_EQ(user().pupaList, placed);
+  game.restart();
+  player.enterLevel();
+  EXPECT_EQ(user().pupaList, placed);
+  EXPECT_EQ(ui().uIGame->activityText->text, fmt::format("0/{}", placed.size()));
+  expectPupasWhereTheyMayBe();
+}
+
+TEST(ButterflyEvent, PupasOfABoardSavedWithoutTheirCountStayToo) {
+  const std::vector<int> saved{0, 2};
+  EventGame game{[&saved](GameUser& player) {
+    player.haveData = true;
+    player.saveDataIndex = player.levelProcress;
+    player.pupaList = saved;
+    player.NewActivitySaveDay = {day::quiet.day, day::quiet.addDays(-1).day};  // The run is on.
+  }};
+  Player player{game};
+  player.enterLevel();
+  EXPECT_EQ(user().pupaList, saved);
+  EXPECT_TRUE(board().cell(0)->isPupa && board().cell(2)->isPupa);
 }
 
 TEST(ButterflyEvent, PosterCountsDownToZeroAndStartsALevel) {
@@ -127,8 +195,10 @@ TEST(ButterflyAlbum, ShowsTheLargestFirstAndMarksTheKindsOwned) {
   EXPECT_EQ(placed, (decltype(placed){
                         {1, 85, -130}, {3, 465, -130}, {2, 845, -130}, {0, 275, -700}, {4, 655, -700}}));
   EXPECT_EQ(album.content->childCount(), 5);
-  for (int kind = 0; kind < butterflies::kinds; ++kind)
+  for (int kind = 0; kind < butterflies::kinds; ++kind) {
     EXPECT_EQ(album.unlockImgs[kind]->activeSelf(), kind < 5);
+    EXPECT_EQ(album.lockImgs[kind]->activeSelf(), kind >= 5);
+  }
 }
 
 TEST(Profile, ShowsTheStatisticsAndLeadsToEveryScene) {

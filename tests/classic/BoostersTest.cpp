@@ -119,6 +119,26 @@ TEST(Boosters, HastyShufflesLeaveALetterInEveryPlace) {
   game.player.solve();
 }
 
+TEST(Boosters, AWordTheyCompleteTurnsToTheBoardsColourAndOnlyThenToTheTextColour) {
+  Playing game{allUnlocked, {.edit = [](GameUser& player) { player.promoteHummer = 20; }}};
+  const std::vector<Block*> word = game.board().visibleCells(0);
+  for (Block* cell : word) {
+    if (!cell->unrevealed()) continue;
+    game.tap("game/hammer");
+    game.tap(cell->node());
+    game.waitUntil([cell] { return !cell->unrevealed(); }, "the hammer to strike");
+  }
+  const Text& letter = *word.front()->Answer;
+  int framesInBoardColour = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    game.step();
+    if (letter.color == ui().useLevelColor) ++framesInBoardColour;
+  }
+  // It holds the board's colour from the end of one tween to the start of the next, 0.132 s.
+  EXPECT_GE(framesInBoardColour, 7);
+  EXPECT_EQ(letter.color, ui().useTextColor);
+}
+
 TEST(Bees, ThreeRevealFirstLettersAndLeaveCoinsThatOutlastARestart) {
   Playing game{allUnlocked, {.edit = [](GameUser& player) { player.promotebEE = 5; }}};
   const auto looks = [] {

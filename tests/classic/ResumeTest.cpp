@@ -45,7 +45,9 @@ TEST(Resume, EachCoinOfTheBoardIsPaidOnceWhetherOrNotItsFlightEnds) {
     };
     ASSERT_GT(coinsOnBoard(), 0);
     const auto total = user().GameMoney + coinsOnBoard();
-    while (coinsOnBoard() > 0) game.swipe(Player::wayOf(Player::missingWords().front()));
+    for (auto words = Player::missingWords().size(); coinsOnBoard() > 0 && words > 0; --words)
+      game.swipe(Player::wayOf(Player::missingWords().front()));
+    ASSERT_EQ(coinsOnBoard(), 0) << "every word was found, and still a coin is on the board";
     if (crashes) {
       world().store.flush();
       game.kill();

@@ -3,6 +3,7 @@
 #include "classic/dictionary/ExistingDBScript.h"
 #include "classic/wheel/GameLetter.h"
 #include "classic/wheel/WordPreview.h"
+#include "foundation/EventDefine.h"
 #include "tests/support/Playing.h"
 
 using testing::ElementsAre;
@@ -72,6 +73,30 @@ TEST(Swipe, OnlyTheLetterBeforeTheLastTakesOneBack) {
   game.moveTo(pixelOf(1));
   EXPECT_EQ(previewed(), lettersAt({0, 1}));
   EXPECT_EQ(letter(2).Line->size().x, 0);
+}
+
+TEST(Swipe, LettersHeldWhenADialogTakesTheScreenAreLetGoUnchecked) {
+  for (const int level : {0, 30}) {
+    SCOPED_TRACE(level);
+    Game game{{.level = level}};
+    Player player{game};
+    player.enterLevel();
+    const std::string word = Player::missingWords().front();
+    const std::vector<Vec2> way = Player::wayOf(word);
+    game.press(way[1]);
+    game.moveTo(way[0]);
+    // The store's answer to an earlier purchase may come at any moment.
+    world().messenger.broadcast(EventDefine::PURCHASE_FAIL);
+    game.waitFor("net/ok");
+    game.release();
+    game.tap("net/ok");
+    game.waitUntilGone("net");
+
+    EXPECT_EQ(Player::screen()->preview->tipLetterText->text, "");
+    EXPECT_EQ(game.timesPlayed("word_invalid"), 0);
+    player.swipe(word);
+    EXPECT_TRUE(holds(user().saveAnswer, word));
+  }
 }
 
 TEST(WordCheck, AFoundWordFillsItsCellsAndARepeatOnlyShakesThem) {

@@ -87,6 +87,24 @@ TEST_F(Tutorial, BeginsAnewAfterARestartButNotOnceWon) {
   EXPECT_THAT(ui().UIStack.names(), ElementsAre("UIHome"));
 }
 
+TEST_F(Tutorial, LeftForHomeItShowsTheFirstLevelAndBeginsAnewFromThere) {
+  player.swipe("WHO");
+  game.tap("tutorial/back");
+  game.waitFor("home/play");
+  EXPECT_EQ(game.textOf("home/play"), "LEVEL 1");
+  EXPECT_EQ(game.textOf("home/points"), "0");
+  EXPECT_TRUE(game.showsText("BRILLIANCE"));
+
+  game.tap("home/play");
+  game.waitFor("firstGuide");
+  EXPECT_THAT(ui().UIStack.names(), ElementsAre("UIGameGuide"));
+  EXPECT_EQ(ui().uITop->node().siblingIndex(), UITop::tutorialPlace);
+  EXPECT_THAT(Player::missingWords(), ElementsAre("WHO", "HOW"));
+  player.solve();
+  game.tap("tutorial/next");
+  expectSecondLevel();
+}
+
 TEST_F(Tutorial, AGiftIsPaidOnceHoweverOftenNextIsPressed) {
   ui().levelGifts.front().level = 1;
   player.solve();

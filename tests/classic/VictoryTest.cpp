@@ -3,6 +3,7 @@
 #include "engine/device/Strings.h"
 #include "foundation/Utils.h"
 #include "tests/support/Playing.h"
+#include "tests/support/Strides.h"
 
 using testing::SizeIs;
 
@@ -65,6 +66,30 @@ TEST(PiggyBank, CountsUpToFullAndStartsAgainWhenItsSaleIsOver) {
   user().StarPigCountTime = Utils::GetTimeStamp() - user().recoverPigTime;
   win(game);
   EXPECT_EQ(engine::parseInt(game.textOf("victory/piggy")), user().piggyBankAddGole);
+}
+
+TEST(PiggyBank, ShowsTheSameAtHomeAndOnTheVictoryPanel) {
+  for (const bool saleOver : {false, true}) {
+    Playing game{90, {.edit = [saleOver](GameUser& player) {
+                   player.piggyBankMoney = player.piggyBankMaxValue;
+                   player.StarPigCountTime = Utils::GetTimeStamp() - (saleOver ? player.recoverPigTime : 10);
+                 }}};
+    win(game);
+    EXPECT_EQ(game.textOf("victory/piggy"),
+              saleOver ? fmt::format("   {}", user().piggyBankAddGole) : "FULL");
+    game.restart();
+    EXPECT_EQ(game.textOf("home/piggy/price"),
+              saleOver ? fmt::format("   {}", user().piggyBankAddGole) : "FULL");
+  }
+}
+
+TEST(PiggyBank, ItsCoinsFlyAtAnEvenPace) {
+  Playing game{90, {.edit = [](GameUser& player) { player.piggyBankMoney = 0; }}};
+  game.player.solve();
+  const Node& coin = game.screen().PigGold.front()->node();
+  game.waitUntil([&coin] { return coin.activeInScene(); }, "the piggy's coins");
+  const std::vector<float> intoThePig = stridesOf(game, coin, 24);
+  EXPECT_TRUE(evenPace(intoThePig)) << testing::PrintToString(intoThePig);
 }
 
 TEST(Pupas, AreCountedAsTheyAreFoundAndCreditedOnce) {

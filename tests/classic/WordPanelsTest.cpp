@@ -12,6 +12,7 @@
 #include "tests/support/WorldTest.h"
 
 using namespace testing;
+using engine::Rect;
 
 namespace {
 
@@ -90,6 +91,37 @@ TEST(Dictionary, ALongDefinitionScrollsAndCannotOpenATag) {
   EXPECT_EQ(pageTitle(), "ONE");
 }
 
+/// How far down the page's text reaches, in screen pixels from the bottom.
+float lowestLetter(const UIDictionaryItem& page) {
+  float lowest = std::numeric_limits<float>::max();
+  for (const engine::Rect& box : page.info->characterBoxes())
+    lowest = std::min(lowest, page.info->node().toScreen(box.min).y);
+  return lowest;
+}
+
+TEST(Dictionary, ALongDefinitionIsSetSmallerToClearThePictureOrTakesTheWholePage) {
+  Playing game{30};
+  ui().uIDictionary->Show();
+  // Among the longest entries that a board may ask for.
+  ui().uIDictionary->Init({"ACCOUNT", "WHO"});
+  auto pages = game.waitFor("pager").getAllBelow<UIDictionaryItem>();
+  game.wait(0.6f);
+  const float pictureTop = [&](const Node& picture) {
+    return picture.toScreen(picture.rect().max).y;
+  }(*pages[0]->picture);
+  for (const UIDictionaryItem* page : {pages[0], pages[1]}) {
+    EXPECT_TRUE(page->picture->activeInScene()) << page->word;
+    EXPECT_GT(lowestLetter(*page), pictureTop) << page->word;
+  }
+  EXPECT_LT(pages[0]->info->fontSize, pages[1]->info->fontSize);
+
+  UIDictionaryItem& page = *pages[0];
+  page.Init(fmt::format("{:a>2000}", ""), "ACCOUNT");
+  game.step();
+  EXPECT_FALSE(page.picture->activeInScene());
+  EXPECT_EQ(page.info->fontSize, page.smallestSize);
+}
+
 TEST(ExtraWords, AreListedAndLookedUp) {
   Playing game{214};
   const std::vector<std::string> extras = Player::extraWords();
@@ -123,6 +155,36 @@ TEST(TipBanner, ComesWithTheSecondRepeatAndDropsRequestsWhileItShows) {
   EXPECT_FALSE(game.shows("tipBanner/plate"));
   ui().uITipsBanner->starNo3Word();
   game.waitFor("tipBanner/tooShort");
+}
+
+Rect onScreen(const Node& node) {
+  const Rect own = node.rect();
+  const Vec2 one = node.toScreen(own.min);
+  const Vec2 other = node.toScreen(own.max);
+  return {glm::min(one, other), glm::max(one, other)};
+}
+
+TEST(TipBanner, LeavesEveryCellInSightOnEveryShapeOfBoardAndScreen) {
+  // Boards of 8 by 6, 10 by 9, 10 by 4 and 4 by 9 cells.
+  for (const glm::ivec2 screenSize : {glm::ivec2{1080, 1920}, {1536, 2048}, {1080, 2400}})
+    for (const int level : {94, 212, 1779, 490}) {
+      Playing game{level, {.size = screenSize}};
+      const std::string extra = Player::extraWords().at(0);
+      for (int time = 0; time < 3; ++time) {
+        game.player.swipe(extra);
+        game.wait(0.4f);
+      }
+      const Node& plate = game.waitFor("tipBanner/plate");
+      const Rect banner = onScreen(plate);
+      EXPECT_EQ((Rect{Vec2{0}, world().screenSize()}.intersection(banner)), banner);
+      for (const Node* badge : {game.screen().ban3Obj, game.screen().pvpObj})
+        EXPECT_TRUE(onScreen(*badge).intersection(banner).empty()) << badge->name;
+      for (const Block* cell : game.board().blocks) {
+        if (!cell->node().activeInScene()) continue;
+        EXPECT_TRUE(onScreen(cell->node()).intersection(banner).empty())
+            << "level " << level << " at " << screenSize.x << "x" << screenSize.y << ", cell " << cell->Index;
+      }
+    }
 }
 
 TEST(Praise, GreetsTheLongestWordOfALevel) {

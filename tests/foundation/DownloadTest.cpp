@@ -28,7 +28,7 @@ class Download : public FoundationTest {
       world().frame(0);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ASSERT_TRUE(reached);
+    ASSERT_TRUE(reached) << "what was queued before did not end";
   }
 
   HttpServer server;
@@ -65,6 +65,9 @@ TEST_F(Download, FailuresAreRetriedThenDroppedWithoutATrace) {
 
 TEST_F(Download, NeitherAStallNorAFailingCallbackBlocksTheQueue) {
   expectLoggedError("boom");
+  // The time-out runs on the world's clock, but each frame of a stalled transfer gives the network a few real
+  // milliseconds: a short time-out keeps that small.
+  settings().downloadTimeout = 2;
   server.serve("/stall", {.hangs = true});
   server.serve("/text", {.body = "hello"});
   downloader().DownloadContent(server.url("/stall"), 0, 0, collect());

@@ -71,7 +71,7 @@ TEST_F(Services, TheSupportMailNamesADeviceThatOutlastsItsData) {
 }
 
 TEST_F(Services, ThePlatformRefusesStrangeRequestsAndRestarts) {
-  for (const char* address : {"file:///etc/passwd", "--help", "", "javascript:x"})
+  for (const char* address : {"file:///etc/passwd", "--help", "", "javascript:x", "mailto:x@example.org"})
     EXPECT_FALSE(service<Platform>().openAddress(address)) << address;
   EXPECT_TRUE(service<Platform>().openAddress("market://details?id=a.b"));
 

@@ -77,7 +77,7 @@ TEST_F(Utilities, OnlyAReadablePictureFileReplacesAnImage) {
       *ended = true;
     };
     image.startRoutine(run(Utils::SetTexture(&image, file), &done));
-    while (!done) step();
+    stepUntil([&] { return done; }, fmt::format("{} to load", file.filename().string()));
   };
   load(dataDir / "absent.png");
   EXPECT_FALSE(image.sprite);

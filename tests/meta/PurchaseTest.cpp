@@ -7,10 +7,12 @@
 #include "tests/support/FullDisk.h"
 #include "tests/support/Game.h"
 #include "tests/support/LoggedErrors.h"
+#include "tools/driver/OnlinePlay.h"
 #include "tools/driver/Shopping.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 namespace {
 
@@ -152,6 +154,26 @@ TEST(Shop, APurchaseInterruptedAtAnyStageIsGrantedExactlyOnce) {
   }
 }
 
+TEST(Shop, AReceiptThatTheStoreReportsAgainIsCountedOnce) {
+  auto game = Game::atLevel(12);
+  askFor(game, "vantory_bundle_0002");
+  game.tap("sheet/buy");
+  const auto ledger = world().options.dataDir / "store_ledger.json";
+  game.waitUntil([&] { return std::filesystem::exists(ledger); }, "the charge");
+  const std::string unconfirmed = *engine::readFile(ledger);
+  game.waitFor("payResult");
+  engine::writeFileAtomically(ledger, unconfirmed);
+  const std::pair<const char*, const char*> reports[] = {
+      {"af_purchase", "attribution"}, {"fa_purchase", "app"}, {"purchase_success", "product"},
+      {"purchase_count", "product"},  {"purchase", "app"},    {"Flow_Shop:PurchaseSuccess", "design"}};
+  for (const auto& [name, service] : reports) EXPECT_EQ(game.sent(name, service).size(), 1U) << name;
+
+  game.kill();
+  game.waitFor("payResult");
+  for (const auto& [name, service] : reports) EXPECT_EQ(game.sent(name, service).size(), 0U) << name;
+  collect(game);
+}
+
 TEST(Shop, APaymentThatCannotBeLoggedIsNotConfirmed) {
   auto game = Game::atLevel(12);
   const AppStore::Purchase payment{"vantory_0001", "receipt"};
@@ -165,6 +187,44 @@ TEST(Shop, APaymentThatCannotBeLoggedIsNotConfirmed) {
   game.kill();
   collect(game);
   EXPECT_EQ(gainedSince(before), Goods{240});
+}
+
+TEST(Shop, ADamagedLedgerOfTheStoreIsSetAside) {
+  auto game = Game::atLevel(12);
+  const auto ledger = world().options.dataDir / "store_ledger.json";
+  const std::string cut = R"({"unconfirmed": {"TEST-1": "vantory_00)";
+  engine::writeFileAtomically(ledger, cut);
+  game.restart();
+  askFor(game, "vantory_0001");
+  pay(game);
+  collect(game);
+  EXPECT_EQ(engine::readFile(ledger.native() + ".unreadable-1"), cut);
+  EXPECT_NE(engine::readFile(ledger), cut);
+}
+
+TEST(Shop, StaysShutWhileTheTopBarLiesOverAGift) {
+  const auto shopStaysShut = [](Game& game, const char* dialog) {
+    game.waitFor(dialog);
+    game.tap("top/shop");
+    game.wait(1);
+    EXPECT_FALSE(ui().UIStack.contains("UIShop")) << dialog;
+  };
+  {
+    auto game = Game::atLevel(12, withLog(R"({"orderList":[
+        {"orderId":"a","produceName":"vantory_0001","status":2}]})"));
+    shopStaysShut(game, "payResult");
+  }
+  {
+    auto game = Game::atLevel(21, {.edit = [](GameUser& player) { player.firShowNewGiftHandBool = true; }});
+    game.tap("home/play");
+    shopStaysShut(game, "newPlayerGift");
+  }
+  // Its coins fly for a moment after the login.
+  auto game = Game::atLevel(74);
+  game.tap("home/signIn");
+  game.tap("login/signIn");
+  onlinePlay::answerLoginSheet(game, "Me");
+  shopStaysShut(game, "login");
 }
 
 TEST(OrderLog, AnnouncesOneWaitingOrderAtEachStart) {
@@ -188,13 +248,15 @@ TEST(OrderLog, TheDialogOfAnUnknownProductCloses) {
   EXPECT_THAT(DataOrder::Instance().GetUserProducts(), IsEmpty());
 }
 
-TEST(OrderLog, ADamagedLogIsSetAside) {
-  for (const std::string damaged : {R"({"orderList":[{"orderId":"a")", R"({"orderList":[7]})"}) {
-    auto game = Game::atLevel(12, withLog(damaged));
-    game.kill();
-    EXPECT_EQ(world().store.getString(DataOrder::UnreadableName), damaged);
-    EXPECT_EQ(world().store.getString(DataOrder::SaveName), R"({"orderList":[]})");
-  }
+TEST(OrderLog, EveryDamagedLogIsSetAside) {
+  const std::string damaged[] = {R"({"orderList":[{"orderId":"a")", R"({"orderList":[7]})"};
+  auto game = Game::atLevel(12, withLog(damaged[0]));
+  EXPECT_EQ(world().store.getString(DataOrder::SaveName), R"({"orderList":[]})");
+  world().store.setString(DataOrder::SaveName, damaged[1]);
+  game.restart();
+  EXPECT_EQ(world().store.getString(DataOrder::UnreadableName), damaged[0]);
+  EXPECT_EQ(world().store.getString(std::string{DataOrder::UnreadableName} + "_2"), damaged[1]);
+  EXPECT_EQ(world().store.getString(DataOrder::SaveName), R"({"orderList":[]})");
 }
 
 TEST(PiggyBank, IsSoldOnlyWhenFullAndThenGrows) {
@@ -227,6 +289,21 @@ TEST(PiggyBank, IsEmptiedWhenItsSaleEnds) {
   game.waitUntilGone("piggyBank");
   EXPECT_EQ(user().piggyBankMoney, 0);
   EXPECT_EQ(user().piggyBankMaxValue, 1450);
+}
+
+TEST(PiggyBank, ASaleThatSeemsToBeginLaterShowsNoMoreThanItsThreeDays) {
+  auto game = Game::atLevel(42, withFullBank());
+  const int filled = user().StarPigCountTime;
+  game.restart(-86'400);
+  game.tap("home/piggy");
+  game.wait(1.5f);
+  EXPECT_EQ(game.textOf("piggyBank/time"), "72:00:00");
+  game.restart(86'400 + saleSeconds - 10);
+  game.tap("home/piggy");
+  game.wait(1.5f);
+  EXPECT_THAT(game.textOf("piggyBank/time"), StartsWith("00:00:0"));
+  EXPECT_EQ(user().StarPigCountTime, filled);
+  EXPECT_EQ(user().piggyBankMoney, 1450);
 }
 
 TEST(PiggyBank, IsNotSoldAgainWhileItsOrderWaitsBehindAnother) {

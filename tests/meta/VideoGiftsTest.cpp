@@ -74,6 +74,28 @@ TEST(TimedGift, SaysSoWhenThereIsNoVideo) {
   EXPECT_TRUE(game.shows("timedGift/ready"));
 }
 
+TEST(TimedGift, AClockPutBackWaitsOneSpanAtMost) {
+  AdGame game;
+  game.player.enterLevel();
+  game.tap("timedGift/claim");
+  watchVideo(game);
+  game.tap("videoReward/collect");
+  game.waitUntilGone("videoReward");
+  for (const double back : {-23.0, -3600.0}) {
+    SCOPED_TRACE(back);
+    world().clock.jump(back);
+    game.step();
+    EXPECT_EQ(game.textOf("timedGift/waiting"), "2:20");
+    game.wait(10);
+    EXPECT_EQ(game.textOf("timedGift/waiting"), "2:10");
+  }
+  game.restart(-600);
+  game.player.enterLevel();
+  EXPECT_THAT(game.textOf("timedGift/waiting"), AnyOf("2:20", "2:19"));
+  game.wait(TimeGiftRewad::recoverTime + 1);
+  EXPECT_TRUE(game.shows("timedGift/ready"));
+}
+
 TEST(TimedGift, PaysMoreToAKeenViewer) {
   const AdGame game;
   const auto draws = [](bool keen) {

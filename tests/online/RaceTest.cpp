@@ -113,6 +113,27 @@ TEST(Race, AnOpponentWhoOvertakesThePlayerIsAnnouncedInTheLevel) {
   game.waitUntilGone("sideBubble");
 }
 
+TEST(Race, ThePlayersFirstPlaceAndOwnClimbAreEachAnnouncedOnce) {
+  auto game = Game::atLevel(74, {.clock = day::race});
+  std::vector<std::pair<std::string, int>> announced;
+  bool showing = false;
+  game.afterFrame = [&] {
+    const Node* place = game.find("sideBubble/place");
+    if (place && !showing) announced.emplace_back(place->get<Text>()->text, user().spellIndex);
+    showing = place != nullptr;
+  };
+  game.tap("racePoster/go");
+  constexpr int tenMinutes = 600 * 60;
+  game.waitUntil([&] { return !announced.empty(); }, "the first place", tenMinutes);
+  EXPECT_EQ(announced[0].first, std::to_string(announced[0].second + 1));
+
+  SpellOutRobotManager::Instance().playerScored(99'999);
+  game.waitUntil([&] { return announced.size() > 1; }, "the climb", tenMinutes);
+  EXPECT_EQ(announced[1].first, "1");
+  game.wait(300);
+  EXPECT_EQ(announced.size(), 2U);
+}
+
 TEST(Race, SurvivesAMangledRecordAndALowRestoredLevel) {
   const std::function<void(GameUser&)> mishaps[] = {
       [](GameUser& player) { player.robotInfo = "[{\"robotData\":"; },

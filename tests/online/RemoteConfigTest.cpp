@@ -25,6 +25,28 @@ TEST(RemoteConfig, TheShippedValuesArriveDuringTheBootAndOutlastTheNetwork) {
   }
 }
 
+TEST(RemoteConfig, ACopyCutShortAtTheFirstStartIsShippedAfresh) {
+  auto game = Game::atLevel(12);
+  const auto shipped = [](const char* file) {
+    return *engine::readFile(world().resources.root() / "services" / file);
+  };
+  const std::pair<const char*, std::string> cut[] = {
+      {"game_config.json", ""},
+      {"ad_config.json", shipped("ad_config.json").substr(0, 40)},
+      {"content/velmora/lexmarrow/ta_keys.json", "[\"level_"},
+      {"content/velmora/lexmarrow/ta_version.txt", ""},
+  };
+  for (const auto& [file, text] : cut) write(game, file, text);
+  game.restart();
+
+  EXPECT_TRUE(remote().open_spell_out_android && remote().show_New_Leadboard && remote().isactivity);
+  for (const auto& [file, text] : cut) {
+    const auto copy = game.options().servicesDir / file;
+    EXPECT_EQ(engine::readFile(copy), shipped(file)) << file;
+    EXPECT_EQ(engine::readFile(copy.native() + ".unreadable-1"), text) << file;
+  }
+}
+
 TEST(RemoteConfig, MissingAndMalformedValuesCountAsTheirDefaults) {
   auto game = Game::atLevel(12);
   write(game, "game_config.json", R"({"Quote_Game": "perhaps", "GET_COUNTRY": "here", "update_version": 3,

@@ -3,12 +3,15 @@
 #include <set>
 
 #include "classic/wheel/GameLetter.h"
+#include "classic/wheel/WordPreview.h"
+#include "foundation/EventDefine.h"
 #include "meta/shop/UIShop.h"
 #include "quote/UIQuoteGame.h"
 #include "quote/UIQuoteTutorial.h"
 #include "quote/pieces/LetterPlate.h"
 #include "quote/pieces/QuoteAnswer.h"
 #include "tests/support/Game.h"
+#include "tests/support/Strides.h"
 #include "tools/driver/QuotePlayer.h"
 
 namespace {
@@ -87,6 +90,52 @@ TEST(QuotePlay, AWinPaysOnceHoweverOftenNextIsTapped) {
   EXPECT_EQ(user().GameMoney, coins + 2);
 }
 
+TEST(QuotePlay, TheCoinsOfAWinArePaidWithItEvenIfTheGameClosesDuringTheirFlight) {
+  for (const bool closes : {false, true}) {
+    SCOPED_TRACE(closes);
+    InQuote game{birdInHand};
+    const int coins = user().GameMoney;
+    game.player.solve();
+    if (closes) {
+      game.restart();
+      EXPECT_EQ(user().quoteLevelProcess, birdInHand + 1);
+    } else {
+      EXPECT_EQ(game.textOf("top/coins"), std::to_string(coins)) << "before the coins land";
+      game.player.awaitVictory();
+    }
+    EXPECT_EQ(user().GameMoney, coins + 2);
+    EXPECT_EQ(game.textOf("top/coins"), std::to_string(coins + 2));
+  }
+}
+
+TEST(QuotePlay, LettersHeldWhenADialogTakesTheScreenAreLetGoUnchecked) {
+  for (const int solved : {0, birdInHand}) {
+    SCOPED_TRACE(solved);
+    InQuote game{solved};
+    const std::string answer = game.player.answer();
+    const int blank = QuotePlayer::screen()->blankIndex();
+    const std::vector<Vec2> way = QuotePlayer::wayOf(answer);
+    game.press(way[1]);
+    game.moveTo(way[0]);
+    // The store's answer to an earlier purchase may come at any moment.
+    world().messenger.broadcast(EventDefine::PURCHASE_FAIL);
+    game.waitFor("net/ok");
+    game.release();
+    game.tap("net/ok");
+    game.waitUntilGone("net");
+
+    EXPECT_EQ(QuotePlayer::screen()->preview->tipLetterText->text, "");
+    EXPECT_EQ(game.timesPlayed("word_invalid"), 0);
+    game.player.swipe(answer);
+    game.waitUntil(
+        [blank] {
+          const QuoteScreen& shown = *QuotePlayer::screen();
+          return shown.gameState == QuoteGameState::VICTORY || shown.blanks().at(blank)->isCovered();
+        },
+        "the answer to count");
+  }
+}
+
 TEST(QuotePlay, HintsAreFreeThenPaidThenLeadToTheShop) {
   InQuote game{birdInHand, 12, {.edit = [](GameUser& player) { player.GameMoney = 250; }}};
   for (const int coinsLeft : {250, 250, 150, 50}) {
@@ -137,6 +186,31 @@ TEST(QuotePlay, APlateOfOneLetterIsNotShuffled) {
   QuotePlayer{game}.enter();
   game.tap("quote/shuffle");
   EXPECT_TRUE(screen().takesSwipes());
+}
+
+TEST(QuotePlay, TheHintAndTheShuffledLettersFlyAtAnEvenPace) {
+  InQuote game{birdInHand};
+  game.tap("quote/hint");
+  const std::vector<float> hint = stridesOf(game, *screen().HintParticle, 40);
+  EXPECT_TRUE(evenPace(hint)) << testing::PrintToString(hint);
+  game.player.awaitPlay();
+
+  game.tap("quote/shuffle");
+  const std::vector<GameLetter*>& letters = screen().currentPlate()->gameLetters;
+  std::vector<Vec3> last;
+  for (const GameLetter* letter : letters) last.push_back(letter->node().position());
+  std::vector<std::vector<float>> strides(letters.size());
+  for (int frame = 0; frame < 40; ++frame) {
+    game.step();
+    for (std::size_t at = 0; at < letters.size(); ++at) {
+      const float stride = glm::distance(letters[at]->node().position(),
+                                         std::exchange(last[at], letters[at]->node().position()));
+      if (stride > 1e-5f) strides[at].push_back(stride);
+    }
+  }
+  std::erase_if(strides, [](const auto& some) { return some.empty(); });
+  EXPECT_GE(strides.size(), 2);
+  for (const auto& letter : strides) EXPECT_TRUE(evenPace(letter)) << testing::PrintToString(letter);
 }
 
 TEST(QuotePlay, ShufflesNeverPutTwoLettersOnOneSpot) {

@@ -42,6 +42,20 @@ TEST(Interstitials, TheLoadingNoticeShowsEachTime) {
   EXPECT_THAT(game.sent("ad_opened"), SizeIs(2));
 }
 
+TEST(Interstitials, NoneOpensOverPlayOnceAReturnToTheGameHasEndedTheWait) {
+  AdGame game{
+      {.config = {
+           {"full_opts_extra", alwaysAnAd}, {"full_opts", "admob_f=1"}, {"app_opts", "ad_loading=3"}}}};
+  EXPECT_EQ(game.winAndGoOn(), "");
+  ASSERT_TRUE(game.shows("adLoading"));
+  game.pause(0.5f);
+  game.waitUntilGone("adLoading");
+  game.wait(5);
+  EXPECT_FALSE(game.shows("testAd"));
+  EXPECT_THAT(game.sent("ad_opened"), IsEmpty());
+  game.player.solve();
+}
+
 TEST(Interstitials, PlayGoesOnWhateverTheServicesDo) {
   const std::pair<const char*, const char*> faults[] = {
       {"core", "fail"},
@@ -165,6 +179,7 @@ TEST(AppOptions, ARedirectReachesOnlyTheOpener) {
   };
   EXPECT_THAT(opened("market://details?id%3Da.b"), ElementsAre("market://details?id=a.b"));
   EXPECT_THAT(opened("file:///etc/passwd"), IsEmpty());
+  EXPECT_THAT(opened("mailto:a@b.c%3Fbody%3Dx"), IsEmpty()) << "mail goes only to the game's own address";
 }
 
 TEST(AppOptions, ThisVersionCanBeSparedAds) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "meta/shop/DataOrder.h"
 #include "shell/UICoinEff.h"
 #include "shell/UITheme.h"
 #include "shell/UITips.h"
@@ -7,6 +8,7 @@
 #include "shell/catalogue/GameMap.h"
 #include "tests/support/Game.h"
 #include "tools/driver/Player.h"
+#include "tools/driver/Shopping.h"
 
 using namespace testing;
 
@@ -36,7 +38,7 @@ TEST(RewardFlights, ABurstLandsOnTheCounterWhichCountsUp) {
 TEST(RewardFlights, EachSingleCoinIsCreditedOnceAndGoesBackToThePool) {
   auto game = Game::atLevel(5);
   bool arrived = false;
-  user().addMoney(25);
+  user().addMoney(26);
   for (int i = 0; i < 25; ++i) ui().uICoinEff->CreExtraFly({0, 0, 90}, 0.68f, 0.06f);
   ui().uICoinEff->CreQuoteCoinFly({0, 0, 90}, 0.55f, 0, [&arrived] { arrived = true; });
   game.wait(1);
@@ -61,6 +63,36 @@ TEST(TopBar, TheShopEndsTheAdsGuideAndTheBackKeyTheShop) {
   EXPECT_THAT(ui().UIStack.names(), ElementsAre("UIHome", "UIShop"));
   game.back();
   game.waitUntil([] { return !ui().UIStack.contains("UIShop"); }, "the shop to close");
+}
+
+TEST(BackKey, LeavesAloneWhatLiesUnderTheDialogOnTop) {
+  {
+    // The name editor keeps no name on the stack.
+    auto game = Game::atLevel(74, {.edit = [](GameUser& player) { player.isShowRename = true; }});
+    game.tap("home/profile");
+    game.waitFor("nameEditor");
+    game.back();
+    game.wait(1);
+    EXPECT_TRUE(game.shows("nameEditor") && ui().UIStack.isTop("uIActivityEntry"));
+    game.tap("nameEditor/close");
+    game.waitUntilGone("nameEditor");
+    game.back();
+    game.waitUntil([] { return ui().UIStack.isTop("UIHome"); }, "the profile to close");
+  }
+  // A purchase announced at the start lies over what home opens after it.
+  auto game = Game::atLevel(30, {.edit = [](GameUser& player) {
+                              player.showQuoteTip = player.quoteNeedGuide = true;
+                              player.quoteGuideMode = "B";
+                              world().store.setString(DataOrder::SaveName, R"({"orderList":[
+                                  {"orderId":"a","produceName":"vantory_0001","status":2}]})");
+                            }});
+  ASSERT_THAT(ui().UIStack.names(), ElementsAre("uIPayResult", "UIHome", "UITips"));
+  game.back();
+  game.wait(1);
+  EXPECT_TRUE(game.shows("tips"));
+  collect(game);
+  game.back();
+  game.waitUntilGone("tips");
 }
 
 TEST(TopBar, AnEmptyStackHasNothingOnTop) {

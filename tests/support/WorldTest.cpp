@@ -23,6 +23,17 @@ void WorldTest::step(int frames) {
 
 void WorldTest::wait(float seconds) { step(static_cast<int>(std::lround(seconds / Time::nominalDelta))); }
 
+bool WorldTest::stepUntil(const std::function<bool()>& condition, std::string_view what, int frameLimit) {
+  for (int waited = 0; !condition(); ++waited) {
+    if (waited == frameLimit) {
+      ADD_FAILURE() << "Waited " << waited << " frames for " << what;
+      return false;
+    }
+    step();
+  }
+  return true;
+}
+
 void WorldTest::tap(Vec2 at) {
   press(at);
   release(at);

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <memory>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "tests/support/TempDir.h"
@@ -19,6 +21,9 @@ class WorldTest : public testing::Test {
   engine::Node& canvas() { return *canvas_; }
   void step(int frames = 1);
   void wait(float seconds);
+  /// Steps until the condition holds; false, with a failure that names `what`, if it does not within the
+  /// limit.
+  bool stepUntil(const std::function<bool()>& condition, std::string_view what, int frameLimit = 600);
 
   /// Each takes one frame. Positions are canvas units from the centre.
   void press(engine::Vec2 at) { send(engine::InputEvent::Kind::Down, at); }

@@ -64,7 +64,7 @@ DICTIONARY = Step(
         "/usr/share/dict/scowl/*-words.[1-7]?",
         "/usr/share/wordnet/*",
     ),
-    ignored=("checks.py", "choose.py", "forms.py"),
+    ignored=("checks.py", "choose.py"),
 )
 
 PICTURE_TOOLS = tuple(f"tools/content/pictures/{name}.py" for name in ("colour", "render", "svg"))

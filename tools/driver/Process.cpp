@@ -30,9 +30,11 @@ constexpr int firstSignalStatus = 128;
 
 }  // namespace
 
-Process::Process(const Launch& launch) : Process([&launch] { become(launch); }) {}
+Process::Process(const Launch& launch) : Process([&launch] { become(launch); }) {
+  name_ = launch.command.front();
+}
 
-Process::Process(const std::function<void()>& body) : id_(fork()) {
+Process::Process(const std::function<void()>& body) : name_("a copy of this program"), id_(fork()) {
   if (id_ < 0) throw std::system_error(errno, std::generic_category(), "fork");
   if (id_ > 0) return;
   prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -46,16 +48,23 @@ Process::Process(const std::function<void()>& body) : id_(fork()) {
   }
 }
 
-Process::~Process() { endWith(SIGKILL); }
+Process::~Process() {
+  // A killed process always ends, and a destructor must not throw.
+  if (!status_) kill(id_, SIGKILL);
+  reap(0);
+}
 
 std::optional<int> Process::status() {
   reap(WNOHANG);
   return status_;
 }
 
-int Process::wait() {
-  while (!status_) reap(0);
-  return *status_;
+int Process::wait(std::chrono::seconds limit) {
+  if (eventually([this] { return status().has_value(); }, std::chrono::milliseconds{5}, limit))
+    return *status_;
+  kill(id_, SIGKILL);
+  reap(0);
+  throw std::runtime_error(fmt::format("{} did not end within {} s", name_, limit.count()));
 }
 
 int Process::endWith(int signal) {

@@ -29,13 +29,14 @@ class Process {
 
   /// Nothing while it runs. A signal's number counts from 128, as in a shell.
   std::optional<int> status();
-  /// Waits for its end, and returns the status.
-  int wait();
+  /// Waits for its end, and returns the status. Past the limit it is killed, and the wait throws.
+  int wait(std::chrono::seconds limit = std::chrono::seconds{60});
   int endWith(int signal);
 
  private:
   void reap(int flags);
 
+  std::string name_;
   pid_t id_;
   std::optional<int> status_;
 };

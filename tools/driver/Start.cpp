@@ -101,3 +101,17 @@ void finishBoot(Driver& driver) {
   driver.waitUntil([] { return ui().uIloading->IsEnd(); }, "the loading screen to close");
   driver.wait(0.5f);
 }
+
+void makeLongStanding(GameUser& player) {
+  for (auto* scene : {&player.butterflyName, &player.forestButterflyName, &player.gardenButterflyName})
+    scene->assign(60, "");
+  for (auto* scene : {&player.butterflyId, &player.forestButterflyId, &player.gardenButterflyId,
+                      &player.butterflyKind, &player.forestButterflyKind, &player.gardenButterflyKind})
+    scene->assign(60, 123456);
+  for (int robot = 0; robot < 19; ++robot)
+    player.robotInfo += R"({"robotData":{"playerName":"Anna","playerScore":1234},"passLevelSpeed":61.5},)";
+  player.saveAnswer.assign(8, "planet");
+  player.Extra.assign(20, "leap");
+  player.special.assign(6, Vec2{3, 4});
+  player.Distribution_of_rewards.assign(40, 1001);
+}

@@ -37,3 +37,7 @@ Driver::Setup prepare(const Start& start, const std::filesystem::path& dataDir);
 
 /// Runs a game that has just been started until the home screen or the tutorial has opened.
 void finishBoot(Driver& driver);
+
+/// Fills the record as a player of long standing has it: three full butterfly scenes, a race under way, a
+/// board half done.
+void makeLongStanding(GameUser& player);

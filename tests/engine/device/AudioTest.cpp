@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
-#include <thread>
 
 #include "engine/device/Resources.h"
 #include "tests/support/LoggedErrors.h"
+#include "tools/driver/Process.h"
 
 namespace engine {
 namespace {
@@ -59,7 +59,9 @@ TEST_P(AudioTest, StoppingADelayedSoundMeansItNeverStarts) {
 TEST_P(AudioTest, MoreSoundsThanChannelsEndAndFreeThem) {
   for (int i = 0; i < 300; ++i) audio.play("btn_click");
   EXPECT_LT(audio.history().size(), 300U);
-  while (audio.isPlaying("btn_click")) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(eventually([&] { return !audio.isPlaying("btn_click"); }, std::chrono::milliseconds{10},
+                         std::chrono::seconds{30}))
+      << "the clicks did not end within 30 s";
   audio.tick(0);
 
   audio.play(rain);

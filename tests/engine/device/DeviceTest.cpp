@@ -1,9 +1,16 @@
 #include "engine/device/Device.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/socket.h>
 
+#include <csignal>
+#include <thread>
+
+#include "engine/device/Descriptor.h"
 #include "engine/device/Failure.h"
 #include "engine/device/Files.h"
+#include "engine/device/Launch.h"
 #include "tests/support/TempDir.h"
 
 namespace engine {
@@ -11,6 +18,38 @@ namespace {
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+/// The descriptors that the process has open, once it runs `program`.
+std::vector<std::string> descriptorsOf(pid_t process, std::string_view program) {
+  const std::filesystem::path folder = fmt::format("/proc/{}", process);
+  for (int tries = 0; tries < 500; ++tries) {
+    std::error_code ignored;
+    if (std::filesystem::read_symlink(folder / "exe", ignored).filename() == program) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  std::vector<std::string> numbers;
+  for (const auto& entry : std::filesystem::directory_iterator(folder / "fd"))
+    numbers.push_back(entry.path().filename());
+  std::ranges::sort(numbers);
+  return numbers;
+}
+
+TEST(Device, ALaunchedProgramGetsNoneOfTheGamesFilesSocketsOrPipes) {
+  const TempDir folder;
+  const Device device({.dataDir = folder.path(), .resourceDir = folder.path()});
+  // As a library might open them: without close-on-exec.
+  const Descriptor file(::open((folder / "journal").c_str(), O_WRONLY | O_CREAT, 0600));
+  int sockets[2];
+  int pipe[2];
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, sockets), 0);
+  ASSERT_EQ(::pipe(pipe), 0);
+
+  const std::optional<pid_t> child = launchDetached("sleep", {"30"});
+  ASSERT_TRUE(child);
+  EXPECT_THAT(descriptorsOf(*child, "sleep"), testing::ElementsAre("0", "1", "2"));
+  kill(*child, SIGKILL);
+  for (const int end : {sockets[0], sockets[1], pipe[0], pipe[1]}) close(end);
+}
 
 TEST(Device, UnusableFoldersAreFatalAndNamed) {
   const TempDir folder;

@@ -9,6 +9,7 @@
 #include "engine/device/Failure.h"
 #include "engine/device/Files.h"
 #include "engine/device/Log.h"
+#include "engine/device/SetAside.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/LoggedErrors.h"
 #include "tests/support/TempDir.h"
@@ -111,9 +112,10 @@ TEST_F(StoreTest, AFailedWriteIsLoggedOnceAndTriedAgain) {
 TEST_F(StoreTest, UnreadableFilesAreMovedAsideUntouched) {
   Store(folder.path()).setString("record", std::string(50'000, 'x'));
   const std::string sound = *readFile(file);
-  const std::vector<std::string> ruins{"This is no database, though it is long enough to hold a header.",
-                                       sound.substr(0, sound.size() / 2),
-                                       std::string(sound).replace(4096, 4096, 4096, '\xAA')};
+  std::vector<std::string> ruins{"This is no database, though it is long enough to hold a header.",
+                                 sound.substr(0, sound.size() / 2),
+                                 std::string(sound).replace(4096, 4096, 4096, '\xAA')};
+  for (int i = 0; i < 4; ++i) ruins.push_back(fmt::format("No database either, the {}th of its kind", i));
   for (const std::string& ruin : ruins) {
     writeFileAtomically(file, ruin);
     Store store(folder.path());
@@ -121,9 +123,21 @@ TEST_F(StoreTest, UnreadableFilesAreMovedAsideUntouched) {
     store.setInt("level", 1);
     EXPECT_TRUE(store.flush());
   }
-  for (std::size_t i = 0; i < ruins.size(); ++i) {
-    EXPECT_TRUE(readFile(folder / fmt::format("store.db.unreadable-{}", i + 1)) == ruins[i]) << i;
+  // The five latest are kept, oldest first.
+  for (std::size_t slot = 1; slot <= 5; ++slot) {
+    EXPECT_TRUE(readFile(folder / fmt::format("store.db.unreadable-{}", slot)) == ruins[slot + 1]) << slot;
   }
+  EXPECT_FALSE(std::filesystem::exists(folder / "store.db.unreadable-6"));
+}
+
+TEST_F(StoreTest, RefusedTextsKeepTheirOwnPlaces) {
+  Store store(folder.path());
+  for (int i = 1; i <= 7; ++i) setAsideText(store, "refused", fmt::format("text {}", i));
+  EXPECT_EQ(setAsideText(store, "refused", "text 5"), "refused_3") << "one that is kept already";
+  EXPECT_THAT(store.keys(), ElementsAre("refused", "refused_2", "refused_3", "refused_4", "refused_5"));
+  for (int slot = 1; slot <= 5; ++slot)
+    EXPECT_EQ(store.getString(slot == 1 ? "refused" : fmt::format("refused_{}", slot)),
+              fmt::format("text {}", slot + 2));
 }
 
 TEST_F(StoreTest, AFullDiskAtTheStartDoesNotCostAGoodFile) {

@@ -6,6 +6,7 @@
 #include "engine/device/Strings.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/TempDir.h"
+#include "tools/driver/Process.h"
 
 namespace engine {
 namespace {
@@ -19,7 +20,13 @@ class WebTest : public testing::Test {
   WebRequest fetch(const std::string& url, WebOptions options = {}) {
     WebRequest request = web.get(url, options);
     EXPECT_FALSE(request.done()) << url;
-    while (!request.done()) web.poll(10);
+    const bool answered = eventually(
+        [&] {
+          web.poll(10);
+          return request.done();
+        },
+        std::chrono::milliseconds{0}, std::chrono::seconds{30});
+    EXPECT_TRUE(answered) << "no answer within 30 s from " << url;
     return request;
   }
 

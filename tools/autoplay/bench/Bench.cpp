@@ -8,6 +8,7 @@
 #include "tools/autoplay/ScratchFolder.h"
 #include "tools/autoplay/bench/FrameTimes.h"
 #include "tools/autoplay/bench/ScreenCosts.h"
+#include "tools/driver/OnlinePlay.h"
 #include "tools/driver/Player.h"
 #include "tools/driver/Process.h"
 #include "tools/driver/Start.h"
@@ -58,11 +59,20 @@ void stirTree(Driver& driver) {
   driver.waitFor("butterflies");
 }
 
+void openCrowdedBoards(Driver& driver) {
+  onlinePlay::addRivals(onlinePlay::worldBoard, 100'000, 1);
+  Player{driver}.tap("home/rank");
+  driver.wait(1);
+  Player{driver}.tap("rankedList/live");
+  driver.waitFor("alltime_world/row");
+}
+
 const Tour tours[] = {{"late levels",
                        {.level = 9000, .clock = day::race},
                        [](Driver& driver) { Player{driver}.playLevels(40); }},
                       {"level map", {.level = 9000}, scrollLevelMap},
-                      {"full tree", {.level = 874, .edit = fillTree, .clock = day::butterflies}, stirTree}};
+                      {"full tree", {.level = 874, .edit = fillTree, .clock = day::butterflies}, stirTree},
+                      {"live boards of 100,000", {.level = 12}, openCrowdedBoards}};
 
 /// The worst of all that was timed, so that a long and easy stretch cannot hide a hard one.
 struct Logic {
@@ -128,6 +138,21 @@ double peakTextureMegabytes() {
   return static_cast<double>(peak) / megabyte;
 }
 
+/// The median time of one save of a long-standing player's record, in microseconds of the process's CPU.
+double microsecondsToSave() {
+  Subject game{{.level = 9000, .edit = makeLongStanding}};
+  std::vector<double> seconds;
+  for (int i = 0; i < 201; ++i) {
+    ++user().GameMoney;
+    const double began = secondsOn(CLOCK_PROCESS_CPUTIME_ID);
+    GameUser::Save();
+    seconds.push_back(secondsOn(CLOCK_PROCESS_CPUTIME_ID) - began);
+  }
+  const double micros = median(seconds) * 1e6;
+  fmt::print("saving the record: {:.0f} us, {} bytes\n", micros, GameUser::GetMyDataWithJson().size());
+  return micros;
+}
+
 /// The game's own program, at its first start. Only the wall clock will do here, so a busy machine shows.
 double secondsToBoot() {
   const ScratchFolder data;
@@ -168,14 +193,15 @@ void measure(bool onlyScreens) {
   for (const Tour& tour : tours) time(tour, logic);
   const ScreenCosts screens = measureScreens();
   const double textures = peakTextureMegabytes();
+  const double save = microsecondsToSave();
 
   fmt::print(
       R"({{"logic_p99": {:.3f}, "logic_worst": {:.2f}, "draw_ratio": {:.2f}, "tree_draw_ratio": {:.2f}, )"
       R"("rest_cores": {:.3f}, "boot_ratio": {:.2f}, "rss_mb": {:.1f}, "growth_mb": {:.1f}, )"
-      R"("texture_mb": {:.1f}}})"
+      R"("texture_mb": {:.1f}, "save_us": {:.0f}}})"
       "\n",
       logic.p99, logic.worst, screens.worstRatio, screens.treeRatio, screens.worstAtRest, boot,
-      memory.after1000, memory.after1000 - memory.after100, textures);
+      memory.after1000, memory.after1000 - memory.after100, textures, save);
 }
 
 void define(CLI::App& command) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "classic/dictionary/UIDictionary.h"
 #include "tools/autoplay/gallery/Gallery.h"
 #include "tools/driver/Player.h"
 
@@ -58,6 +59,13 @@ void wordPanels(Gallery& gallery) {
   player.tap("game/dictionary");
   game.tap("dictionaryPanel/next");
   gallery.shoot("dictionary");
+  game.tap("dictionaryPanel/close");
+
+  // Among the longest entries that a board may ask for.
+  game.wait(1);
+  ui().uIDictionary->Show();
+  ui().uIDictionary->Init({"ACCOUNT", "SYSTEM"});
+  gallery.shoot("dictionary-long");
 }
 
 void developerTools(Gallery& gallery) {

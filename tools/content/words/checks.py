@@ -8,12 +8,15 @@ from pathlib import Path
 
 from words.database import DATABASE, UNDEFINED
 from words.definitions import MOST_SENSES
+from words.forms import is_circular
 from words.wordlists import LONGEST, SHORTEST, answer_ranks, blocked_words, is_clean
 
 _FEWEST_WORDS = 35_000
 _LONGEST_LINE = 150
 _COLUMNS = ["key", "valueType", "valueInt", "valueString", "valueFloat", "valueLong"]
 _KEY = re.compile(f"[A-Z]{{{SHORTEST},{LONGEST}}}")
+# What a sense says before its explanation: "(verb) form of HEAL: ".
+_POINTER = re.compile(r"^\(\w+\) ((form|plural) of [A-Z]+: )?")
 _SENSE = re.compile(
     r"\((noun|verb|adjective|adverb|pronoun|determiner|article|preposition|conjunction|interjection)\) [^<>]+"
 )
@@ -50,8 +53,11 @@ def _faults(database: sqlite3.Connection) -> Iterator[str]:
         yield from (f"{word} {fault}" for fault in _entry_faults(word, definition))
     # The level check holds every answer to this list, so every answer has a definition.
     for word in answer_ranks():
-        if definitions.get(word, UNDEFINED) == UNDEFINED:
+        definition = definitions.get(word, UNDEFINED)
+        if definition == UNDEFINED:
             yield f"the answer word {word} has no definition"
+        elif is_circular(word, _POINTER.sub("", first_sense := definition.split("\n")[0])):
+            yield f"the answer word {word} is explained by itself: {first_sense}"
 
 
 def check(resources: Path) -> Iterator[str]:

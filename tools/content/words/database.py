@@ -20,7 +20,8 @@ CREATE TABLE Word (
 
 
 def _entry(word: str) -> str:
-    return hand_written(word) or define(word) or derive(word) or UNDEFINED
+    found = hand_written(word) or define(word, circular=True) or derive(word)
+    return found or define(word, circular=True, unlisted=True) or UNDEFINED
 
 
 def build(out: Path) -> None:

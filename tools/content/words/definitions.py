@@ -6,7 +6,8 @@ from functools import cache
 from pathlib import Path
 
 from words import wordnet
-from words.wordlists import LONGEST, dictionary_words, is_clean
+from words.forms import is_circular
+from words.wordlists import dictionary_words, is_clean
 
 MOST_SENSES = 3
 
@@ -111,35 +112,50 @@ def _creature_first(senses: tuple[wordnet.Sense, ...]) -> list[wordnet.Sense]:
     return [first, *(sense for sense in senses if sense != animal)]
 
 
-def _candidates(lemma: str, part: str, prefix: str = "", weight: float = 1.0) -> list[_Candidate]:
+def _candidates(
+    lemma: str, part: str, judged: str | None, prefix: str = "", weight: float = 1.0
+) -> list[_Candidate]:
+    """The lemma's senses as that part of speech, less those that explain the judged word by itself."""
     found: list[_Candidate] = []
     for sense in _creature_first(wordnet.senses(lemma, part)):
-        if _suitable(sense) and (text := shorten(sense.gloss)):
+        text = shorten(sense.gloss) if _suitable(sense) else None
+        if text and not (judged and is_circular(judged, text)):
             line = _line(_PART_NAMES[part], prefix + text)
             found.append(_Candidate(line, weight * (sense.uses + 1 / (2 + sense.rank)), not found))
     return found
 
 
-def _borrowed(word: str) -> list[_Candidate]:
-    """The leading sense of each word that this one is an inflection of."""
+def _borrowed(word: str, judged: str | None, unlisted: bool) -> list[_Candidate]:
+    """The leading sense of each word that this one is an inflection of, among the dictionary's words or else,
+    as ABAMPS of ABAMP, among those that only WordNet knows."""
     found = []
     for stem in wordnet.stems(word):
-        too_long = len(stem.lemma) > LONGEST and is_clean(stem.lemma)  # STIMULI needs STIMULUS
-        if stem.lemma in dictionary_words() or stem.lemma in _SHORT_STEMS or too_long:
+        listed = stem.lemma in dictionary_words() or stem.lemma in _SHORT_STEMS
+        plausible = listed or (len(stem.lemma) > 2 and is_clean(stem.lemma))
+        if listed != unlisted and plausible:
             prefix = f"{'plural' if stem.part == 'noun' else 'form'} of {stem.lemma}: "
             own = own_sense(stem.lemma, _PART_NAMES[stem.part])
-            for candidate in _candidates(stem.lemma, stem.part, prefix, _STEM_WEIGHT)[:1]:
+            if own and judged and is_circular(judged, own):
+                own = None
+            # Our own sense only borrows the weight of WordNet's leading one, whatever that says.
+            leading = _candidates(stem.lemma, stem.part, None if own else judged, prefix, _STEM_WEIGHT)[:1]
+            for candidate in leading:
                 line = _line(_PART_NAMES[stem.part], prefix + own) if own else candidate.line
                 found.append(replace(candidate, line=line))
     return [candidate for candidate in found if candidate.weight >= _STEM_WEIGHT] or found[:1]
 
 
-def define(word: str) -> str | None:
-    """The word's entry, or none if we have no suitable sense for it."""
-    if word in own_definitions():
-        return own_definitions()[word]
-    own = [candidate for part in wordnet.PARTS_OF_SPEECH for candidate in _candidates(word, part)]
-    by_weight = sorted(own + _borrowed(word), key=lambda candidate: -candidate.weight)
+def _senses(word: str, judged: str | None, unlisted: bool) -> list[_Candidate]:
+    """The word's own senses and those it borrows from the dictionary's words; or else what it borrows from
+    words that only WordNet knows, a guess of the last resort: LIMEN is no plural of LIMAN."""
+    if unlisted:
+        return _borrowed(word, judged, unlisted=True)
+    own = [candidate for part in wordnet.PARTS_OF_SPEECH for candidate in _candidates(word, part, judged)]
+    return own + _borrowed(word, judged, unlisted=False)
+
+
+def _entry(senses: list[_Candidate]) -> str | None:
+    by_weight = sorted(senses, key=lambda candidate: -candidate.weight)
     if by_weight and by_weight[0].weight >= _WELL_KNOWN:
         # Beside an everyday sense, one never met in use is a curiosity: SENT as an Estonian coin.
         by_weight = [candidate for candidate in by_weight if candidate.weight >= 1]
@@ -149,3 +165,19 @@ def define(word: str) -> str | None:
     met = [candidate for candidate in further if candidate.weight >= 1]
     chosen = (leading + (met or further[: 2 - min(len(leading), 2)]))[:MOST_SENSES]
     return "\n".join(dict.fromkeys(each.line for each in by_weight if each in chosen)) or None
+
+
+def define(word: str, circular: bool = False, unlisted: bool = False) -> str | None:
+    """The word's entry, or none if we have no suitable sense for it. A sense that uses the word itself says
+    little: it is taken only when asked for, and where nothing else explains the word."""
+    if word in own_definitions():
+        return own_definitions()[word]
+    tries = (word, None) if circular else (word,)
+    return _entry(next((found for judged in tries if (found := _senses(word, judged, unlisted))), []))
+
+
+def shows_as(word: str, part: str) -> bool:
+    """Whether the word's entry shows it as that part of speech, or would but for the senses that explain it by
+    itself: BALE as a verb is only "make into a bale"."""
+    entry = own_definitions().get(word) or _entry(_senses(word, None, unlisted=False))
+    return f"({_PART_NAMES[part]})" in str(entry)

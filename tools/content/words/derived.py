@@ -9,7 +9,7 @@ from collections.abc import Iterator
 from functools import cache
 
 from words import wordnet
-from words.definitions import define, hand_written, own_sense
+from words.definitions import define, hand_written, own_sense, shows_as
 from words.wordlists import dictionary_words, read_list
 
 # An affix, the part of speech of its stem, and the sense that the two make.
@@ -29,7 +29,7 @@ _SUFFIXES = (
 @cache
 def _is_known(stem: str, part: str) -> bool:
     """Whether the dictionary itself shows the stem as that part of speech."""
-    return stem in dictionary_words() and bool(wordnet.senses(stem, part)) and f"({part}" in str(define(stem))
+    return stem in dictionary_words() and bool(wordnet.senses(stem, part)) and shows_as(stem, part)
 
 
 def _before(word: str, suffix: str) -> list[str]:
@@ -70,7 +70,7 @@ def _inflected(word: str) -> Iterator[str]:
         yield from (f"({part}) {form} of {stem}: {sense}" for stem in stems if (sense := _sense(stem, part)))
     # Many a verb is in WordNet only as a noun, whose sense may not be the verb's: name it and no more.
     for stem in tensed:
-        if stem in dictionary_words() and (hand_written(stem) or define(stem)):
+        if stem in dictionary_words() and (hand_written(stem) or define(stem, circular=True)):
             yield f"(verb) form of {stem}"
 
 

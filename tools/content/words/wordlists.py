@@ -1,6 +1,7 @@
 """The word lists that everything else draws on. All words are upper-case."""
 
 import re
+import unicodedata
 from functools import cache
 from pathlib import Path
 
@@ -53,10 +54,28 @@ def scowl_words(size: int, spellings: tuple[str, ...] = _AMERICAN) -> frozenset[
     return frozenset(word.upper() for word in words if _PLAYABLE.fullmatch(word)) - blocked_words()
 
 
+def _plain(word: str) -> str:
+    """The word without its accents, as a wheel spells it: CAFE for café."""
+    return unicodedata.normalize("NFKD", word).encode("ascii", "ignore").decode()
+
+
+@cache
+def _accented_words(size: int) -> frozenset[str]:
+    """The words that SCOWL spells with accents, up to a size, spelled without them. No board asks for these:
+    the levels were made without them."""
+    files = [path for spelling in _ALL_SPELLINGS for path in SCOWL.glob(f"{spelling}-words.*")]
+    chosen = [path for path in files if int(path.suffix[1:]) <= size]
+    words = (word for path in chosen for word in path.read_text(encoding="utf-8").split())
+    plain = (_plain(word) for word in words if not word.isascii())
+    return frozenset(word.upper() for word in plain if _PLAYABLE.fullmatch(word)) - blocked_words()
+
+
 @cache
 def dictionary_words() -> frozenset[str]:
-    """Every word that the game accepts. British spellings count: nobody likes a good word refused."""
-    return scowl_words(DICTIONARY_SIZE, _ALL_SPELLINGS) | read_list("accepted")
+    """Every word that the game accepts. British and accented spellings count: nobody likes a good word
+    refused, and a wheel has no CAFÉ."""
+    spelled = scowl_words(DICTIONARY_SIZE, _ALL_SPELLINGS) | _accented_words(DICTIONARY_SIZE)
+    return spelled | read_list("accepted")
 
 
 @cache

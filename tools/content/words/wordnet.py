@@ -39,10 +39,20 @@ def _synsets(part: str) -> dict[str, str]:
     return {line[:8]: line for line in _lines(f"data.{part}")}
 
 
+def _closed(lemma: str, part: str) -> str:
+    """The compound written as one word, as FLAREUP for flare-up and BLUEJAY for blue_jay. Only a noun may lose
+    a space: SOFAR is no "so far", nor CARRYON "carry on"."""
+    return lemma.replace("-", "") if part != "noun" else re.sub("[-_]", "", lemma)
+
+
 @cache
 def _index(part: str) -> dict[str, list[str]]:
-    rows = (line.split() for line in _lines(f"index.{part}"))
-    return {row[0].upper(): row[-int(row[2]) :] for row in rows if row[0].isalpha()}
+    """The synsets of each lemma. A word that WordNet spells only as a compound takes the compound's."""
+    rows = [line.split() for line in _lines(f"index.{part}")]
+    index = {_closed(row[0], part).upper(): row[-int(row[2]) :] for row in rows if not row[0].isalpha()}
+    index = {word: offsets for word, offsets in index.items() if word.isalpha()}
+    index.update({row[0].upper(): row[-int(row[2]) :] for row in rows if row[0].isalpha()})
+    return index
 
 
 @cache
@@ -77,7 +87,7 @@ def senses(lemma: str, part: str) -> tuple[Sense, ...]:
         head, gloss = _synsets(part)[offset].split(" | ", 1)
         fields = head.split()
         members = [re.sub(r"\(.*", "", member) for member in fields[4 : 4 + 2 * int(fields[3], 16) : 2]]
-        if lemma.lower() in members:
+        if lemma.lower() in (_closed(member, part) for member in members):
             offensive = any(mark in head for mark in _offensive_marks())
             uses = _uses().get((lemma, part, rank), 0)
             found.append(Sense(gloss.strip(), uses, rank, offensive, animal=fields[1] == _ANIMAL_FILE))

@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+
+#include "tests/butterfly/EventGame.h"
+#include "tests/support/Game.h"
+
+using engine::DateTime;
+
+namespace {
+
+/// The player sets the phone's clock to `moment` and starts the game again.
+void startAgainOn(Game& game, const DateTime& moment) {
+  game.restart(static_cast<double>(moment.secondsSince(world().clock.now())));
+}
+
+std::string trace(const std::vector<DateTime>& visits) {
+  std::string text;
+  for (const DateTime& visit : visits) text += visit.format("%a %Y-%m-%d %H:%M ");
+  return text;
+}
+
+TEST(ClockChanges, TheDailyGiftAndTheDaysCountsComeOnceForEachLaterDate) {
+  const struct {
+    std::vector<DateTime> visits;
+    std::vector<bool> offered;
+  } journeys[] = {
+      {{{2025, 3, 13, 12}, {2025, 3, 14, 12}}, {true, true}},
+      {{{2025, 3, 14, 12}, {2025, 3, 13, 12}, {2025, 3, 14, 12}, {2025, 3, 15, 12}},
+       {true, false, false, true}},
+      {{{2025, 3, 13, 12}, {2025, 3, 14, 12}, {2025, 3, 13, 12}, {2025, 3, 14, 12}},
+       {true, true, false, false}},
+      {{{2025, 3, 13, 12}, {2025, 4, 13, 12}, {2025, 5, 13, 9}}, {true, true, true}},
+  };
+  for (const auto& [visits, offered] : journeys) {
+    SCOPED_TRACE(trace(visits));
+    auto game = Game::atLevel(12, {.clock = visits.front()});
+    const int coins = user().GameMoney;
+    int gifts = 0;
+    for (std::size_t visit = 0; visit < visits.size(); ++visit) {
+      if (visit > 0) {
+        user().nowDayLevel = 7;
+        GameUser::Save();
+        startAgainOn(game, visits[visit]);
+      }
+      EXPECT_EQ(game.shows("home/dailyGift"), offered[visit]) << "visit " << visit;
+      EXPECT_EQ(user().nowDayLevel == 0, offered[visit]) << "the day's counters, visit " << visit;
+      if (!game.shows("home/dailyGift")) continue;
+      game.tap("home/dailyGift");
+      game.tap("dailyRewards/box3");
+      game.tap("dailyRewards/collect");
+      game.waitUntilGone("dailyRewards");
+      ++gifts;
+    }
+    EXPECT_EQ(user().GameMoney, coins + 60 * gifts);
+  }
+}
+
+TEST(ClockChanges, ARecordThatKnowsOnlyTheDayOfItsGiftIsReadAsBefore) {
+  const auto claimedOnThe13th = [](GameUser& player) { player.dailyGiftSaveDay = 13; };
+  auto game = Game::atLevel(12, {.edit = claimedOnThe13th, .clock = {2025, 3, 13, 12}});
+  EXPECT_FALSE(game.shows("home/dailyGift"));
+  startAgainOn(game, {2025, 3, 14, 12});
+  EXPECT_TRUE(game.shows("home/dailyGift"));
+}
+
+TEST(ClockChanges, ARaceIsSettledAndPaidOnceItsEndHasPassed) {
+  const DateTime saturday = day::race;
+  const DateTime monday = saturday.date().addDays(2).addSeconds(8 * 3600);
+  const struct {
+    std::vector<DateTime> visits;
+    int prizes;
+    bool running;
+  } journeys[] = {
+      {{saturday.addDays(1), monday}, 1, false},
+      {{saturday.addDays(-1)}, 0, true},
+      {{saturday.addDays(-1), saturday.addSeconds(3600)}, 0, true},
+      {{saturday.addDays(-1), saturday.addDays(-2), saturday.addDays(1)}, 0, true},
+      {{saturday.addDays(35)}, 1, true},
+      {{monday, saturday, monday.addSeconds(3600)}, 1, false},
+  };
+  for (const auto& [visits, prizes, running] : journeys) {
+    SCOPED_TRACE(trace(visits));
+    auto game = Game::atLevel(74, {.clock = saturday});
+    ASSERT_TRUE(user().isInChampionshipSpellOut);
+    int collected = 0;
+    for (const DateTime& visit : visits) {
+      startAgainOn(game, visit);
+      if (!game.shows("raceResult")) continue;
+      game.tap("raceResult/continue");
+      game.tap("raceRewards/collect");
+      game.waitUntilGone("raceRewards");
+      ++collected;
+    }
+    EXPECT_EQ(collected, prizes);
+    EXPECT_EQ(user().isInChampionshipSpellOut, running);
+  }
+}
+
+TEST(ClockChanges, TheButterflyRunKeepsItsPupasUntilItsEndHasPassed) {
+  const DateTime tuesday = day::butterflies;
+  const struct {
+    std::vector<DateTime> visits;
+    bool kept;
+  } journeys[] = {
+      {{tuesday.addDays(1)}, true},
+      {{tuesday.addDays(2)}, false},
+      {{tuesday.addDays(-1)}, true},
+      {{tuesday.addDays(-1), tuesday}, true},
+      {{tuesday.addDays(-6), tuesday.addSeconds(3600)}, true},
+      // The days of the month of this run come round again in November, and that is another run.
+      {{{2025, 11, 11, 12}}, false},
+  };
+  for (const auto& [visits, kept] : journeys) {
+    SCOPED_TRACE(trace(visits));
+    EventGame game;
+    user().addActivityPupa(23);
+    for (const DateTime& visit : visits) startAgainOn(game, visit);
+    EXPECT_EQ(user().ActivityCollectButterfly, kept ? 1 : 0);
+    EXPECT_EQ(user().InActivityCollectPupa, kept ? 3 : 0);
+    EXPECT_EQ(user().pupaCount, 23);
+  }
+}
+
+TEST(ClockChanges, AMonthAndALoginDayBeginOnlyGoingForward) {
+  const DateTime march{2026, 3, 10, 12};
+  const struct {
+    std::vector<DateTime> visits;
+    int accumPerMonth;
+    int loginDays;
+  } journeys[] = {
+      {{march.addDays(1)}, 500, 2},         {{{2026, 2, 10, 12}}, 500, 1},
+      {{{2026, 2, 10, 12}, march}, 500, 1}, {{{2026, 2, 27, 12}, march.addDays(1)}, 500, 2},
+      {{{2026, 4, 10, 12}}, 0, 2},          {{{2026, 2, 10, 12}, {2026, 4, 1, 12}}, 0, 2},
+  };
+  for (const auto& [visits, accumPerMonth, loginDays] : journeys) {
+    SCOPED_TRACE(trace(visits));
+    auto game =
+        Game::atLevel(12, {.edit = [](GameUser& player) { player.newerThan146 = true; }, .clock = march});
+    ASSERT_EQ(user().loginDaysAccum, 1);
+    user().accumPerMonth = 500;
+    GameUser::Save();
+    for (const DateTime& visit : visits) startAgainOn(game, visit);
+    EXPECT_EQ(user().accumPerMonth, accumPerMonth);
+    EXPECT_EQ(user().loginDaysAccum, loginDays);
+  }
+}
+
+}  // namespace
