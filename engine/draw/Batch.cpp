@@ -194,6 +194,13 @@ void Batch::drawNow() {
   stillGeneration_.reset();
 }
 
+void Batch::forget() {
+  lastGeneration_.reset();
+  stillGeneration_.reset();
+  stillPicture_.reset();
+  still_.clear();
+}
+
 bool Batch::endFrame(bool onlyChanges, std::uint64_t textureGeneration) {
   closeCall();
   const bool interrupted = sentCalls_ > 0;

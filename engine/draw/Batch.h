@@ -36,6 +36,9 @@ class Batch {
   /// changes whenever a texture that a frame may show has gone. Returns whether it drew.
   bool endFrame(bool onlyChanges, std::uint64_t textureGeneration);
 
+  /// The renderer has lost what it drew into textures: the next frame is drawn in full.
+  void forget();
+
   /// Of the last frame that was drawn.
   int drawCalls() const { return drawCalls_; }
   int triangles() const { return triangles_; }

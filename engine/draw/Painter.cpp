@@ -47,6 +47,8 @@ bool Painter::endFrame(bool onlyChanges) {
 
 void Painter::markBackdrop() { backend_->batch.breakCall(); }
 
+void Painter::forget() { backend_->batch.forget(); }
+
 float Painter::scale() const {
   const Vec2 lengths = axisLengths(context_.toScreen);
   return std::max(lengths.x, lengths.y);

@@ -35,6 +35,8 @@ class Painter {
   bool endFrame(bool onlyChanges = false);
   /// All that was drawn so far this frame lies behind a backdrop that dims the whole screen.
   void markBackdrop();
+  /// The renderer has lost what it drew into textures: the next frame is drawn in full.
+  void forget();
 
   void setContext(const Context& context) { context_ = context; }
   float alpha() const { return context_.alpha; }

@@ -148,6 +148,7 @@ void Window::handle(const SDL_Event& event, World& world) {
   // SDL reports SIGINT and SIGTERM as it does the close button.
   if (event.type == SDL_QUIT) world.requestExit(World::Exit::Quit);
   else if (event.type == SDL_WINDOWEVENT) handleWindow(event.window, world);
+  else if (event.type == SDL_RENDER_TARGETS_RESET) forgetPicture();
   else if (auto input = inputOf(event)) world.input.push(std::move(*input));
 }
 
@@ -167,6 +168,11 @@ void Window::handleWindow(const SDL_WindowEvent& event, World& world) {
     default: return;
   }
   world.setPaused(minimised_);
+}
+
+void Window::forgetPicture() {
+  display_.painter().forget();
+  mustRedraw_ = true;
 }
 
 // SDL reports the first finger as the left mouse button.

@@ -34,6 +34,8 @@ class Window {
   void handleWindow(const SDL_WindowEvent& event, World& world);
   std::optional<InputEvent> inputOf(const SDL_Event& event) const;
   void restoreShape();
+  /// Some drivers lose what was drawn into textures, as when the display changes.
+  void forgetPicture();
   void showFrame(World& world, float seconds);
 
   Video video_;

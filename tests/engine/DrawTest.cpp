@@ -249,6 +249,11 @@ TEST_F(DrawTest, TheStillSceneBehindADialogIsKeptAsAPictureOnlyWhileItStaysTheSa
     expectLooks({0, 300}, frame);
   }
   EXPECT_EQ(offscreen.drawCalls(), 2);  // The picture of what lies behind, and the dialog.
+  offscreen.savePng(dataDir / "kept.png");
+  Offscreen direct{screen / 2.f};
+  direct.draw();
+  direct.savePng(dataDir / "direct.png");
+  EXPECT_EQ(readFile(dataDir / "kept.png"), readFile(dataDir / "direct.png"));
 
   behind.node().anchoredPosition.x = 300;
   offscreen.draw();
