@@ -194,6 +194,13 @@ void Batch::drawNow() {
   stillGeneration_.reset();
 }
 
+std::size_t Batch::pictureBytes() const {
+  if (!stillPicture_) return 0;
+  glm::ivec2 size{0};
+  SDL_QueryTexture(stillPicture_.get(), nullptr, nullptr, &size.x, &size.y);
+  return sizeof(Bitmap::Pixel) * static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
+}
+
 void Batch::forget() {
   lastGeneration_.reset();
   stillGeneration_.reset();

@@ -42,6 +42,8 @@ class Batch {
   /// Of the last frame that was drawn.
   int drawCalls() const { return drawCalls_; }
   int triangles() const { return triangles_; }
+  /// Of the picture of the still calls, while there is one.
+  std::size_t pictureBytes() const;
 
  private:
   struct Call {

@@ -99,6 +99,8 @@ int Painter::drawCalls() const { return backend_->batch.drawCalls(); }
 
 int Painter::triangles() const { return backend_->batch.triangles(); }
 
-std::size_t Painter::textureBytes() const { return Atlas::bytes + backend_->textures.residentBytes(); }
+std::size_t Painter::textureBytes() const {
+  return Atlas::bytes + backend_->textures.residentBytes() + backend_->batch.pictureBytes();
+}
 
 }  // namespace engine
