@@ -66,8 +66,9 @@ void UIGame::setAnswerToDic() {
 
 void UIGame::InitActivityBlock() {
   GameUser& player = user();
-  // A record from before the count was kept still lists the pupas that it placed.
-  if (player.pupaPlaced < 0 && player.pupaList.empty()) placeNewPupas();
+  // A record from before the count was kept still lists the pupas that it placed, and none once all are
+  // collected.
+  if (player.pupaPlaced == GameUser::noPupasYet && player.pupaList.empty()) placeNewPupas();
   pupaNum = player.pupaPlaced >= 0 ? player.pupaPlaced : pupasFor(returnAnswerCount());
   std::erase_if(player.pupaList, [this](int index) { return !board->cell(index); });
   for (const int index : player.pupaList) board->cell(index)->InitACtivity(pupaType);
