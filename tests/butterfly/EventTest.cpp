@@ -105,6 +105,29 @@ TEST(ButterflyEvent, ALevelInProgressKeepsItsBoardWhenARunBeginsAndEnds) {
   }
 }
 
+TEST(ButterflyEvent, ABoardKeptThroughARunsStartGetsNoPupaOnItsCoins) {
+  auto game = Game::atLevel(73, {.clock = day::race});
+  Player player{game};
+  player.enterLevel();
+  // As bees leave them: every word but one turned into coins.
+  const auto& words = board().useBlocks;
+  const auto free = std::ranges::find_if(words, [](const std::vector<Block*>& cells) {
+    return std::ranges::any_of(cells, [](const Block* cell) { return cell->repeatBlock == nullptr; });
+  });
+  ASSERT_NE(free, words.end());
+  for (auto word = words.begin(); word != words.end(); ++word)
+    if (word != free)
+      for (const Block* cell : *word) user().special.push_back(cell->Findpos);
+  user().haveData = true;
+  GameUser::Save();
+
+  game.restart(3 * oneDay);  // The Tuesday on which a run begins.
+  player.enterLevel();
+  ASSERT_FALSE(user().pupaList.empty());
+  for (const int index : user().pupaList) EXPECT_FALSE(board().cell(index)->specialBlock) << "cell " << index;
+  expectPupasWhereTheyMayBe();
+}
+
 TEST(ButterflyEvent, PupasStayOnTheirCellsWhenALevelIsEnteredAgain) {
   EventGame game;
   Player player{game};
