@@ -19,22 +19,27 @@ namespace {
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-/// The descriptors that the process has open once it runs `program` and has settled: its loader opens and
-/// closes files of its own first. One that was handed down stays open, so the last reading shows it.
+/// Whether the process waits, as `sleep` does once it is loaded: until then the loader may hold a
+/// descriptor of a library that it is reading.
+bool waiting(const std::filesystem::path& folder) {
+  const std::string stat = readFile(folder / "stat").value_or("");
+  const std::size_t nameEnd = stat.rfind(')');
+  return nameEnd != std::string::npos && stat.compare(nameEnd, 4, ") S ") == 0;
+}
+
+/// The descriptors that the process has open, once it runs `program` and waits.
 std::vector<std::string> descriptorsOf(pid_t process, std::string_view program) {
   const std::filesystem::path folder = fmt::format("/proc/{}", process);
-  std::vector<std::string> numbers;
   for (int tries = 0; tries < 500; ++tries) {
     std::error_code ignored;
-    if (std::filesystem::read_symlink(folder / "exe", ignored).filename() == program) {
-      numbers.clear();
-      for (const auto& entry : std::filesystem::directory_iterator(folder / "fd", ignored))
-        numbers.push_back(entry.path().filename());
-      std::ranges::sort(numbers);
-      if (numbers.size() <= 3) break;
-    }
+    if (std::filesystem::read_symlink(folder / "exe", ignored).filename() == program && waiting(folder))
+      break;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
+  std::vector<std::string> numbers;
+  for (const auto& entry : std::filesystem::directory_iterator(folder / "fd"))
+    numbers.push_back(entry.path().filename());
+  std::ranges::sort(numbers);
   return numbers;
 }
 
