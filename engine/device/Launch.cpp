@@ -47,8 +47,8 @@ std::optional<pid_t> launchDetached(const std::string& program, const std::vecto
 }
 
 void executeInPlace(const std::filesystem::path& program, char** arguments) {
-  // Libraries leave descriptors open without close-on-exec (one on /dev/null, at least): each restart would
-  // hand them on, and add its own.
+  // Libraries, and whatever started the game, may leave descriptors open without close-on-exec: each restart
+  // would hand them on.
   close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC);
   execv(program.c_str(), arguments);
 }
