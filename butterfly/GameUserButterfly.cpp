@@ -68,7 +68,7 @@ void GameUser::clearActivityData() {
   InActivityCollectPupa = 0;
   ActivityCollectButterfly = 0;
   pupaList.clear();
-  pupaPlaced = -1;
+  pupaPlaced = noPupasYet;
   NewActivitySaveDay.clear();
   Save();
 }

@@ -18,6 +18,10 @@ class GameUser {
   static constexpr int uploadMetaDataInterval = 12;
   /// Takes the place of the progress at which a feature is introduced, once that is over.
   static constexpr int introduced = -100;
+  /// Values of `pupaPlaced` that are no count. A record from before the count was kept placed the pupas of
+  /// any board it saved during a run as the level began.
+  static constexpr int noPupasYet = -1;
+  static constexpr int pupasUncounted = -2;
 
   template <std::size_t N>
   using Ints = std::array<int, N>;

@@ -14,6 +14,8 @@ bool QuoteScreen::takesSwipes() const { return gameState == PLAY && ui().UIStack
 
 void QuoteScreen::OnTouched(TouchBase::TouchBaseType type, Vec2 pixel) {
   if (type == TouchBase::TouchBegan) pressCounts_ = takesSwipes() && !touchBase->coveredAt(pixel);
+  // A dialog that keeps no name on the stack may come up over the letters too.
+  else pressCounts_ = pressCounts_ && !touchBase->beganUnderCover();
   if (!pressCounts_ || !takesSwipes()) {
     // Letters held when another screen came up are let go: their word was not meant for it.
     if (type == TouchBase::TouchFinished) letGo();

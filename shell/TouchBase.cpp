@@ -37,6 +37,7 @@ bool TouchBase::coveredAt(Vec2 pixel) const {
 
 void TouchBase::send(TouchBaseType type, Vec2 point) {
   last_ = point;
+  if (type == TouchBegan) began_ = point;
   TouchEvent(type, Vec3{point, 0});
 }
 

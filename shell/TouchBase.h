@@ -31,6 +31,8 @@ class TouchBase : public Component {
   void InvokeUpdate(float frameSeconds = 0);
   /// Whether something outside this component's node would take a press there.
   bool coveredAt(Vec2 pixel) const;
+  /// Whether such a thing has come over the place where the touch began.
+  bool beganUnderCover() const { return coveredAt(began_); }
 
   void ActiveOnTouched(int index, TouchBaseType type, Vec3 point) { notify(onTouched, index, type, point); }
   void ActiveOnLongTap(TouchBaseType type, Vec3 point) { notify(onLongTap, type, point); }
@@ -45,4 +47,5 @@ class TouchBase : public Component {
   bool moveTo(Vec2 point);
 
   Vec2 last_{0};
+  Vec2 began_{0};
 };

@@ -58,6 +58,7 @@ class UIQuoteGame;
 class UIQuoteTutorial;
 class UIRank;
 class UIRankNew;
+class UIRestoreConfirm;
 class UIShop;
 class UISideBubbleTip;
 class UITheme;
@@ -146,6 +147,7 @@ class UIControl : public Component {
   UIDeleteConfirm* uIDeleteConfirm = nullptr;
   UIDeleteConfirmYES* uIDeleteConfirmYes = nullptr;
   UIDeleteConfirmDeleteData* uIDeleteConfirmDeleteData = nullptr;
+  UIRestoreConfirm* uIRestoreConfirm = nullptr;
 
   Canvas* uiCanvas = nullptr;
   Canvas* quoteCanvas = nullptr;

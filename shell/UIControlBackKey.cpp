@@ -12,6 +12,7 @@
 #include "meta/shop/UIPiggyBank.h"
 #include "meta/shop/UIShop.h"
 #include "meta/titles/UIAcademicTitle.h"
+#include "online/cloud/UIRestoreConfirm.h"
 #include "shell/UIControl.h"
 #include "shell/UITips.h"
 
@@ -54,6 +55,7 @@ void UIControl::pressBack() {
       {"uIBurtterflyMap", closing(uIBurtterflyMap)},
       {"uIActivityMapInfo", closing(uIActivityMapInfo)},
       {"uIActivityEntry", closing(uIActivityEntry)},
+      {"UIRestoreConfirm", {uIRestoreConfirm, [this] { uIRestoreConfirm->btnKeepClick(); }}},
   };
   const auto found = actions.find(UIStack.top());
   if (found == actions.end() || covered(*found->second.screen)) return;

@@ -318,7 +318,8 @@ class UIGame : public PuzzleScreen {
   int beenum = 0;
   int beeCallBacknum = 0;
 
-  bool isActivity = false;  ///< The butterfly event runs in this level.
+  bool isActivity = false;       ///< The butterfly event runs in this level.
+  int specialInAnserIndex = -1;  ///< The last answer with a coin cell of the level's own.
   int pupaNum = -1;
   int pupaType = 0;
 

@@ -66,19 +66,19 @@ void UIGame::setAnswerToDic() {
 
 void UIGame::InitActivityBlock() {
   GameUser& player = user();
-  // A record from before the count was kept still lists the pupas that it placed.
-  if (player.pupaPlaced < 0 && player.pupaList.empty()) placeNewPupas();
+  // A record from before the count was kept still lists the pupas that it placed, and none once all are
+  // collected.
+  if (player.pupaPlaced == GameUser::noPupasYet && player.pupaList.empty()) placeNewPupas();
   pupaNum = player.pupaPlaced >= 0 ? player.pupaPlaced : pupasFor(returnAnswerCount());
   std::erase_if(player.pupaList, [this](int index) { return !board->cell(index); });
   for (const int index : player.pupaList) board->cell(index)->InitACtivity(pupaType);
 }
 
-// The board may be one saved before the run began: its pupas go only on cells still to be found.
+// The board may be one saved before the run began: its pupas go only on cells still to be found, and not on
+// the coins that bees have left, as a bee takes the pupa of a cell that it turns into a coin.
 void UIGame::placeNewPupas() {
   std::vector<std::vector<Block*>> words = board->useBlocks;
-  const auto holdsCoin = [](const auto& cells) { return std::ranges::any_of(cells, &Block::specialBlock); };
-  const auto lastWithCoin = std::find_if(words.rbegin(), words.rend(), holdsCoin);
-  if (lastWithCoin != words.rend()) words.erase(std::next(lastWithCoin).base());
+  if (specialInAnserIndex >= 0) words.erase(words.begin() + specialInAnserIndex);
   std::erase_if(words, [](const auto& cells) { return std::ranges::all_of(cells, &Block::holdsLetter); });
 
   GameUser& player = user();
@@ -86,8 +86,9 @@ void UIGame::placeNewPupas() {
   world().random.shuffle(words);
   if (std::ssize(words) > due) words.resize(due);
   for (std::vector<Block*>& cells : words) {
-    std::erase_if(cells,
-                  [](const Block* cell) { return cell->repeatBlock != nullptr || cell->holdsLetter(); });
+    std::erase_if(cells, [](const Block* cell) {
+      return cell->repeatBlock != nullptr || cell->holdsLetter() || cell->specialBlock;
+    });
     if (!cells.empty()) player.pupaList.push_back(world().random.pick(cells)->Index);
   }
   player.pupaPlaced = static_cast<int>(player.pupaList.size());

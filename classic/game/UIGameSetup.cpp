@@ -54,7 +54,7 @@ void UIGame::resetForLevel(int process) {
   Extra.clear();
   showRankTips = enShowComboo = promoteEffectMode = false;
   repeatExtraWord = usePropTimesInSameLevel = 0;
-  pupaNum = lastIndex = -1;
+  pupaNum = lastIndex = specialInAnserIndex = -1;
 
   uIGameQuoteBtn->setActive(false);
   btnDictionary->setActive(false);
@@ -80,6 +80,10 @@ void UIGame::layOutLevel(const GameLevel& level) {
                         .kuangColor = ink.withAlpha(0.04f)});
   wheel->layOut(level.answerString, LetterWheel::shapeFor(static_cast<int>(level.answerString.size())),
                 {.selection = theme.useLevelColor, .normalText = ink, .selectedText = theme.useTextColor});
+  const auto holdsCoin = [&level](Vec2 cell) { return holds(level.specialData, cell); };
+  for (std::size_t answer = 0; answer < level.levelDatas.size(); ++answer)
+    if (std::ranges::any_of(level.levelDatas[answer], holdsCoin))
+      specialInAnserIndex = static_cast<int>(answer);
 }
 
 void UIGame::InitActivity() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -9,7 +10,10 @@
 
 namespace engine {
 
-/// Gathers meshes for as long as they can go to the renderer in one call.
+/// Gathers a frame's meshes into as few calls to the renderer as it can, and sends them when the frame ends.
+/// A frame that is the same as the last need not be sent at all. The calls at the back that have stayed the
+/// same for a few frames, such as layered landscapes or the scene behind a dialog, are kept as one picture
+/// while they stay so.
 class Batch {
  public:
   struct Material {
@@ -24,20 +28,76 @@ class Batch {
   /// `fixedUv` replaces that of every vertex.
   void add(const Mesh& mesh, const Painter::Context& context, const Material& material,
            std::optional<Vec2> fixedUv = {});
-  void flush();
+  /// Draws what has gathered so far at once, for a texture that is about to change.
+  void drawNow();
+  /// Ends the call, so that what has gathered may be kept as a picture while the calls after it change.
+  void breakCall() { closeCall(); }
+  /// Draws the frame, unless `onlyChanges` and it would look as the last one did. `textureGeneration`
+  /// changes whenever a texture that a frame may show has gone. Returns whether it drew.
+  bool endFrame(bool onlyChanges, std::uint64_t textureGeneration);
+
+  /// The renderer has lost what it drew into textures: the next frame is drawn in full.
+  void forget();
+
+  /// Of the last frame that was drawn.
   int drawCalls() const { return drawCalls_; }
+  int triangles() const { return triangles_; }
+  /// Of the picture of the still calls, while there is one.
+  std::size_t pictureBytes() const;
 
  private:
-  void splitLargeTriangles();
+  struct Call {
+    Material material;
+    Rect clip;
+    int firstIndex = 0;
+    int indexCount = 0;
+    int vertexEnd = 0;
+    bool operator==(const Call&) const = default;
+  };
+  /// Calls and what they draw.
+  struct Record {
+    SDL_Rect viewport{};
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<Call> calls;
+
+    void clear();
+    /// The first `callCount` calls and all that they use.
+    bool startsLike(const Record& other, std::size_t callCount) const;
+    /// Whether call `index` and all that it uses are the same in both, where the calls before it are.
+    bool sameCall(const Record& other, std::size_t index) const;
+    /// The pixels that the first `callCount` calls cover, overlaps counted each time.
+    float area(std::size_t callCount) const;
+    void copyStart(const Record& from, std::size_t callCount);
+  };
+
+  void closeCall();
+  void splitLargeTriangles(std::size_t firstIndex);
+  void clearScreen();
+  void send(std::size_t fromCall, std::size_t toCall);
+  std::size_t sameCallsAsLast() const;
+  /// Returns the number of calls that the picture of the still calls stood for.
+  std::size_t drawStill(std::uint64_t textureGeneration);
+  bool pictureStill(std::size_t callCount);
 
   SDL_Renderer& renderer_;
   bool software_;
-  float screenHeight_ = 0;
-  Material material_;
-  Rect clip_;
-  std::vector<SDL_Vertex> vertices_;
-  std::vector<int> indices_;
+  Record frame_;
+  bool callOpen_ = false;
+  std::size_t sentCalls_ = 0;  ///< Those of this frame that have been drawn already.
+  /// None when the last frame cannot be compared with.
+  std::optional<std::uint64_t> lastGeneration_;
+  Record last_;
+  /// The calls at the back that last frame had in common with the one before.
+  std::size_t steadyCalls_ = 0;
+  /// The calls that the picture shows.
+  std::optional<std::uint64_t> stillGeneration_;
+  Record still_;
+  sdl::Owned<SDL_Texture> stillPicture_;
+  int sentDrawCalls_ = 0;
+  int sentTriangles_ = 0;
   int drawCalls_ = 0;
+  int triangles_ = 0;
 };
 
 }  // namespace engine

@@ -2,14 +2,18 @@
 
 #include <cmath>
 #include <glm/mat2x2.hpp>
+#include <numbers>
 
 namespace engine {
 namespace {
 
-/// Enough for a quarter circle to stray less than a tenth of a pixel.
-int segmentsFor(float radiusPixels) {
+/// Enough for a quarter circle of that radius to stray from the true one by less than `tolerance` pixels
+/// at its middle.
+int segmentsFor(float radiusPixels, float tolerance) {
   constexpr float most = 48;
-  return static_cast<int>(std::clamp(std::ceil(1.8f * std::sqrt(radiusPixels)), 1.f, most));
+  const float segments =
+      std::numbers::pi_v<float> / 4 / std::sqrt(2 * tolerance / std::max(radiusPixels, 1.f));
+  return static_cast<int>(std::clamp(std::ceil(segments), 1.f, most));
 }
 
 }  // namespace
@@ -19,7 +23,9 @@ Contour::Contour(const Rect& rect, float radius, Vec2 pixel, float reach)
       half_(rect.size() / 2.f),
       radius_(std::max(0.f, std::min({radius, half_.x, half_.y}))),
       pixel_(pixel) {
-  const int segments = segmentsFor((radius_ + reach) / std::min(pixel.x, pixel.y));
+  // A quarter of a pixel is lost in the smooth edge; a soft shadow hides more, the wider it is.
+  const float pixels = 1 / std::min(pixel.x, pixel.y);
+  const int segments = segmentsFor((radius_ + reach) * pixels, 0.25f + 0.02f * reach * pixels);
   const Vec2 step = polar(90.f / static_cast<float>(segments));
   const glm::mat2 turn{step, Vec2{-step.y, step.x}};
   spokes_.reserve(static_cast<std::size_t>(4 * segments + 6));

@@ -23,7 +23,7 @@ float areaScale(const Matrix& matrix) {
 
 struct Painter::Backend {
   explicit Backend(SDL_Renderer& renderer)
-      : batch(renderer), atlas(renderer, [this] { batch.flush(); }), textures(renderer) {}
+      : batch(renderer), atlas(renderer, [this] { batch.drawNow(); }), textures(renderer) {}
 
   Batch batch;
   Atlas atlas;
@@ -39,10 +39,15 @@ void Painter::beginFrame(glm::ivec2 topLeft, glm::ivec2 screenPixels) {
   backend_->batch.beginFrame({topLeft.x, topLeft.y, screenPixels.x, screenPixels.y});
 }
 
-void Painter::endFrame() {
-  backend_->batch.flush();
+bool Painter::endFrame(bool onlyChanges) {
+  const bool drew = backend_->batch.endFrame(onlyChanges, backend_->textures.generation());
   backend_->textures.endFrame();
+  return drew;
 }
+
+void Painter::markBackdrop() { backend_->batch.breakCall(); }
+
+void Painter::forget() { backend_->batch.forget(); }
 
 float Painter::scale() const {
   const Vec2 lengths = axisLengths(context_.toScreen);
@@ -92,6 +97,10 @@ void Painter::drawGlyph(Glyph glyph, Vec2 pen, float size, Color color, float ou
 
 int Painter::drawCalls() const { return backend_->batch.drawCalls(); }
 
-std::size_t Painter::textureBytes() const { return Atlas::bytes + backend_->textures.residentBytes(); }
+int Painter::triangles() const { return backend_->batch.triangles(); }
+
+std::size_t Painter::textureBytes() const {
+  return Atlas::bytes + backend_->textures.residentBytes() + backend_->batch.pictureBytes();
+}
 
 }  // namespace engine

@@ -28,9 +28,15 @@ class Painter {
   explicit Painter(SDL_Renderer& renderer);
   ~Painter();
 
-  /// Clears the output. The screen is the part of it that begins `topLeft` pixels from its upper left corner.
+  /// The screen is the part of the output that begins `topLeft` pixels from its upper left corner.
   void beginFrame(glm::ivec2 topLeft, glm::ivec2 screenPixels);
-  void endFrame();
+  /// Draws the frame on a cleared output, unless `onlyChanges` and it would look as the last one did.
+  /// Returns whether it drew.
+  bool endFrame(bool onlyChanges = false);
+  /// All that was drawn so far this frame lies behind a backdrop that dims the whole screen.
+  void markBackdrop();
+  /// The renderer has lost what it drew into textures: the next frame is drawn in full.
+  void forget();
 
   void setContext(const Context& context) { context_ = context; }
   float alpha() const { return context_.alpha; }
@@ -51,8 +57,9 @@ class Painter {
   /// With the pen on the baseline, `size` units to the em, and grown all round by `outline` units.
   void drawGlyph(Glyph glyph, Vec2 pen, float size, Color color, float outline = 0);
 
-  /// Of the last frame.
+  /// Of the last frame that was drawn.
   int drawCalls() const;
+  int triangles() const;
   std::size_t textureBytes() const;
 
  private:

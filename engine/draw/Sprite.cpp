@@ -12,12 +12,28 @@ namespace {
 
 constexpr std::string_view emojiPrefix = "emoji:";
 
-struct KnownSizes {
-  std::unordered_map<std::string, Vec2> byKey;
+/// What the picture's file says of it, read once.
+struct Known {
+  Vec2 size{0};
+  bool opaque = false;
+};
+
+struct KnownPictures {
+  std::unordered_map<std::string, Known> byKey;
 };
 
 std::optional<std::filesystem::path> fileOf(std::string_view resourcePath) {
   return world().resources.find(resourcePath, {".png", ".jpg"});
+}
+
+const Known& knownOf(const Sprite& sprite) {
+  const auto [known, isNew] = world().state<KnownPictures>().byKey.try_emplace(sprite.key());
+  if (isNew) {
+    const std::string bytes = sprite.encoded();
+    if (const auto size = pictureSize(bytes)) known->second = {*size, isJpeg(bytes)};
+    else log::error("The sprite \"{}\" is not a picture", sprite.key());
+  }
+  return known->second;
 }
 
 }  // namespace
@@ -47,13 +63,10 @@ std::string_view Sprite::name() const { return std::string_view(key_).substr(key
 Vec2 Sprite::size() const {
   if (key_.empty()) return {0, 0};
   if (!emojiCharacter().empty()) return Fonts::emojiPixels;
-  const auto [known, isNew] = world().state<KnownSizes>().byKey.try_emplace(key_, 0);
-  if (isNew) {
-    if (const auto size = pictureSize(encoded())) known->second = *size;
-    else log::error("The sprite \"{}\" is not a picture", key_);
-  }
-  return known->second;
+  return knownOf(*this).size;
 }
+
+bool Sprite::opaque() const { return !key_.empty() && emojiCharacter().empty() && knownOf(*this).opaque; }
 
 std::string_view Sprite::emojiCharacter() const {
   return key_.starts_with(emojiPrefix) ? std::string_view(key_).substr(emojiPrefix.size()) : "";

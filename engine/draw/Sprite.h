@@ -26,6 +26,8 @@ class Sprite {
   std::string_view name() const;
   /// In pixels.
   Vec2 size() const;
+  /// Whether every pixel is opaque, as in a photograph.
+  bool opaque() const;
   bool operator==(const Sprite& other) const { return key_ == other.key_; }
 
   /// The character of an emoji; empty for any other sprite.

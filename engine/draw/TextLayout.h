@@ -9,7 +9,8 @@
 namespace engine {
 
 /// Where the characters of a text go in a box whose lower left corner is the origin. It needs no renderer
-/// and does not depend on the size of the window.
+/// and does not depend on the size of the window. Each script is shaped in its own face, and right-to-left
+/// text runs so.
 struct TextLayout {
   struct Style {
     Face face = Face::Body;
@@ -21,20 +22,27 @@ struct TextLayout {
     bool wraps = false;
     bool shrinks = false;
     bool markup = false;
+    /// Shrinking stops at this size; a line that still does not fit ends in an ellipsis. 0 sets no limit.
+    float leastSize = 0;
     bool operator==(const Style&) const = default;
   };
+  /// One for each character, in the order of the text.
   struct Character {
-    std::optional<Glyph> glyph;  ///< None for a blank.
+    Rect box;
+  };
+  /// What to draw, where the pen lies on the baseline.
+  struct PlacedGlyph {
+    Glyph glyph;
     Vec2 pen{0};
     float size = 0;
     std::optional<Color> color;
-    Rect box;
   };
 
   TextLayout() = default;
   TextLayout(Fonts& fonts, std::string_view text, const Style& style);
 
   std::vector<Character> characters;
+  std::vector<PlacedGlyph> glyphs;
   Vec2 extent{0};
   float scale = 1;  ///< Below 1 when the text was shrunk.
 };

@@ -80,6 +80,7 @@ void Textures::makeRoom(std::size_t bytes) {
     if (oldest == pictures_.end() || oldest->second.lastUsed == frame_) return;
     residentBytes_ -= oldest->second.bytes;
     pictures_.erase(oldest);
+    ++generation_;
   }
 }
 

@@ -25,6 +25,8 @@ class Textures {
   Found find(const Sprite& sprite, float scale);
   void endFrame() { ++frame_; }
   std::size_t residentBytes() const { return residentBytes_; }
+  /// Changes whenever a texture is dropped, whose handle a new one may then reuse.
+  std::uint64_t generation() const { return generation_; }
 
  private:
   struct Picture {
@@ -46,6 +48,7 @@ class Textures {
   std::unordered_multimap<std::string, Picture> pictures_;
   std::size_t residentBytes_ = 0;
   std::uint64_t frame_ = 0;
+  std::uint64_t generation_ = 0;
 };
 
 }  // namespace engine

@@ -16,19 +16,28 @@ namespace {
 
 using Shaped = std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)>;
 
-Shaped shape(hb_font_t& font, std::u32string_view text, std::span<const hb_feature_t> features = {}) {
+struct Item {
+  std::size_t start = 0;
+  std::size_t length = 0;
+  bool rightToLeft = false;
+};
+
+/// Shapes the item within the text around it, whose context joins letters across the item's edges.
+Shaped shapeItem(hb_font_t& font, std::u32string_view text, Item item,
+                 std::span<const hb_feature_t> features = {}) {
   Shaped buffer{hb_buffer_create(), hb_buffer_destroy};
   hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(text.data()),
-                      static_cast<int>(text.size()), 0, -1);
-  hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+                      static_cast<int>(text.size()), static_cast<unsigned>(item.start),
+                      static_cast<int>(item.length));
+  hb_buffer_set_direction(buffer.get(), item.rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
   hb_buffer_guess_segment_properties(buffer.get());
   hb_shape(&font, buffer.get(), features.data(), static_cast<unsigned>(features.size()));
   return buffer;
 }
 
-hb_font_t* openForMeasuring(const std::filesystem::path& file) {
+hb_font_t* openForMeasuring(const std::filesystem::path& file, unsigned collectionIndex) {
   hb_blob_t* blob = hb_blob_create_from_file(file.c_str());
-  hb_face_t* face = hb_face_create(blob, 0);
+  hb_face_t* face = hb_face_create(blob, collectionIndex);
   hb_font_t* font = hb_font_create(face);
   hb_face_destroy(face);
   hb_blob_destroy(blob);
@@ -70,9 +79,10 @@ GlyphPicture pictureOf(const FT_Bitmap& source, Vec2 topLeft, float emPixels) {
 
 }  // namespace
 
-Typeface::Typeface(const std::filesystem::path& file)
-    : library_(newLibrary(), FT_Done_FreeType), font_(openForMeasuring(file), hb_font_destroy) {
-  if (FT_New_Face(library_.get(), file.c_str(), 0, &face_) != 0)
+Typeface::Typeface(const std::filesystem::path& file, unsigned collectionIndex)
+    : library_(newLibrary(), FT_Done_FreeType),
+      font_(openForMeasuring(file, collectionIndex), hb_font_destroy) {
+  if (FT_New_Face(library_.get(), file.c_str(), collectionIndex, &face_) != 0)
     throw FatalError(fmt::format("The font {} cannot be read", file.string()));
   emsPerUnit_ = 1.f / static_cast<float>(hb_face_get_upem(hb_font_get_face(font_.get())));
   hb_glyph_extents_t capital{};
@@ -86,7 +96,7 @@ std::uint32_t Typeface::indexOf(char32_t character) const {
 }
 
 std::uint32_t Typeface::ligatureOf(std::u32string_view sequence) const {
-  const Shaped shaped = shape(*font_, sequence);
+  const Shaped shaped = shapeItem(*font_, sequence, {0, sequence.size()});
   unsigned count = 0;
   const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(shaped.get(), &count);
   return count > 0 ? glyphs->codepoint : 0;
@@ -96,17 +106,25 @@ float Typeface::advance(std::uint32_t index) const {
   return static_cast<float>(hb_font_get_glyph_h_advance(font_.get(), index)) * emsPerUnit_;
 }
 
-float Typeface::kerning(char32_t left, char32_t right) {
-  const auto [known, isNew] = kerningOfPair_.try_emplace(std::uint64_t{left} << 32U | right, 0);
-  if (!isNew) return known->second;
+std::vector<ShapedGlyph> Typeface::shape(std::u32string_view text, std::size_t start, std::size_t length,
+                                         bool rightToLeft, bool ligatures) const {
+  // The game's own faces draw each letter apart, as tiles and flights expect; the others join as they must.
   constexpr hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START,
                                      HB_FEATURE_GLOBAL_END};
-  const Shaped shaped = shape(*font_, std::u32string{left, right}, {&noLigatures, 1});
+  const Shaped shaped = shapeItem(*font_, text, {start, length, rightToLeft},
+                                  ligatures ? std::span<const hb_feature_t>{} : std::span{&noLigatures, 1});
   unsigned count = 0;
+  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(shaped.get(), &count);
   const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(shaped.get(), &count);
-  if (count == 2)
-    known->second = static_cast<float>(positions->x_advance) * emsPerUnit_ - advance(indexOf(left));
-  return known->second;
+  std::vector<ShapedGlyph> glyphs;
+  glyphs.reserve(count);
+  for (unsigned i = 0; i < count; ++i) {
+    const hb_glyph_position_t& place = positions[i];
+    glyphs.push_back(
+        {infos[i].codepoint, infos[i].cluster, static_cast<float>(place.x_advance) * emsPerUnit_,
+         Vec2{static_cast<float>(place.x_offset), static_cast<float>(place.y_offset)} * emsPerUnit_});
+  }
+  return glyphs;
 }
 
 GlyphPicture Typeface::renderOutline(std::uint32_t index, float emPixels, float growPixels) {

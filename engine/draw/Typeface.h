@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/draw/Bitmap.h"
@@ -20,18 +20,29 @@ struct GlyphPicture {
   Rect box;  ///< Where the bitmap lies, in ems from the pen on the baseline.
 };
 
+/// A glyph as shaping places it, in ems.
+struct ShapedGlyph {
+  std::uint32_t index = 0;
+  std::size_t cluster = 0;  ///< The first character, in the whole text, of those that it shows.
+  float advance = 0;
+  Vec2 offset{0};  ///< From the pen, where it is drawn.
+};
+
 /// One font file: HarfBuzz measures it and FreeType draws it. Measures are in ems.
 class Typeface {
  public:
-  /// Throws `FatalError` when the file is not a font.
-  explicit Typeface(const std::filesystem::path& file);
+  /// Throws `FatalError` when the file is not a font. A collection holds several, by number.
+  explicit Typeface(const std::filesystem::path& file, unsigned collectionIndex = 0);
 
   /// 0 when the face lacks the character.
   std::uint32_t indexOf(char32_t character) const;
   /// The first glyph of the sequence once its parts have been joined.
   std::uint32_t ligatureOf(std::u32string_view sequence) const;
   float advance(std::uint32_t index) const;
-  float kerning(char32_t left, char32_t right);
+  /// The glyphs of `length` characters from `start` of `text`, which the rest of it surrounds, in the order
+  /// in which they are drawn from left to right.
+  std::vector<ShapedGlyph> shape(std::u32string_view text, std::size_t start, std::size_t length,
+                                 bool rightToLeft, bool ligatures) const;
   float capHeight() const { return capHeight_; }
 
   /// White, with the coverage as alpha.
@@ -45,7 +56,6 @@ class Typeface {
   std::unique_ptr<hb_font_t, void (*)(hb_font_t*)> font_;
   float emsPerUnit_ = 0;
   float capHeight_ = 0;
-  std::unordered_map<std::uint64_t, float> kerningOfPair_;
 };
 
 }  // namespace engine

@@ -36,10 +36,10 @@ Display::Display(const std::string& title, glm::ivec2 size, Uint32 windowFlags, 
       renderer_(makeRenderer(window_.get(), rendererFlags)),
       painter_(*renderer_) {}
 
-void Display::drawWorld(glm::ivec2 topLeft) {
+bool Display::drawWorld(glm::ivec2 topLeft, bool onlyChanges) {
   painter_.beginFrame(topLeft, world().screenSize());
   drawCanvases(painter_);
-  painter_.endFrame();
+  return painter_.endFrame(onlyChanges);
 }
 
 }  // namespace engine

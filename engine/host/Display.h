@@ -28,8 +28,10 @@ class Display {
   SDL_Window* window() const { return window_.get(); }
   SDL_Renderer* renderer() const { return renderer_.get(); }
   const Painter& painter() const { return painter_; }
-  /// Draws the current world with its upper left corner at that pixel.
-  void drawWorld(glm::ivec2 topLeft);
+  Painter& painter() { return painter_; }
+  /// Draws the current world with its upper left corner at that pixel, unless `onlyChanges` and it
+  /// would look as the last drawing did. Returns whether it drew.
+  bool drawWorld(glm::ivec2 topLeft, bool onlyChanges = false);
 
  private:
   sdl::Owned<SDL_Window> window_;

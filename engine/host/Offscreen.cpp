@@ -45,6 +45,12 @@ void Offscreen::draw() {
   colorAt({0, 0});  // Reading waits for the renderer.
 }
 
+bool Offscreen::drawChanges() {
+  const bool drew = parts_->display.drawWorld({0, 0}, true);
+  if (drew) colorAt({0, 0});
+  return drew;
+}
+
 void Offscreen::savePng(const std::filesystem::path& file) {
   Bitmap picture = parts_->read({0, 0, parts_->size.x, parts_->size.y});
   for (Bitmap::Pixel& pixel : picture.pixels) pixel.a = SDL_ALPHA_OPAQUE;
@@ -60,6 +66,8 @@ Color Offscreen::colorAt(glm::ivec2 pixel) {
 }
 
 int Offscreen::drawCalls() const { return parts_->display.painter().drawCalls(); }
+
+int Offscreen::triangles() const { return parts_->display.painter().triangles(); }
 
 std::size_t Offscreen::textureBytes() const { return parts_->display.painter().textureBytes(); }
 

@@ -17,13 +17,16 @@ class Offscreen {
 
   /// Returns when the picture is complete, so it can be timed.
   void draw();
+  /// Draws as a window does, only when the picture would differ from the last; says whether it drew.
+  bool drawChanges();
   /// Writes what was drawn last, making the folder if need be. Throws `FatalError` when it cannot.
   void savePng(const std::filesystem::path& file);
   /// Of what was drawn last, counted from the lower left corner.
   Color colorAt(glm::ivec2 pixel);
 
-  /// Of the last `draw`.
+  /// Of the last drawing.
   int drawCalls() const;
+  int triangles() const;
   std::size_t textureBytes() const;
 
  private:

@@ -97,8 +97,11 @@ void Window::run(World& world) {
 void Window::showFrame(World& world, float seconds) {
   const Rect area = screen();
   if (area.size() != world.screenSize()) world.resize(area.size());
-  world.frame(seconds, [&] { display_.drawWorld(area.min); });
-  SDL_RenderPresent(display_.renderer());
+  // A frame that shows nothing new is not presented: the window keeps the last one, unless the desktop
+  // has lost it.
+  bool drew = false;
+  world.frame(seconds, [&] { drew = display_.drawWorld(area.min, !std::exchange(mustRedraw_, false)); });
+  if (drew) SDL_RenderPresent(display_.renderer());
   if (world.time.frame == 1) log::info("The window shows, {} by {} pixels", area.size().x, area.size().y);
 }
 
@@ -145,20 +148,31 @@ void Window::handle(const SDL_Event& event, World& world) {
   // SDL reports SIGINT and SIGTERM as it does the close button.
   if (event.type == SDL_QUIT) world.requestExit(World::Exit::Quit);
   else if (event.type == SDL_WINDOWEVENT) handleWindow(event.window, world);
+  else if (event.type == SDL_RENDER_TARGETS_RESET) forgetPicture();
   else if (auto input = inputOf(event)) world.input.push(std::move(*input));
 }
 
 void Window::handleWindow(const SDL_WindowEvent& event, World& world) {
   switch (event.event) {
-    case SDL_WINDOWEVENT_RESIZED: resizedAt_ = Steady::now(); return;
+    case SDL_WINDOWEVENT_RESIZED: resizedAt_ = Steady::now(); [[fallthrough]];
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_EXPOSED: mustRedraw_ = true; return;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
+    case SDL_WINDOWEVENT_SHOWN:
+      minimised_ = false;
+      mustRedraw_ = true;
+      break;
     default: return;
   }
   world.setPaused(minimised_);
+}
+
+void Window::forgetPicture() {
+  display_.painter().forget();
+  mustRedraw_ = true;
 }
 
 // SDL reports the first finger as the left mouse button.

@@ -34,6 +34,8 @@ class Window {
   void handleWindow(const SDL_WindowEvent& event, World& world);
   std::optional<InputEvent> inputOf(const SDL_Event& event) const;
   void restoreShape();
+  /// Some drivers lose what was drawn into textures, as when the display changes.
+  void forgetPicture();
   void showFrame(World& world, float seconds);
 
   Video video_;
@@ -42,6 +44,8 @@ class Window {
   glm::ivec2 settledSize_;
   std::optional<Steady::time_point> resizedAt_;
   bool minimised_ = false;
+  /// The window's contents are lost, so the next frame must be drawn whatever it shows.
+  bool mustRedraw_ = true;
 };
 
 }  // namespace engine

@@ -1,10 +1,8 @@
 #include "engine/ui/Canvas.h"
 
-#include <array>
 #include <cmath>
 #include <glm/mat2x2.hpp>
 #include <glm/matrix.hpp>
-#include <span>
 
 #include "engine/core/World.h"
 #include "engine/draw/Painter.h"
@@ -67,30 +65,96 @@ Placed onScreen(const Canvas& canvas) {
   return {canvas.node().rect(), {toScreen, canvas.node().alpha, {Vec2{0}, screen}}};
 }
 
-bool isOpaqueRectangle(const Image& image) {
-  const bool opaque =
-      image.color.a >= 1 && (!image.gradient || (image.gradient->from.a >= 1 && image.gradient->to.a >= 1));
-  return opaque && !image.sprite && !image.additive && image.radius <= 0 && image.fillAmount >= 1;
+/// A graphic to be drawn, and where.
+struct Visit {
+  Graphic* graphic;
+  Placed placed;
+};
+
+bool upright(const Placed& placed) {
+  const Matrix& matrix = placed.context.toScreen;
+  return matrix[0].y == 0 && matrix[1].x == 0 && matrix[0].x != 0 && matrix[1].y != 0;
 }
 
-bool coversScreen(const Placed& placed) {
+/// The bounds on the screen of a rectangle of the node.
+Rect onScreen(const Placed& placed, const Rect& local) {
+  const Vec2 a = placed.toScreen(local.min);
+  const Vec2 b = placed.toScreen(local.max);
+  const Vec2 c = placed.toScreen({local.min.x, local.max.y});
+  const Vec2 d = placed.toScreen({local.max.x, local.min.y});
+  return {glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d))};
+}
+
+/// Where on the screen the graphic may paint: within its clip, and within its bounds where it knows them.
+Rect reachOf(const Visit& visit) {
+  const Rect& clip = visit.placed.context.clip;
+  const auto bounds = visit.graphic->bounds(visit.placed.rect);
+  if (!bounds) return clip;
+  // The smooth edges of shapes reach half a pixel further.
+  return onScreen(visit.placed, *bounds).grown(Vec2{1}).intersection(clip);
+}
+
+bool isOpaque(const Image& image, float alpha) {
+  const auto& gradient = image.gradient;
+  return alpha >= 1 && image.color.a >= 1 && (!gradient || (gradient->from.a >= 1 && gradient->to.a >= 1)) &&
+         !image.additive && image.fillAmount >= 1;
+}
+
+/// The part of the screen that the image hides wholly, if any.
+std::optional<Rect> hiddenBy(const Visit& visit) {
+  const auto* image = dynamic_cast<const Image*>(visit.graphic);
+  const Placed& placed = visit.placed;
+  if (!image || !upright(placed) || !isOpaque(*image, placed.context.alpha)) return std::nullopt;
+  if (image->sprite && !image->sprite.opaque()) return std::nullopt;
+  const std::optional<Rect> face = image->opaqueArea(placed.rect);
+  if (!face) return std::nullopt;
+  // A pixel that a smooth edge crosses may let some of what lies behind show. A picture on a rectangle has
+  // hard edges, which paint a pixel wholly or not at all.
+  const float edge = image->sprite && image->radius <= 0 ? 0 : 1;
+  const Rect hidden = onScreen(placed, *face).grown(Vec2{-edge}).intersection(placed.context.clip);
+  return hidden.empty() ? std::nullopt : std::optional{hidden};
+}
+
+/// Allows for the rounding of a rectangle that was carried to the screen.
+bool within(const Rect& inner, const Rect& outer) {
+  constexpr float rounding = 0.01f;
+  const Rect room = outer.grown(Vec2{rounding});
+  return inner.min.x >= room.min.x && inner.min.y >= room.min.y && inner.max.x <= room.max.x &&
+         inner.max.y <= room.max.y;
+}
+
+/// A translucent plain rectangle over the whole screen, as a dialog puts in front of the scene that it dims.
+bool isBackdrop(const Visit& visit) {
+  const auto* image = dynamic_cast<const Image*>(visit.graphic);
+  if (!image || image->color.a * visit.placed.context.alpha >= 1 || image->sprite || image->additive ||
+      image->gradient || image->radius > 0 || image->fillAmount < 1 || image->shadow.color.a > 0 ||
+      image->lip > 0 || image->stroke.width > 0 || !upright(visit.placed))
+    return false;
   const Vec2 screen = world().screenSize();
-  return std::ranges::all_of(
-      std::array{Vec2{0}, Vec2{screen.x, 0}, Vec2{0, screen.y}, screen}, [&placed](Vec2 corner) {
-        return placed.context.clip.grown(Vec2{0.5f}).contains(corner) && placed.covers(corner, Vec2{0});
-      });
+  const Rect shown = onScreen(visit.placed, visit.placed.rect).intersection(visit.placed.context.clip);
+  return within(Rect{Vec2{0}, screen}, shown.grown(Vec2{0.5f}));
 }
 
-/// The nearest graphic that hides everything behind it, if the canvas has one.
-const Graphic* curtainOf(const Canvas& canvas) {
-  const Graphic* curtain = nullptr;
-  auto test = [&curtain](const Graphic& graphic, const Placed& placed) {
-    const auto* image = dynamic_cast<const Image*>(&graphic);
-    if (image && placed.context.alpha >= 1 && isOpaqueRectangle(*image) && coversScreen(placed))
-      curtain = image;
-  };
-  walk(canvas.node(), onScreen(canvas), false, test);
-  return curtain;
+/// Every graphic of every canvas that shows, back to front.
+std::vector<Visit> visits() {
+  std::vector<Visit> all;
+  auto gather = [&all](Graphic& graphic, const Placed& placed) { all.push_back({&graphic, placed}); };
+  for (const Canvas* canvas : world().canvases()) walk(canvas->node(), onScreen(*canvas), false, gather);
+  return all;
+}
+
+/// Drops the graphics that others in front of them hide wholly.
+void dropHidden(std::vector<Visit>& all) {
+  std::vector<Rect> hidden;
+  std::vector<Visit> shown;
+  for (auto visit = all.rbegin(); visit != all.rend(); ++visit) {
+    const Rect reach = reachOf(*visit);
+    if (reach.empty() || std::ranges::any_of(hidden, [&](const Rect& each) { return within(reach, each); }))
+      continue;
+    if (const auto hides = hiddenBy(*visit)) hidden.push_back(*hides);
+    shown.push_back(*visit);
+  }
+  all.assign(shown.rbegin(), shown.rend());
 }
 
 }  // namespace
@@ -129,16 +193,6 @@ void Canvas::onEnable() {
 
 void Canvas::onDisable() { std::erase(world().canvases_, this); }
 
-void Canvas::draw(Painter& painter) const {
-  auto paint = [&painter, awaited = curtainOf(*this)](Graphic& graphic, const Placed& placed) mutable {
-    if (&graphic == awaited) awaited = nullptr;
-    if (awaited) return;
-    painter.setContext(placed.context);
-    graphic.draw(painter, placed.rect);
-  };
-  walk(node(), onScreen(*this), false, paint);
-}
-
 Node* Canvas::hit(Vec2 pixel) const {
   Node* nearest = nullptr;
   auto test = [&](const Graphic& graphic, const Placed& placed) {
@@ -150,10 +204,14 @@ Node* Canvas::hit(Vec2 pixel) const {
 }
 
 void drawCanvases(Painter& painter) {
-  const auto& canvases = world().canvases();
-  std::size_t first = canvases.size();
-  while (first > 0 && !curtainOf(*canvases[--first])) continue;
-  for (const Canvas* canvas : std::span{canvases}.subspan(first)) canvas->draw(painter);
+  std::vector<Visit> all = visits();
+  dropHidden(all);
+  const auto backdrop = std::ranges::find_if(all.rbegin(), all.rend(), isBackdrop);
+  for (const Visit& visit : all) {
+    painter.setContext(visit.placed.context);
+    visit.graphic->draw(painter, visit.placed.rect);
+    if (backdrop != all.rend() && &visit == &*backdrop) painter.markBackdrop();
+  }
 }
 
 Node* hitCanvases(Vec2 pixel) {

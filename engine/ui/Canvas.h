@@ -40,7 +40,6 @@ class Canvas final : public Component {
   Vec3 screenToWorld(Vec2 pixel) const;
 
   void fitToScreen();
-  void draw(Painter& painter) const;
   /// The nearest node that takes a press at the pixel.
   Node* hit(Vec2 pixel) const;
 

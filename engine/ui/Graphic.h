@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -18,6 +20,8 @@ class Graphic : public Component {
 
   /// `rect` is the node's rectangle; the painter is set to the node's space, alpha and clip.
   virtual void draw(Painter& painter, const Rect& rect) = 0;
+  /// All that `draw` may cover, in the node's space, or none where that is not known.
+  virtual std::optional<Rect> bounds(const Rect&) const { return std::nullopt; }
 };
 
 /// Takes presses and shows nothing.

@@ -38,7 +38,7 @@ class Drawing {
         rect_(rect),
         blend_(image.additive ? Blend::Add : Blend::Cover),
         lip_(std::max(image.lip, 0.f)),
-        contour_(rect, image.radius, painter.pixel(), image.shadow.blur) {}
+        contour_(rect, image.radius, painter.pixel()) {}
 
   void shadow() const;
   void shape() const;
@@ -77,23 +77,25 @@ Color Drawing::lipColor() const { return tintAt({rect_.centre().x, rect_.min.y})
 // The shadow begins at the shape's edge, so none of it shows through a translucent shape.
 void Drawing::shadow() const {
   constexpr int bands = 6;
+  // Its corners reach further out than the shape's, but need not be as exact.
+  const Contour contour(rect_, image_.radius, painter_.pixel(), image_.shadow.blur);
   const Vec2 offset = image_.shadow.offset;
-  const float blur = std::max(image_.shadow.blur, contour_.pixel().y / 2);
+  const float blur = std::max(image_.shadow.blur, contour.pixel().y / 2);
   const Color color = image_.shadow.color * Color::white(image_.color.a);
   const auto vertexAt = [&](const Spoke& spoke, float distance) {
     const float shift = glm::dot(offset, spoke.normal);
     const float beyondShape = std::max(shift + distance, 0.f);
     const Vec2 sideways =
         (offset - shift * spoke.normal) * std::min(beyondShape / std::max(glm::length(offset), blur), 1.f);
-    return Vertex{contour_.point(spoke, -beyondShape, beyondShape > 0 ? 0 : 0.25f) + drop(spoke) + sideways,
+    return Vertex{contour.point(spoke, -beyondShape, beyondShape > 0 ? 0 : 0.25f) + drop(spoke) + sideways,
                   color.withAlpha(color.a * (1 - glm::smoothstep(-blur, blur, beyondShape - shift)))};
   };
   Mesh& mesh = painter_.scratchMesh();
-  contour_.begin(mesh, [&](const Spoke& spoke) { return vertexAt(spoke, -Image::round); });
-  if (image_.sprite) contour_.fill(mesh);
+  contour.begin(mesh, [&](const Spoke& spoke) { return vertexAt(spoke, -Image::round); });
+  if (image_.sprite) contour.fill(mesh);
   for (int band = 0; band <= bands; ++band) {
     const float distance = blend(-blur, blur, static_cast<float>(band) / bands);
-    contour_.extend(mesh, [&](const Spoke& spoke) { return vertexAt(spoke, distance); });
+    contour.extend(mesh, [&](const Spoke& spoke) { return vertexAt(spoke, distance); });
   }
   cutToFill(mesh);
   painter_.fill(mesh, blend_);
@@ -183,17 +185,38 @@ void Drawing::cutToFill(Mesh& mesh) const {
   }
 }
 
+/// Where the picture or the face lies.
+Rect shapeRect(const Image& image, const Rect& rect, Vec2 texel) {
+  const bool contained = image.sprite && image.fit == Image::Fit::Contain;
+  return contained ? rect.grown((texel * image.sprite.size() - rect.size()) / 2.f) : rect;
+}
+
 }  // namespace
 
+std::optional<Rect> Image::bounds(const Rect& rect) const {
+  return rect.grown(Vec2{std::max(lip, 0.f) + shadow.blur + glm::length(shadow.offset)});
+}
+
+std::optional<Rect> Image::opaqueArea(const Rect& rect) const {
+  if (fillAmount < 1 || rect.empty() || (sprite && sprite.size().x == 0)) return std::nullopt;
+  const Rect shape = shapeRect(*this, rect, sprite ? texelSize(*this, rect) : Vec2{0});
+  // The rounded corners leave out the ends of the band that runs along either axis.
+  const Vec2 half = shape.size() / 2.f;
+  const float corner = std::max(0.f, std::min({radius, half.x, half.y}));
+  const Rect across{shape.min + Vec2{corner, 0}, shape.max - Vec2{corner, 0}};
+  const Rect along{shape.min + Vec2{0, corner}, shape.max - Vec2{0, corner}};
+  const auto area = [](const Rect& each) { return each.empty() ? 0 : each.size().x * each.size().y; };
+  const Rect& larger = area(across) >= area(along) ? across : along;
+  if (larger.empty()) return std::nullopt;
+  return larger;
+}
+
 void Image::draw(Painter& painter, const Rect& rect) {
-  const float overhang = lip + shadow.blur + glm::length(shadow.offset);
-  if (fillAmount <= 0 || rect.empty() || !painter.shows(rect.grown(Vec2{overhang}))) return;
+  if (fillAmount <= 0 || rect.empty() || !painter.shows(*bounds(rect))) return;
   if (sprite && sprite.size().x == 0) return;
 
   const Vec2 texel = sprite ? texelSize(*this, rect) : Vec2{0};
-  const bool contained = sprite && fit == Fit::Contain;
-  const Drawing drawing(*this, painter,
-                        contained ? rect.grown((texel * sprite.size() - rect.size()) / 2.f) : rect);
+  const Drawing drawing(*this, painter, shapeRect(*this, rect, texel));
   if (shadow.color.a * color.a > 0) drawing.shadow();
   if (sprite && color.a > 0) drawing.picture(texel);
   drawing.shape();

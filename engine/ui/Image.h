@@ -55,6 +55,10 @@ class Image : public Graphic {
   bool additive = false;
 
   void draw(Painter& painter, const Rect& rect) override;
+  std::optional<Rect> bounds(const Rect& rect) const override;
+  /// The largest rectangle that the face or the picture fills wholly, in the node's space, whatever its
+  /// colour; none where it has none.
+  std::optional<Rect> opaqueArea(const Rect& rect) const;
 };
 
 }  // namespace engine

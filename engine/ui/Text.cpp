@@ -20,7 +20,8 @@ TextLayout::Style styleOf(const Text& text, Vec2 box) {
           .letterSpacing = text.letterSpacing,
           .wraps = text.wraps,
           .shrinks = text.shrinks,
-          .markup = text.markup};
+          .markup = text.markup,
+          .leastSize = text.leastSize};
 }
 
 /// A layout that is made again only when its text or style changes.
@@ -44,9 +45,9 @@ class KeptLayout {
 /// All the letters in one colour, as an outline or a shadow.
 void drawSilhouette(Painter& painter, const TextLayout& layout, Vec2 origin, Color color, float growth) {
   if (color.a <= 0) return;
-  for (const TextLayout::Character& each : layout.characters)
-    if (each.glyph && each.glyph->face != Face::Emoji)
-      painter.drawGlyph(*each.glyph, origin + each.pen, each.size, color, growth);
+  for (const TextLayout::PlacedGlyph& each : layout.glyphs)
+    if (each.glyph.face != Face::Emoji)
+      painter.drawGlyph(each.glyph, origin + each.pen, each.size, color, growth);
 }
 
 }  // namespace
@@ -88,11 +89,9 @@ void Text::draw(Painter& painter, const Rect& rect) {
   const float growth = std::max(outline.width, 0.f) * layout.scale;
   drawSilhouette(painter, layout, rect.min + shadow.offset * layout.scale, shadow.color * behind, growth);
   if (growth > 0) drawSilhouette(painter, layout, rect.min, outline.color * behind, growth);
-  for (const TextLayout::Character& each : layout.characters) {
-    if (!each.glyph) continue;
-    const std::optional<Color> own = each.glyph->face == Face::Emoji ? Color::white() : each.color;
-    painter.drawGlyph(*each.glyph, rect.min + each.pen, each.size,
-                      own ? *own * Color::white(color.a) : color);
+  for (const TextLayout::PlacedGlyph& each : layout.glyphs) {
+    const std::optional<Color> own = each.glyph.face == Face::Emoji ? Color::white() : each.color;
+    painter.drawGlyph(each.glyph, rect.min + each.pen, each.size, own ? *own * Color::white(color.a) : color);
   }
 }
 

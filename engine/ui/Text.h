@@ -39,6 +39,9 @@ class Text : public Graphic {
   bool wraps = false;
   /// Shrinks the text until it fits the rectangle. A side of 0 sets no limit.
   bool shrinks = true;
+  /// Shrinking stops at this font size; a line that still does not fit then ends in an ellipsis. 0 sets no
+  /// limit.
+  float leastSize = 0;
   /// Reads `<color=#RRGGBB>` and `<size=N>` tags. Never for text that comes from outside.
   bool markup = false;
   Outline outline;

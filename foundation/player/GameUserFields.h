@@ -83,7 +83,7 @@ FIELD(std::vector<int>, saveTip)                // Cells revealed.
 FIELD(std::vector<std::string>, Extra)          // Extra words found.
 FIELD(std::vector<Vec2>, special)               // Column and row of the coin cells left.
 FIELD(std::vector<int>, pupaList)               // Cells that still hold a pupa.
-FIELD(int, pupaPlaced, -1)                      // Pupas put on the board in this run; -1 before.
+FIELD(int, pupaPlaced, pupasUncounted)          // Pupas put on the board in this run, or noPupasYet.
 FIELD(bool, firsShowExtra, false)
 FIELD(bool, firstShowRocket, false)             // The rocket is unlocked.
 FIELD(bool, firstShowHummer, false)

@@ -181,7 +181,7 @@ void GameUser::clearData() {
   saveTip.clear();
   Extra.clear();
   pupaList.clear();
-  pupaPlaced = -1;
+  pupaPlaced = noPupasYet;
 }
 
 void GameUser::addAnswerWord() {

@@ -2,6 +2,7 @@
 
 #include "butterfly/Butterfly.h"
 #include "classic/game/UIGame.h"
+#include "classic/tutorial/UIGameGuide.h"
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
 #include "foundation/player/RecordDates.h"
@@ -57,7 +58,8 @@ void UIHome::AfterShow() { showParticles(true); }
 
 void UIHome::BeforeClose() {
   showParticles(false);
-  ui().ShowBanner();
+  // The first level is taught as at a first start, which shows no banner.
+  if (!UIGameGuide::isDue()) ui().ShowBanner();
   ui().uITop->UpdateMoney();
 }
 

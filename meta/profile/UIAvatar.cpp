@@ -9,6 +9,7 @@
 #include "online/FirebaseManager.h"
 #include "online/boards/UIRank.h"
 #include "online/boards/UIRankNew.h"
+#include "online/cloud/FirebaseStorageManager.h"
 #include "shell/UIControl.h"
 
 namespace {
@@ -30,7 +31,7 @@ bool allowedInName(char c) {
 }  // namespace
 
 std::string_view UIAvatar::objectionTo(std::string_view name) {
-  if (name.empty() || utf16Length(name) > 16) return nameWarning_1;
+  if (name.empty() || utf16Length(name) > longestName) return nameWarning_1;
   if (name == "You") return nameWarning_4;
   if (!std::ranges::all_of(name, allowedInName)) return nameWarning_2;
   if (name.starts_with(' ') || name.ends_with(' ')) return nameWarning_3;
@@ -89,6 +90,9 @@ void UIAvatar::adopt(const std::string& name) {
   TAEvent::SendUserProps(TAEventType::SET, "user_game_picture", player.userPicture);
   player.isShowRename = false;
   GameUser::Save();
+  // Friends read the name and the avatar from the backup's summary, which would otherwise keep the old ones
+  // until the next upload.
+  FirebaseStorageManager::Instance().ForceStoreUserMetaData();
 }
 
 void UIAvatar::CloseClick() { dismiss(); }

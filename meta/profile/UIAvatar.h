@@ -18,6 +18,9 @@ class UIAvatar : public VelmoraGame::UIDialog {
   ScrollView* scroll = nullptr;
   std::vector<AvatarItem*> avatarItems;
 
+  /// In UTF-16 units, which is also the most that the name field takes: the letters allowed need one each.
+  static constexpr int longestName = 16;
+
   /// The first rule that the name breaks; empty when it is fine.
   static std::string_view objectionTo(std::string_view name);
 

@@ -92,7 +92,10 @@ const OrderObject* DataOrder::uncollected(std::string_view produceName) const {
 }
 
 void DataOrder::SetOrder(std::string_view orderId, int status) {
-  if (OrderObject* order = firstWhere(datasave.orderList, hasId(orderId))) order->status = status;
+  if (OrderObject* order = firstWhere(datasave.orderList, hasId(orderId))) {
+    order->status = status;
+    if (status == OrderObject::collected) order->collectedAt = world().clock.unixMillis();
+  }
   Save();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,9 @@ struct OrderObject {
   std::string orderId;      ///< The store's receipt.
   std::string produceName;  ///< The product's id.
   int status = paid;
-  JSON_FIELDS(orderId, produceName, status)
+  /// Unix milliseconds; 0 while paid, and for orders that earlier releases collected.
+  std::int64_t collectedAt = 0;
+  JSON_FIELDS(orderId, produceName, status, collectedAt)
 };
 
 /// The order log: the game's only memory of purchases, from the payment on. Orders are never removed. A
@@ -36,7 +39,9 @@ class DataOrder : public Singleton<DataOrder> {
   const OrderObject* GetByOrderId(std::string_view orderId) const;
   /// The first order of that product which is paid and not collected.
   const OrderObject* uncollected(std::string_view produceName) const;
+  /// Notes the moment at which the order is collected.
   void SetOrder(std::string_view orderId, int status);
+  const std::vector<OrderObject>& orders() const { return datasave.orderList; }
   /// The product of every collected order.
   std::vector<std::string> GetUserProducts() const;
   /// Announces the first order that is still to be collected.

@@ -6,6 +6,7 @@
 #include "meta/shop/DataOrder.h"
 #include "meta/shop/IAPManager.h"
 #include "meta/shop/PiggyBank.h"
+#include "meta/shop/PurchaseGrants.h"
 #include "meta/shop/PurchaseReports.h"
 #include "meta/shop/UIShop.h"
 #include "shell/UICoinEff.h"
@@ -16,35 +17,7 @@ namespace {
 
 using Kind = StoreItem::Kind;
 
-int coinsOf(const StoreItem& item) {
-  return item.kind == Kind::PiggyBank ? user().piggyBankMoney : item.coinValue;
-}
-
 bool paysCoins(const StoreItem& item) { return item.coinValue > 0; }
-
-void grant(const StoreItem& item) {
-  GameUser& player = user();
-  if (paysCoins(item)) player.addMoney(coinsOf(item));
-  switch (item.kind) {
-    case Kind::Coins: break;
-    case Kind::PiggyBank:
-      player.resetPiggyBank();
-      player.PiggyBanLevelUp();
-      break;
-    case Kind::Bundle:
-      player.addTip(item.items[0]);
-      player.addHummer(item.items[1]);
-      player.addRockey(item.items[2]);
-      player.addBee(item.bees());
-      player.unlockAllPromote();
-      break;
-    case Kind::Bees: player.addBee(item.bees()); break;
-    case Kind::NoAds:
-      player.removeAD = true;
-      GameUser::Save();
-      break;
-  }
-}
 
 }  // namespace
 
@@ -100,7 +73,7 @@ void uIPayResult::btnCloseShow() {
 
   // The grant changes only the store's memory, so the log's write takes goods and status to the disk as one.
   const StoreItem& item = *IAPManager::findItem(storeItemName);
-  grant(item);
+  grantContents(item);
   orders.SetOrder(orderId, OrderObject::collected);
 
   celebrate(item);

@@ -6,9 +6,11 @@
 #include "meta/mail/MailedAdRemoval.h"
 #include "meta/settings/UINet.h"
 #include "meta/settings/UIOptions.h"
+#include "meta/shop/PurchaseGrants.h"
 #include "online/FirebaseManager.h"
 #include "online/Polling.h"
 #include "online/boards/BoardTexts.h"
+#include "online/cloud/UIRestoreConfirm.h"
 #include "online/social/FacebookSDKManager.h"
 #include "services/CloudStorage.h"
 #include "services/Faults.h"
@@ -21,6 +23,8 @@ namespace {
 constexpr const char* saveTag = "UserInfo";
 constexpr const char* saveTag_Sdk = "SdkUserInfo";
 constexpr const char* sdkDataPlayerprefsKey = "RateCtrlSaveDate";
+/// When the record was taken, in Unix milliseconds; backups of earlier releases lack it.
+constexpr const char* savedAtTag = "SavedAt";
 constexpr float maxRetrySeconds = 30;
 constexpr float restartDelay = 0.5f;
 
@@ -48,27 +52,51 @@ std::optional<UserMetaData> summaryIn(const Request<CloudStorage::Metadata>& rea
 
 bool writeSaveFile() {
   return SaveFile::ofThisDevice().save({{saveTag, GameUser::GetMyDataWithJson()},
-                                        {saveTag_Sdk, world().store.getString(sdkDataPlayerprefsKey)}});
+                                        {saveTag_Sdk, world().store.getString(sdkDataPlayerprefsKey)},
+                                        {savedAtTag, std::to_string(world().clock.unixMillis())}});
 }
 
-/// False, with the save file and the record untouched, unless the downloaded copy is whole.
-bool installDownload() {
-  const SaveFile file = SaveFile::ofThisDevice();
-  const auto record = file.backup().load(saveTag);
-  const auto rating = file.backup().load(saveTag_Sdk);
+/// A downloaded copy that is whole, before it replaces anything.
+struct Download {
+  std::string record;
+  GameUser player;
+  std::string rating;
+  std::optional<std::int64_t> savedAt;
+};
+
+std::optional<Download> readDownload() {
+  const SaveFile copy = SaveFile::ofThisDevice().backup();
+  const auto record = copy.load(saveTag);
+  const auto rating = copy.load(saveTag_Sdk);
   // Any JSON object reads as a new player's record, but only an uploaded one names the account.
-  const auto restored = GameUser::fromJson(record.value_or(""));
-  if (!restored || restored->facebookUserID.empty() || !rating || !file.restoreBackup()) return false;
-  user().SetMyInstance(*record);
+  auto restored = GameUser::fromJson(record.value_or(""));
+  if (!restored || restored->facebookUserID.empty() || !rating) return std::nullopt;
+  const auto savedAt = copy.load(savedAtTag);
+  return Download{*record, std::move(*restored), *rating,
+                  savedAt ? engine::parseInt64(*savedAt) : std::nullopt};
+}
+
+/// False, with the save file and the record untouched, unless the copy could take the save file's place.
+bool installDownload(const Download& download) {
+  if (!SaveFile::ofThisDevice().restoreBackup()) return false;
+  user().SetMyInstance(download.record);
+  // A backup from before the release that notes its moment is older than every order that notes its own.
+  grantCollectedSince(download.savedAt.value_or(0));
   mailedAdRemoval::set(false);
   // The boards know devices, not accounts: this one's entries do not have the restored name yet.
   user().needUpdateUserInfo = true;
   GameUser::Save();
-  world().store.setString(sdkDataPlayerprefsKey, *rating);
+  world().store.setString(sdkDataPlayerprefsKey, download.rating);
+  // The record and the goods granted again reach the disk together, or not at all.
   world().store.flush();
   // The screens and the rating prompt still hold the old progress, and must not save it before the restart.
   world().store.seal();
   return true;
+}
+
+/// Null when the copy is in place, else why not.
+const char* installed(const Download& download) {
+  return installDownload(download) ? nullptr : FirebaseStorageManager::DOWNLOAD_FAIL_ERROR;
 }
 
 /// Holds a flag up for as long as it lives, which in a routine is until that ends or is stopped.
@@ -189,13 +217,31 @@ void FirebaseStorageManager::ResumeUserData() {
 
 void FirebaseStorageManager::finishRestore(RequestError download) {
   ui().uIOptions->SwitchDownloadingAnim(false);
-  const bool restored = download == RequestError::None && installDownload();
-  TAEvent::SendEvent(restored ? TAEvent::DOWNLOAD_STORAGE_SUCCESSED : TAEvent::DOWNLOAD_STORAGE_FAILED, {});
-  if (restored) {
+  const std::optional<Download> copy = download == RequestError::None ? readDownload() : std::nullopt;
+  if (!copy)
+    return endRestore(download == RequestError::NoSuchObject ? DOWNLOAD_NODATA_ERROR : DOWNLOAD_FAIL_ERROR);
+  if (!UserMetaData::of(copy->player).isBehind(UserMetaData::of(user()))) return endRestore(installed(*copy));
+  // Levels won and coins earned since the backup would be lost: the player decides.
+  ui().uIRestoreConfirm->Ask(
+      copy->player, copy->savedAt,
+      [this] {
+        // The copy is read again, as the player may have taken their time.
+        const std::optional<Download> chosen = readDownload();
+        endRestore(chosen ? installed(*chosen) : DOWNLOAD_FAIL_ERROR);
+      },
+      [this] {
+        SaveFile::ofThisDevice().backup().remove();
+        resuming = false;
+      });
+}
+
+void FirebaseStorageManager::endRestore(const char* failure) {
+  TAEvent::SendEvent(failure ? TAEvent::DOWNLOAD_STORAGE_FAILED : TAEvent::DOWNLOAD_STORAGE_SUCCESSED, {});
+  if (failure) {
+    OUtputError(failure);
+  } else {
     ui().uIOptions->CloseDownloadBtn();
     startRoutine(DoRestart());
-  } else {
-    OUtputError(download == RequestError::NoSuchObject ? DOWNLOAD_NODATA_ERROR : DOWNLOAD_FAIL_ERROR);
   }
   resuming = false;
 }

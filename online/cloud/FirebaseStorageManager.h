@@ -35,7 +35,8 @@ class FirebaseStorageManager : public Singleton<FirebaseStorageManager> {
   void ForceStoreUserData();
   /// Refreshes only the summary that is attached to the backup, silently.
   void ForceStoreUserMetaData();
-  /// Replaces the player record with the backup's, and restarts the game.
+  /// Replaces the player record with the backup's, and restarts the game. A backup that is behind the record
+  /// is installed only if the player confirms. Either way, what was bought after the backup is granted again.
   void ResumeUserData();
   /// Shows the message, unless the daily upload is running.
   void OUtputError(const std::string& message);
@@ -54,5 +55,7 @@ class FirebaseStorageManager : public Singleton<FirebaseStorageManager> {
   void finishUpload(bool succeeded);
   void UploadUserMetaData();
   void finishRestore(RequestError download);
+  /// With the message of what failed; null when the backup is in place.
+  void endRestore(const char* failure);
   Routine DoRestart();
 };

@@ -15,7 +15,8 @@ void addHeader(UIActivityEntry& profile) {
   profile.btnBack = &backButton(profile.node());
   Node& identity = row(profile.node(), {.name = "identity", .at = {40, -130}, .anchor = anchor::top}, 24);
   profile.titleAvatarImg = &picture(identity, {}, {.name = "smallAvatar", .size = {110, 110}});
-  profile.titleNameTxt = &heading(identity, "", {.name = "name"}, {.size = 68, .color = palette::white});
+  profile.titleNameTxt =
+      &nameLabel(identity, {.name = "name"}, {.size = 68, .color = palette::white, .font = Font::Display});
   profile.btnNameEdit = &discButton(identity, "pencil", palette::blue, {.name = "rename", .size = {92, 92}});
 }
 

@@ -4,6 +4,7 @@
 #include "butterfly/tree/Slot3d.h"
 #include "butterfly/tree/Tree3d.h"
 #include "butterfly/tree/TreeBase.h"
+#include "engine/device/Csv.h"
 #include "scene/butterfly/ButterflyArt.h"
 #include "scene/butterfly/ButterflyScene.h"
 #include "shell/UIControl.h"
@@ -30,9 +31,9 @@ struct Perch {
 /// The trees' pictures are grown around the same table.
 std::vector<Perch> perchesOf(int scene) {
   std::vector<Perch> perches;
-  for (const std::string& line :
-       engine::split(world().resources.text("art/butterfly/perches").value_or(""), '\n')) {
-    const std::vector<std::string> cells = engine::split(line, ',');
+  const std::string table = world().resources.text("art/butterfly/perches").value_or("");
+  for (const engine::csv::Row& row : engine::csv::read(table, engine::csv::table)) {
+    const std::vector<std::string>& cells = row.fields;
     if (cells.size() != 5 || engine::parseInt(cells[0]) != scene) continue;
     const auto number = [&cells](int column) { return engine::parseFloat(cells[column]).value_or(0); };
     perches.push_back({static_cast<int>(number(1)), {number(2), number(3)}, number(4) != 0});

@@ -111,4 +111,11 @@ Text& paragraph(Node& parent, std::string text, const Place& place, const TextSt
   return added;
 }
 
+Text& nameLabel(Node& parent, const Place& place, const TextStyle& style) {
+  constexpr float leastShare = 0.7f;
+  Text& added = label(parent, "", place.orElse("name", Vec2{0}), style);
+  added.leastSize = style.size * leastShare;
+  return added;
+}
+
 }  // namespace kit

@@ -74,5 +74,8 @@ Text& label(Node& parent, std::string text, const Place& place, const TextStyle&
 Text& heading(Node& parent, std::string text, const Place& place, TextStyle style = {.size = 76});
 /// A label that wraps.
 Text& paragraph(Node& parent, std::string text, const Place& place, const TextStyle& style = {});
+/// A label for a player's name, which may come from anywhere. A name too long for its place shrinks only so
+/// far that it still reads well, and is cut there with an ellipsis.
+Text& nameLabel(Node& parent, const Place& place, const TextStyle& style = {});
 
 }  // namespace kit

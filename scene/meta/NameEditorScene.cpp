@@ -34,7 +34,7 @@ void buildNameEditor(const Stage& stage, UIControl& control) {
   UIAvatar& editor = frame.dialog;
   editor.nameInput = &textField(frame.panel, "Type your name",
                                 {.name = "name", .at = {0, -200}, .size = {860, 0}, .anchor = anchor::top});
-  editor.nameInput->characterLimit = 24;
+  editor.nameInput->characterLimit = UIAvatar::longestName;
   glyph(editor.nameInput->node(), "pencil", palette::violet,
         {.at = {-56, 0}, .size = {56, 56}, .anchor = anchor::right});
   editor.nameInput->label->node().sizeDelta.x = 660;

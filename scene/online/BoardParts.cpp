@@ -51,7 +51,7 @@ Item& rowOn(Node& row, Color textColor) {
   item.headIconImg = &picture(rim, Sprite{"art/avatar/0"}, {.name = "avatar", .size = {104, 104}});
   item.headIconImg->radius = Image::round;
   item.nameTxt =
-      &label(row, "", fromLeft("name", 306, {430, 90}), {.color = textColor, .align = Align::Left});
+      &nameLabel(row, fromLeft("name", 306, {430, 90}), {.color = textColor, .align = Align::Left});
   item.scoreTxt =
       &label(row, "", fromLeft("score", 750, {226, 90}), {.color = textColor, .align = Align::Right});
   icon(row, "brilliance", fromLeft("unit", 988, {66, 66}));

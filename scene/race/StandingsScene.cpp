@@ -42,8 +42,8 @@ UIPVP_RankItem& racerRow(Node& content, int place) {
 
   shape(row, palette::white, {"rim", {226, 0}, {128, 128}, anchor::left});
   item.avatarIcon = &picture(row, {}, {"avatar", {226, 0}, {118, 118}, anchor::left});
-  item.nameText = &label(row, "", {"name", {312, 0}, {286, 90}, anchor::left, anchor::left},
-                         {.size = 50, .color = palette::white, .align = Align::Left});
+  item.nameText = &nameLabel(row, {"name", {312, 0}, {286, 90}, anchor::left, anchor::left},
+                             {.size = 50, .color = palette::white, .align = Align::Left});
 
   Node& score =
       shape(row, palette::night.withAlpha(0.35f), {"score", {-282, 0}, {220, 76}, anchor::right}).node();

@@ -105,6 +105,29 @@ TEST(ButterflyEvent, ALevelInProgressKeepsItsBoardWhenARunBeginsAndEnds) {
   }
 }
 
+TEST(ButterflyEvent, ABoardKeptThroughARunsStartGetsNoPupaOnItsCoins) {
+  auto game = Game::atLevel(73, {.clock = day::race});
+  Player player{game};
+  player.enterLevel();
+  // As bees leave them: every word but one turned into coins.
+  const auto& words = board().useBlocks;
+  const auto free = std::ranges::find_if(words, [](const std::vector<Block*>& cells) {
+    return std::ranges::any_of(cells, [](const Block* cell) { return cell->repeatBlock == nullptr; });
+  });
+  ASSERT_NE(free, words.end());
+  for (auto word = words.begin(); word != words.end(); ++word)
+    if (word != free)
+      for (const Block* cell : *word) user().special.push_back(cell->Findpos);
+  user().haveData = true;
+  GameUser::Save();
+
+  game.restart(3 * oneDay);  // The Tuesday on which a run begins.
+  player.enterLevel();
+  ASSERT_FALSE(user().pupaList.empty());
+  for (const int index : user().pupaList) EXPECT_FALSE(board().cell(index)->specialBlock) << "cell " << index;
+  expectPupasWhereTheyMayBe();
+}
+
 TEST(ButterflyEvent, PupasStayOnTheirCellsWhenALevelIsEnteredAgain) {
   EventGame game;
   Player player{game};
@@ -123,17 +146,25 @@ TEST(ButterflyEvent, PupasStayOnTheirCellsWhenALevelIsEnteredAgain) {
 }
 
 TEST(ButterflyEvent, PupasOfABoardSavedWithoutTheirCountStayToo) {
-  const std::vector<int> saved{0, 2};
-  EventGame game{[&saved](GameUser& player) {
-    player.haveData = true;
-    player.saveDataIndex = player.levelProcress;
-    player.pupaList = saved;
-    player.NewActivitySaveDay = {day::quiet.day, day::quiet.addDays(-1).day};  // The run is on.
-  }};
-  Player player{game};
-  player.enterLevel();
-  EXPECT_EQ(user().pupaList, saved);
-  EXPECT_TRUE(board().cell(0)->isPupa && board().cell(2)->isPupa);
+  // Such a board was saved during the run, so that its pupas were placed when the level began; an empty list
+  // means that the player has collected them all.
+  for (const std::vector<int>& saved : {std::vector<int>{0, 2}, {}}) {
+    EventGame game{[&saved](GameUser& player) {
+      player.haveData = true;
+      player.saveDataIndex = player.levelProcress;
+      player.pupaList = saved;
+      player.NewActivitySaveDay = {day::quiet.day, day::quiet.addDays(-1).day};  // The run is on.
+    }};
+    Player player{game};
+    player.enterLevel();
+    EXPECT_EQ(user().pupaList, saved);
+    for (const Block* cell : board().blocks)
+      EXPECT_EQ(cell->isPupa, holds(saved, cell->Index)) << "cell " << cell->Index;
+    const std::string& counter = ui().uIGame->activityText->text;
+    const int total = std::stoi(counter.substr(counter.find('/') + 1));
+    EXPECT_EQ(counter, fmt::format("{}/{}", total - std::ssize(saved), total));
+    EXPECT_GE(total, 3);
+  }
 }
 
 TEST(ButterflyEvent, PosterCountsDownToZeroAndStartsALevel) {

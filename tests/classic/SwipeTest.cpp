@@ -4,6 +4,7 @@
 #include "classic/wheel/GameLetter.h"
 #include "classic/wheel/WordPreview.h"
 #include "foundation/EventDefine.h"
+#include "services/Sheets.h"
 #include "tests/support/Playing.h"
 
 using testing::ElementsAre;
@@ -94,6 +95,33 @@ TEST(Swipe, LettersHeldWhenADialogTakesTheScreenAreLetGoUnchecked) {
 
     EXPECT_EQ(Player::screen()->preview->tipLetterText->text, "");
     EXPECT_EQ(game.timesPlayed("word_invalid"), 0);
+    player.swipe(word);
+    EXPECT_TRUE(holds(user().saveAnswer, word));
+  }
+}
+
+TEST(Swipe, LettersHeldWhenAServiceAsksThePlayerAreLetGoUnchecked) {
+  for (const int level : {0, 30}) {
+    SCOPED_TRACE(level);
+    Game game{{.level = level}};
+    Player player{game};
+    player.enterLevel();
+    const std::string word = Player::missingWords().front();
+    const std::vector<Vec2> way = Player::wayOf(word);
+    game.press(way[0]);
+    for (const Vec2 point : way) game.moveTo(point);
+    // A service's sheet, such as the consent form on a slow network, keeps no name on the stack.
+    engine::service<Sheets>().ask(
+        {.title = "Late", .text = "An answer that took its time.", .choices = {"OK"}}, *Player::screen(),
+        [](const Sheets::Answer&) {});
+    game.waitFor("sheet/ok");
+    game.moveTo(way[0]);
+    game.release();
+    game.tap("sheet/ok");
+    game.waitUntilGone("sheet");
+
+    EXPECT_EQ(Player::screen()->preview->tipLetterText->text, "");
+    EXPECT_FALSE(holds(user().saveAnswer, word));
     player.swipe(word);
     EXPECT_TRUE(holds(user().saveAnswer, word));
   }

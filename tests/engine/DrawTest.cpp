@@ -2,6 +2,7 @@
 
 #include "engine/device/Files.h"
 #include "engine/host/Offscreen.h"
+#include "scene/kit/Kit.h"
 #include "tests/support/LoggedErrors.h"
 #include "tests/support/WorldTest.h"
 
@@ -158,6 +159,162 @@ TEST_F(DrawTest, ParticlesRunOutAndBurstAgainWhenReactivated) {
   sparks.setActive(false);
   sparks.setActive(true);
   EXPECT_EQ(redAfter(0.3f), 1);
+}
+
+TEST_F(DrawTest, HidesWhatAnOpaqueShapeOrPhotographCoversWhollyAndNothingElse) {
+  // It takes a call of its own, so the calls tell whether it was drawn.
+  Image& covered = place<Image>({0, 0}, {40, 40});
+  covered.color = {1, 0, 0};
+  covered.additive = true;
+  Image& front = place<Image>({0, 0}, {400, 400});
+  front.color = Color::black();
+  front.radius = 40;
+  offscreen.draw();
+  EXPECT_EQ(offscreen.drawCalls(), 1);
+  front.sprite = Sprite{"bg_image/UI1"};
+  front.fit = Image::Fit::Cover;
+  front.radius = 0;
+  offscreen.draw();
+  EXPECT_EQ(offscreen.drawCalls(), 1);
+  front.node().setSize(canvas().size());  // To the very edges of the screen.
+  covered.node().setSize(canvas().size());
+  offscreen.draw();
+  EXPECT_EQ(offscreen.drawCalls(), 1);
+  front.node().setSize({400, 400});
+  covered.node().setSize({40, 40});
+  front.sprite = {};
+  front.radius = 40;
+
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    Vec2 probe;
+  };
+  const Case cases[] = {
+      {"partly covered",
+       [&] {
+         covered.node().anchoredPosition = {195, 0};
+       },
+       {210, 0}},
+      {"in a rounded corner",
+       [&] {
+         covered.node().anchoredPosition = {180, 180};
+       },
+       {195, 195}},
+      {"behind a translucent shape", [&] { front.color = Color::black(0.5f); }, {0, 0}},
+      {"behind a fading node", [&] { front.node().alpha = 0.5f; }, {0, 0}},
+      {"behind a turned shape",
+       [&] {
+         covered.node().anchoredPosition = {170, 170};
+         front.node().rotation = {0, 0, 30};
+       },
+       {185, 185}},
+      {"behind a picture with holes",
+       [&] {
+         covered.node().anchoredPosition = {170, 170};
+         front.sprite = Sprite{"art/icon/coin"};
+       },
+       {185, 185}},
+  };
+  for (const Case& each : cases) {
+    covered.node().anchoredPosition = {0, 0};
+    front.color = Color::black();
+    front.node().alpha = 1;
+    front.node().rotation = Vec3{0};
+    front.sprite = {};
+    each.change();
+    offscreen.draw();
+    EXPECT_EQ(offscreen.drawCalls(), 2) << each.name;
+    EXPECT_GT(redAt(each.probe), 0.1f) << each.name;
+  }
+}
+
+TEST_F(DrawTest, TheStillSceneBehindADialogIsKeptAsAPictureOnlyWhileItStaysTheSame) {
+  place<Image>({0, 0}, screen).color = Color::white(0.2f);
+  Image& behind = place<Image>({0, 300}, {200, 200});
+  behind.color = {1, 0, 0};
+  behind.radius = 30;
+  place<Image>({0, 0}, screen).color = Color::black(0.5f);
+  Image& dialog = place<Image>({0, -300}, {200, 200});
+  dialog.color = {1, 0, 0};
+  const auto expectLooks = [&](Vec2 red, int frame) {
+    EXPECT_NEAR(redAt(red), 0.5f, tolerance) << frame;
+    EXPECT_NEAR(redAt(red + Vec2{-99, 99}), 0.1f, tolerance) << frame;
+    EXPECT_EQ(redAt({0, -300}), 1) << frame;
+  };
+  // The dialog moves as it opens.
+  for (int frame = 0; frame < 5; ++frame) {
+    dialog.node().anchoredPosition.y = -300.f + static_cast<float>(frame);
+    offscreen.draw();
+    expectLooks({0, 300}, frame);
+  }
+  EXPECT_EQ(offscreen.drawCalls(), 2);  // The picture of what lies behind, and the dialog.
+  offscreen.savePng(dataDir / "kept.png");
+  Offscreen direct{screen / 2.f};
+  direct.draw();
+  direct.savePng(dataDir / "direct.png");
+  EXPECT_EQ(readFile(dataDir / "kept.png"), readFile(dataDir / "direct.png"));
+
+  behind.node().anchoredPosition.x = 300;
+  offscreen.draw();
+  expectLooks({300, 300}, 0);
+  EXPECT_NEAR(redAt({0, 300}), 0.1f, tolerance);
+}
+
+TEST_F(DrawTest, DrawsAFrameOnlyWhenItWouldLookDifferent) {
+  Image& tile = place<Image>({0, 0}, {200, 200});
+  tile.radius = 30;
+  Text& label = place<Text>({0, 400}, {600, 100});
+  label.text = "A";
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a colour",
+       [&] {
+         tile.color = {1, 0, 0};
+       }},
+      {"a place", [&] { tile.node().anchoredPosition.x += 0.5f; }},
+      {"a text", [&] { label.text = "B"; }},
+      {"a fade", [&] { canvas().alpha = 0.9f; }},
+      {"a node gone", [&] { label.node().setActive(false); }},
+      {"the screen's size", [&] { world().resize(screen / 4.f); }},
+  };
+  offscreen.draw();
+  for (const auto& [name, change] : changes) {
+    EXPECT_FALSE(offscreen.drawChanges()) << "before " << name;
+    change();
+    step();
+    EXPECT_TRUE(offscreen.drawChanges()) << name;
+  }
+}
+
+TEST_F(DrawTest, DrawsEveryFrameOfATweenAndEachBlinkOfTheCaret) {
+  Image& tile = place<Image>({0, 0}, {200, 200});
+  tween::moveAnchored(tile.node(), {100, 0}, 0.5f);
+  int drawn = 0;
+  for (int frame = 0; frame < 25; ++frame) {
+    step();
+    drawn += offscreen.drawChanges() ? 1 : 0;
+  }
+  EXPECT_EQ(drawn, 25);
+  step(10);
+  offscreen.drawChanges();
+  step();
+  EXPECT_FALSE(offscreen.drawChanges());
+  tile.node().setActive(false);
+
+  TextInput& field = kit::textField(canvas(), "Name", {});
+  field.onTap({});
+  ASSERT_TRUE(field.focused());
+  // Two seconds: the caret shows for 0.6 s of each.
+  int blinks = 0;
+  bool shown = field.caret->activeInScene();
+  for (int frame = 0; frame < 120; ++frame) {
+    step();
+    const bool blinked = field.caret->activeInScene() != std::exchange(shown, field.caret->activeInScene());
+    const bool drew = offscreen.drawChanges();
+    EXPECT_EQ(drew, blinked) << "at frame " << world().time.frame;
+    blinks += blinked ? 1 : 0;
+  }
+  EXPECT_GE(blinks, 3);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "tests/support/Game.h"
 #include "tools/driver/OnlinePlay.h"
 #include "tools/driver/Player.h"
+#include "tools/driver/Shopping.h"
+#include "tools/driver/Start.h"
 
 using namespace onlinePlay;
 using testing::SizeIs;
@@ -13,9 +15,10 @@ namespace {
 /// Devices take turns on one services folder.
 class TwoDevices : public testing::Test {
  protected:
-  Game device(int level, const std::string& name) {
+  Game device(int level, const std::string& name, engine::DateTime clock = day::quiet) {
     const auto christen = [name](GameUser& player) { player.userName = name; };
-    return Game::atLevel(level, {.edit = christen, .seed = ++devices_, .servicesDir = services_.path()});
+    return Game::atLevel(
+        level, {.edit = christen, .clock = clock, .seed = ++devices_, .servicesDir = services_.path()});
   }
 
   static void signInAndUpload(Game& game, const std::string& account) {
@@ -82,4 +85,48 @@ TEST_F(TwoDevices, TwoPlayersMeetOnTheWorldBoardAndAmongFriends) {
       names.push_back(row->find("name")->get<Text>()->text);
     EXPECT_THAT(names, testing::ElementsAre("Ann", "Bob")) << scope;
   }
+}
+
+TEST_F(TwoDevices, FriendsSeeTheNameThatAPlayerChoseAfterBackingUp) {
+  {
+    auto first = device(30, "You");
+    signInAndUpload(first, "ann");
+    first.tap("options/close");
+    first.tap("home/profile");
+    first.tap("profile/rename");
+    first.tap("nameEditor/name");
+    first.type("ng Ann");
+    first.tap("nameEditor/confirm");
+    first.waitUntilGone("nameEditor");
+    first.wait(2);
+  }
+  auto second = device(12, "Bob");
+  signIn(second, "bob");
+  second.tap("options/close");
+  openOnlineBoards(second);
+  second.tap("allTimeScopes/friend");
+  std::vector<std::string> names;
+  for (const Node* row : second.waitFor("alltime_friend/row").parent()->children())
+    names.push_back(row->find("name")->get<Text>()->text);
+  EXPECT_THAT(names, testing::ElementsAre("Young Ann", "Bob"));
+}
+
+TEST_F(TwoDevices, ADeviceKeepsWhatItBoughtWhenItTakesOverABetterBackup) {
+  int coins = 0;
+  {
+    auto phone = device(30, "Ann");
+    signInAndUpload(phone, "ann");
+    coins = user().GameMoney;
+  }
+  auto tablet = device(9, "You", day::quiet.addSeconds(3600));
+  askFor(tablet, "vantory_0002");
+  pay(tablet);
+  collect(tablet);
+  tablet.tap("shopDialog/close");
+  signIn(tablet, "ann");
+  tablet.tap("options/download");
+  tablet.waitFor("loading");
+  finishBoot(tablet);
+  EXPECT_EQ(tablet.textOf("home/play"), "LEVEL 30");
+  EXPECT_EQ(user().GameMoney, coins + 1340);
 }

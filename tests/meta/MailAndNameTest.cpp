@@ -105,4 +105,16 @@ TEST(NameEditor, StoresNothingUntilAValidNameIsConfirmed) {
   EXPECT_EQ(user().userPicture, 6);
 }
 
+TEST(NameEditor, TheFieldTakesAsManyLettersAsTheRuleAllows) {
+  auto game = Game::atLevel(74, {.edit = [](GameUser& player) { player.isShowRename = true; }});
+  game.tap("home/rank");
+  game.tap("nameEditor/name");
+  for (int i = 0; i < 3; ++i) game.pressKey(engine::Key::Backspace);
+  game.type("Abcdefghijklmnopqrstuvwx");
+  EXPECT_EQ(game.textOf("nameEditor/name"), "Abcdefghijklmnop");
+  game.tap("nameEditor/confirm");
+  game.waitUntilGone("nameEditor");
+  EXPECT_EQ(user().userName, "Abcdefghijklmnop");
+}
+
 }  // namespace

@@ -269,3 +269,34 @@ TEST(Region, FollowsTheExactCountryNumber) {
     EXPECT_EQ(FirebaseDatabaseManager::Instance().regionTableName, region);
   }
 }
+
+TEST(OnlineBoards, NamesFromAnywhereRunTheirOwnWayAndALongOneIsCutWhereItStillReads) {
+  auto game = playerWith(50);
+  const std::string names[] = {"مريم", "👨‍👩‍👧‍👦", "Bartholomew Montgomery-Wellington III"};
+  SQLite::Statement insert{service<LocalBackend>().database(), "INSERT INTO boards VALUES(?, ?, ?, 1, ?)"};
+  for (int score = 900; const std::string& name : names) {
+    insert.bind(1, worldBoard);
+    insert.bind(2, name);
+    insert.bind(3, name);
+    insert.bind(4, score -= 100);
+    insert.exec();
+    insert.reset();
+  }
+  openOnlineBoards(game);
+  std::map<std::string, const Text*> shown;
+  for (const Node* row : game.waitFor("alltime_world/row").parent()->children())
+    if (const Text* name = row->find("name")->get<Text>()) shown[name->text] = name;
+
+  const std::vector<engine::Rect> arabic = shown.at(names[0])->characterBoxes();
+  EXPECT_TRUE(
+      std::ranges::is_sorted(arabic, std::greater{}, [](const engine::Rect& box) { return box.min.x; }));
+  EXPECT_EQ(std::ranges::count_if(shown.at(names[1])->characterBoxes(),
+                                  [](const engine::Rect& box) { return box.size().x > 0; }),
+            1);
+  const Text& cut = *shown.at(names[2]);
+  const std::vector<engine::Rect> kept = cut.characterBoxes();
+  EXPECT_LT(kept.size(), names[2].size());
+  constexpr float lineHeight = 1.2f;
+  EXPECT_GE(kept.front().size().y, 36 * lineHeight);
+  EXPECT_LE(kept.back().max.x, cut.node().rect().max.x + 0.5f);
+}

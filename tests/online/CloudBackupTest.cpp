@@ -9,6 +9,9 @@
 #include "services/local/backend/LocalBackend.h"
 #include "tests/support/Game.h"
 #include "tools/driver/OnlinePlay.h"
+#include "tools/driver/Player.h"
+#include "tools/driver/Shopping.h"
+#include "tools/driver/Start.h"
 
 using namespace onlinePlay;
 using testing::IsEmpty;
@@ -100,6 +103,87 @@ TEST_F(CloudBackup, ADownloadThatDoesNotParseChangesNothing) {
   }
   EXPECT_EQ(GameUser::GetMyDataWithJson(), record);
   EXPECT_EQ(engine::readFile(SaveFile::ofThisDevice().path()), saveFile);
+}
+
+/// A level won and a bundle bought after the backup, and the settings open again.
+class OlderBackup : public CloudBackup {
+ protected:
+  OlderBackup() {
+    upload();
+    backedUp = {user().levelProcress, user().GameMoney, user().promoteTip};
+    game.tap("options/close");
+    askFor(game, "vantory_bundle_0001");
+    pay(game);
+    collect(game);
+    game.tap("shopDialog/close");
+    Player player{game};
+    player.playLevels();
+    player.tap("game/back");
+    player.tap("home/settings");
+  }
+
+  static std::tuple<int, int, int> progress() {
+    return {user().levelProcress, user().GameMoney, user().promoteTip};
+  }
+  /// The backup's level, with the bundle: 1340 coins and 2 hints.
+  std::tuple<int, int, int> restored() const {
+    return {std::get<0>(backedUp), std::get<1>(backedUp) + 1340, std::get<2>(backedUp) + 2};
+  }
+
+  void confirmRestore() {
+    game.tap("options/download");
+    game.tap("restoreConfirm/restore");
+    game.waitUntil([this] { return !game.sent("download_storage_successed").empty(); }, "the restore");
+  }
+
+  std::tuple<int, int, int> backedUp;
+};
+
+TEST_F(OlderBackup, AsksBeforeGoingBackAndKeepsThePresentProgressOnRequest) {
+  const std::string record = GameUser::GetMyDataWithJson();
+  game.tap("options/download");
+  const std::string date = world().clock.now().format("%b %e, %Y");
+  EXPECT_THAT(game.textOf("restoreConfirm/backup/progress"), testing::HasSubstr("LEVEL 30"));
+  EXPECT_THAT(game.textOf("restoreConfirm/backup/progress"), testing::HasSubstr(date));
+  EXPECT_THAT(game.textOf("restoreConfirm/device/progress"), testing::HasSubstr("LEVEL 31"));
+  game.tap("restoreConfirm/keep");
+  game.waitUntilGone("restoreConfirm");
+  game.wait(1);
+  EXPECT_EQ(GameUser::GetMyDataWithJson(), record);
+  EXPECT_FALSE(game.shows("loading"));
+}
+
+TEST_F(OlderBackup, WhatWasBoughtSinceComesBackOnceAcrossTheRestart) {
+  confirmRestore();
+  game.waitFor("loading");
+  finishBoot(game);
+  EXPECT_EQ(progress(), restored());
+  game.restart();
+  EXPECT_EQ(progress(), restored());
+  // A restore that takes nothing away asks nothing.
+  game.tap("home/settings");
+  game.tap("options/download");
+  game.waitFor("loading");
+  finishBoot(game);
+  EXPECT_EQ(progress(), restored());
+}
+
+TEST_F(OlderBackup, WhatWasBoughtSinceComesBackOnceWhenTheGameIsKilledBeforeItsRestart) {
+  confirmRestore();
+  game.kill();
+  EXPECT_EQ(progress(), restored());
+  game.restart();
+  EXPECT_EQ(progress(), restored());
+}
+
+TEST_F(OlderBackup, ABackupOfAnEarlierReleaseCountsAsOlderThanEveryOrderThatNotesItsMoment) {
+  backend().exec("UPDATE objects SET content = json_remove(CAST(content AS TEXT), '$.SavedAt')");
+  game.tap("options/download");
+  EXPECT_THAT(game.textOf("restoreConfirm/backup/progress"), testing::HasSubstr("Date unknown"));
+  game.tap("restoreConfirm/restore");
+  game.waitFor("loading");
+  finishBoot(game);
+  EXPECT_EQ(progress(), restored());
 }
 
 TEST_F(CloudBackup, ADeviceThatHasUploadedBeforeStillRespectsABetterBackup) {

@@ -10,6 +10,7 @@
 #include "quote/UIQuoteTutorial.h"
 #include "quote/pieces/LetterPlate.h"
 #include "quote/pieces/QuoteAnswer.h"
+#include "services/Sheets.h"
 #include "tests/support/Game.h"
 #include "tests/support/Strides.h"
 #include "tools/driver/QuotePlayer.h"
@@ -133,6 +134,29 @@ TEST(QuotePlay, LettersHeldWhenADialogTakesTheScreenAreLetGoUnchecked) {
           return shown.gameState == QuoteGameState::VICTORY || shown.blanks().at(blank)->isCovered();
         },
         "the answer to count");
+  }
+}
+
+TEST(QuotePlay, LettersHeldWhenAServiceAsksThePlayerAreLetGoUnchecked) {
+  for (const int solved : {0, birdInHand}) {
+    SCOPED_TRACE(solved);
+    InQuote game{solved};
+    const std::string answer = game.player.answer();
+    const std::vector<Vec2> way = QuotePlayer::wayOf(answer);
+    game.press(way[0]);
+    for (const Vec2 point : way) game.moveTo(point);
+    // It keeps no name on the stack.
+    engine::service<Sheets>().ask(
+        {.title = "Late", .text = "An answer that took its time.", .choices = {"OK"}}, *QuotePlayer::screen(),
+        [](const Sheets::Answer&) {});
+    game.waitFor("sheet/ok");
+    game.release();
+    game.tap("sheet/ok");
+    game.waitUntilGone("sheet");
+
+    EXPECT_EQ(QuotePlayer::screen()->preview->tipLetterText->text, "");
+    EXPECT_EQ(QuotePlayer::screen()->gameState, QuoteGameState::PLAY);
+    EXPECT_FALSE(QuotePlayer::screen()->blanks().at(QuotePlayer::screen()->blankIndex())->isCovered());
   }
 }
 

@@ -123,6 +123,28 @@ TEST(Banner, TheHeaviestShowsWithinItsStripAndComesBackAfterAPause) {
   EXPECT_TRUE(game.showsText("Network B"));
 }
 
+TEST(Banner, StaysAwayFromTheTutorialTakenAgainFromHome) {
+  AdGame game{{.level = 0}};
+  game.tap("sheet/allow");
+  game.waitFor("firstGuide");
+  game.wait(1);
+  EXPECT_FALSE(game.shows("banner"));
+  game.player.swipe("WHO");
+  game.tap("tutorial/back");
+  game.tap("home/play");
+  game.waitFor("firstGuide");
+  game.wait(1);
+  EXPECT_FALSE(game.shows("banner"));
+
+  game.player.solve();
+  game.tap("tutorial/next");
+  game.player.enterLevel();
+  game.tap("game/back");
+  game.tap("home/play");
+  game.player.enterLevel();
+  EXPECT_TRUE(game.shows("banner"));
+}
+
 TEST(AdRemoval, BuyingItEndsBannersAndInterstitials) {
   AdGame game{{.config = {{"full_opts_extra", alwaysAnAd}}}};
   game.player.enterLevel();

@@ -22,10 +22,16 @@ namespace {
 namespace fs = std::filesystem;
 using Steady = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
+using Frames = std::int64_t;
 
-/// Long enough for a boot, a level and its victory.
+/// Long enough for a boot, a level and its victory, in play.
 constexpr float longestLifeSeconds = 12;
-constexpr Seconds grace{1};
+/// A win that the store had a second of play to write must survive a kill.
+constexpr Frames graceFrames = 60;
+/// A loaded machine plays slower than the clock; one that cannot play a life in this time is stuck.
+constexpr std::chrono::seconds longestRealLife{180};
+/// Kills enough, many times over, for a win and an order to have been at stake.
+constexpr int mostKillsPerRequested = 20;
 const std::string product = "vantory_0002";
 /// Several times what gifts can add in one life, so the coins tell how many orders were granted.
 constexpr double coinsOfProduct = 1340;
@@ -37,17 +43,18 @@ struct Request {
 
 struct Win {
   int levelsWon;
-  Steady::time_point when;
+  Frames frame;
 };
 
-/// The wins of one life, in memory that outlasts it.
+/// The frames played and the wins of one life, in memory that outlasts it.
 struct Testimony {
+  std::atomic<Frames> frames;
   std::atomic<std::size_t> count;
   std::array<Win, 64> wins;
 
   void add(int levelsWon) {
     if (count > 0 && wins.at(count - 1).levelsWon == levelsWon) return;
-    wins.at(count) = {levelsWon, Steady::now()};
+    wins.at(count) = {levelsWon, frames};
     ++count;
   }
 };
@@ -71,6 +78,7 @@ void buy(Driver& driver) {
   Driver driver{setup};
   const auto began = Steady::now();
   driver.afterFrame = [&] {
+    sharedTestimony().frames = driver.frames();
     const PuzzleScreen* const screen = Player::screen();
     if (screen && screen->gameState == PuzzleScreen::GameState::victory)
       sharedTestimony().add(screen->nowlevel + 1);
@@ -120,21 +128,31 @@ class Trial {
     estate_ = inspect(setup_);
   }
 
+  /// The life is measured in frames of play, so that a slow machine kills at the same moments of the game. A
+  /// part of a frame's time more lands the kill anywhere in the next frame, a write of the store included.
   void liveAndKill() {
-    const Seconds lifetime{random_.range(0.f, longestLifeSeconds)};
+    const auto lifetime =
+        static_cast<Frames>(random_.range(0.f, longestLifeSeconds) / engine::Time::nominalDelta);
+    const Seconds withinFrame{random_.range(0.f, engine::Time::nominalDelta)};
     const bool shops = random_.chance(0.4f);
     setup_.seed = random_.bits();
     setup_.clock = setup_.clock->addSeconds(60);
+    sharedTestimony().frames = 0;
     sharedTestimony().count = 0;
 
     Process game{[&] { live(setup_, shops); }};
-    std::this_thread::sleep_for(lifetime);
-    const auto killedAt = Steady::now();
+    const auto lived = [&] { return sharedTestimony().frames >= lifetime || game.status(); };
+    if (!eventually(lived, std::chrono::milliseconds{1}, longestRealLife))
+      throw std::runtime_error(
+          fmt::format("the game did not play {} frames in {} s", lifetime, longestRealLife.count()));
+    std::this_thread::sleep_for(withinFrame);
     if (game.endWith(SIGKILL) != 128 + SIGKILL) throw std::runtime_error("the game ended by itself");
+    const Frames killedAt = sharedTestimony().frames;
 
     const Estate before = std::exchange(estate_, inspect(setup_));
-    fmt::print("kill {} after {:.2f} s: {} levels, {} orders\n", ++kills_, lifetime.count(),
-               estate_.levelsWon, estate_.ordersPaid);
+    fmt::print("kill {} after {:.2f} s of play: {} levels, {} orders\n", ++kills_,
+               static_cast<double>(killedAt) * engine::Time::nominalDelta, estate_.levelsWon,
+               estate_.ordersPaid);
     std::fflush(stdout);
     checkWins(before, killedAt);
     checkOrders(before);
@@ -146,19 +164,19 @@ class Trial {
   void report() const {
     fmt::print("{} kills: {} orders paid and granted once, {} wins kept, {} lost", kills_, estate_.ordersPaid,
                winsKept_, winsLost_);
-    fmt::print(" (the oldest {:.2f} s before its kill)\n", oldestLoss_.count());
+    fmt::print(" (the oldest {} frames before its kill)\n", oldestLoss_);
   }
 
  private:
-  void checkWins(const Estate& before, Steady::time_point killedAt) {
+  void checkWins(const Estate& before, Frames killedAt) {
     if (estate_.levelsWon < before.levelsWon) throw std::runtime_error("the progress went backwards");
     for (const Win& win : std::span{sharedTestimony().wins}.first(sharedTestimony().count)) {
       const bool kept = estate_.levelsWon >= win.levelsWon;
       ++(kept ? winsKept_ : winsLost_);
-      if (!kept) oldestLoss_ = std::max<Seconds>(oldestLoss_, killedAt - win.when);
+      if (!kept) oldestLoss_ = std::max(oldestLoss_, killedAt - win.frame);
     }
-    if (oldestLoss_ > grace)
-      throw std::runtime_error(fmt::format("a level won {:.2f} s before was lost", oldestLoss_.count()));
+    if (oldestLoss_ > graceFrames)
+      throw std::runtime_error(fmt::format("a level won {} frames before was lost", oldestLoss_));
   }
 
   void checkOrders(const Estate& before) const {
@@ -177,12 +195,16 @@ class Trial {
   int kills_ = 0;
   int winsKept_ = 0;
   int winsLost_ = 0;
-  Seconds oldestLoss_{0};
+  Frames oldestLoss_ = 0;
 };
 
 void run(const Request& request) {
   Trial trial{request.seed};
-  while (trial.kills() < request.count || !trial.hasRiskedBoth()) trial.liveAndKill();
+  while (trial.kills() < request.count || !trial.hasRiskedBoth()) {
+    if (trial.kills() >= request.count * mostKillsPerRequested)
+      throw std::runtime_error(fmt::format("no win and order were at stake in {} kills", trial.kills()));
+    trial.liveAndKill();
+  }
   trial.report();
 }
 

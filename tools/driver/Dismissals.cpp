@@ -11,6 +11,7 @@ const std::vector<std::string_view>& dismissals() {
       "videoReward/collect",
       "testVideo/close",
       "net/ok",
+      "restoreConfirm/keep",
       "options/close",
       "shopDialog/close",
       "payResult/collect",

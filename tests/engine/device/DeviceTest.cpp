@@ -20,12 +20,21 @@ namespace {
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-/// The descriptors that the process has open, once it runs `program`.
+/// Whether the process waits, as `sleep` does once it is loaded: until then the loader may hold a
+/// descriptor of a library that it is reading.
+bool waiting(const std::filesystem::path& folder) {
+  const std::string stat = readFile(folder / "stat").value_or("");
+  const std::size_t nameEnd = stat.rfind(')');
+  return nameEnd != std::string::npos && stat.compare(nameEnd, 4, ") S ") == 0;
+}
+
+/// The descriptors that the process has open, once it runs `program` and waits.
 std::vector<std::string> descriptorsOf(pid_t process, std::string_view program) {
   const std::filesystem::path folder = fmt::format("/proc/{}", process);
   for (int tries = 0; tries < 500; ++tries) {
     std::error_code ignored;
-    if (std::filesystem::read_symlink(folder / "exe", ignored).filename() == program) break;
+    if (std::filesystem::read_symlink(folder / "exe", ignored).filename() == program && waiting(folder))
+      break;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   std::vector<std::string> numbers;

@@ -2,12 +2,12 @@
 
 #include <fstream>
 
-#include "butterfly/Collection.h"
 #include "engine/device/Files.h"
 #include "engine/host/Offscreen.h"
 #include "tools/autoplay/Command.h"
 #include "tools/autoplay/ScratchFolder.h"
 #include "tools/autoplay/bench/FrameTimes.h"
+#include "tools/autoplay/bench/ScreenCosts.h"
 #include "tools/driver/OnlinePlay.h"
 #include "tools/driver/Player.h"
 #include "tools/driver/Process.h"
@@ -46,15 +46,6 @@ void scrollLevelMap(Driver& driver) {
     driver.swipe(fling < 40 ? std::vector{high, low} : std::vector{low, high}, 6);
   }
   driver.waitFor("levelMap");
-}
-
-void fillTree(GameUser&) {
-  const Collection owned = Collection::of(0);
-  for (; owned.nextId < butterflies::hatchesPerTree - 1; ++owned.nextId) {
-    owned.ids.push_back(owned.nextId);
-    owned.kinds.push_back(owned.nextId % butterflies::kinds);
-    owned.levels.push_back(butterflies::largest);
-  }
 }
 
 void stirTree(Driver& driver) {
@@ -147,43 +138,6 @@ double peakTextureMegabytes() {
   return static_cast<double>(peak) / megabyte;
 }
 
-/// Of all threads, since a graphics driver without a card works on several.
-double timeToDraw(engine::Offscreen& screen) {
-  const double began = secondsOn(CLOCK_PROCESS_CPUTIME_ID);
-  screen.draw();
-  return secondsOn(CLOCK_PROCESS_CPUTIME_ID) - began;
-}
-
-double median(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values[values.size() / 2];
-}
-
-/// The second picture is half transparent, or the driver would not trouble to draw the first.
-void addTwoPictures(Node& canvas) {
-  canvas.add<Canvas>(Canvas::Options{});
-  for (const auto& [name, alpha] : {std::pair{"bg_image/UI1", 1.f}, {"bg_image/UI2", 0.5f}}) {
-    Node& node = canvas.addChild(name);
-    node.sizeDelta = canvas.size();
-    node.alpha = alpha;
-    auto& image = node.add<Image>();
-    image.sprite = Sprite{name};
-    image.fit = Image::Fit::Cover;
-  }
-}
-
-/// Half of the words found, and a swipe under way.
-void playHalfALevel(Driver& game) {
-  Player player{game};
-  player.enterLevel();
-  for (auto left = Player::missingWords().size() / 2; left > 0; --left)
-    player.swipe(Player::missingWords()[0]);
-  game.wait(4);
-  const std::vector<Vec2> way = Player::wayOf(Player::missingWords()[0]);
-  game.press(way.front());
-  for (const Vec2 letter : way) game.moveTo(letter);
-}
-
 /// The median time of one save of a long-standing player's record, in microseconds of the process's CPU.
 double microsecondsToSave() {
   Subject game{{.level = 9000, .edit = makeLongStanding}};
@@ -197,30 +151,6 @@ double microsecondsToSave() {
   const double micros = median(seconds) * 1e6;
   fmt::print("saving the record: {:.0f} us, {} bytes\n", micros, GameUser::GetMyDataWithJson().size());
   return micros;
-}
-
-/// The two are drawn in turns, so that they meet the same machine.
-double drawRatio() {
-  Subject game{{.level = 9000}};
-  playHalfALevel(game);
-  const std::vector<Canvas*> level = world().canvases();
-  Node& pictures = world().root().addChild("pictures");
-  addTwoPictures(pictures);
-  const auto timeWith = [&](float alphaOfLevel) {
-    for (const Canvas* canvas : level) canvas->node().alpha = alphaOfLevel;
-    pictures.alpha = 1 - alphaOfLevel;
-    return timeToDraw(game.offscreen());
-  };
-
-  std::vector<double> ofLevel;
-  std::vector<double> ofPictures;
-  for (int turn = 0; turn < 100; ++turn) {
-    ofLevel.push_back(timeWith(1));
-    ofPictures.push_back(timeWith(0));
-  }
-  fmt::print("drawing: a level {:.1f} ms, two pictures {:.1f} ms\n", median(ofLevel) * 1000,
-             median(ofPictures) * 1000);
-  return median(ofLevel) / median(ofPictures);
 }
 
 /// The game's own program, at its first start. Only the wall clock will do here, so a busy machine shows.
@@ -249,26 +179,37 @@ double bootRatio() {
   return median(seconds) / (framesOfTheBar * engine::Time::nominalDelta);
 }
 
-void measure() {
+void measure(bool onlyScreens) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   setlinebuf(stdout);
+  if (onlyScreens) {
+    measureScreens();
+    return;
+  }
   const double boot = bootRatio();
   // Before anything is drawn, which loads the graphics driver for good.
   Logic logic;
   const Memory memory = playThousandLevels(logic);
   for (const Tour& tour : tours) time(tour, logic);
-  const double draw = drawRatio();
+  const ScreenCosts screens = measureScreens();
   const double textures = peakTextureMegabytes();
   const double save = microsecondsToSave();
 
-  fmt::print(R"({{"logic_p99": {:.3f}, "logic_worst": {:.2f}, "draw_ratio": {:.2f}, "boot_ratio": {:.2f}, )"
-             R"("rss_mb": {:.1f}, "growth_mb": {:.1f}, "texture_mb": {:.1f}, "save_us": {:.0f}}})"
-             "\n",
-             logic.p99, logic.worst, draw, boot, memory.after1000, memory.after1000 - memory.after100,
-             textures, save);
+  fmt::print(
+      R"({{"logic_p99": {:.3f}, "logic_worst": {:.2f}, "draw_ratio": {:.2f}, "tree_draw_ratio": {:.2f}, )"
+      R"("rest_cores": {:.3f}, "boot_ratio": {:.2f}, "rss_mb": {:.1f}, "growth_mb": {:.1f}, )"
+      R"("texture_mb": {:.1f}, "save_us": {:.0f}}})"
+      "\n",
+      logic.p99, logic.worst, screens.worstRatio, screens.treeRatio, screens.worstAtRest, boot,
+      memory.after1000, memory.after1000 - memory.after100, textures, save);
 }
 
-const Command bench{"bench", "Measure the game's speed and size; the last line is JSON",
-                    [](CLI::App& command) { command.callback(measure); }};
+void define(CLI::App& command) {
+  const auto onlyScreens = std::make_shared<bool>(false);
+  command.add_flag("--screens", *onlyScreens, "Only what drawing the main screens costs");
+  command.callback([onlyScreens] { measure(*onlyScreens); });
+}
+
+const Command bench{"bench", "Measure the game's speed and size; the last line is JSON", define};
 
 }  // namespace

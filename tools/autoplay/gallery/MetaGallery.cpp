@@ -2,6 +2,7 @@
 #include "meta/settings/UIOptions.h"
 #include "meta/shop/DataOrder.h"
 #include "meta/shop/UIPiggyBank.h"
+#include "online/cloud/UIRestoreConfirm.h"
 #include "tools/autoplay/gallery/Gallery.h"
 #include "tools/driver/Player.h"
 
@@ -85,6 +86,14 @@ void settings(Gallery& gallery) {
   game.tap("options/notifications/switch");
   ui().uIOptions->SwitchUploadingAnim(true);
   gallery.shoot("settings-off");
+  GameUser backup = user();
+  backup.levelProcress -= 25;
+  backup.Brilliance -= 400;
+  ui().uIRestoreConfirm->Ask(
+      backup, world().clock.unixMillis() - 9 * 86'400'000LL, [] {}, [] {});
+  gallery.shoot("restore-confirm");
+  game.tap("restoreConfirm/keep");
+  game.waitUntilGone("restoreConfirm");
   for (const auto& [button, name] :
        {std::pair{"options/delete", "delete"}, std::pair{"deleteConfirm/yes", "delete-notice"},
         std::pair{"deleteNotice/ok", "delete-countdown"}}) {

@@ -1,6 +1,9 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "online/boards/FirebaseDatabaseManager.h"
 #include "online/boards/UISideBubbleTip.h"
 #include "services/Faults.h"
+#include "services/local/backend/LocalBackend.h"
 #include "tools/autoplay/gallery/Gallery.h"
 #include "tools/driver/OnlinePlay.h"
 #include "tools/driver/Player.h"
@@ -49,6 +52,45 @@ void onlineBoards(Gallery& gallery) {
   gallery.shoot("boards-friends");
 }
 
+/// Players from everywhere, and one whose name is far too long for a row.
+void namesFromAnywhere(Gallery& gallery) {
+  const auto longName = [](GameUser& player) { player.userName = "Maximiliana Alexandra Christophine"; };
+  Driver& game = gallery.start({.level = 74, .edit = longName});
+  const std::pair<const char*, int> players[] = {{"王小明", 9100},
+                                                 {"مريم الحسن", 8800},
+                                                 {"שרה לוי", 8400},
+                                                 {"👨‍👩‍👧‍👦 Family", 8000},
+                                                 {"प्रिया शर्मा", 7600},
+                                                 {"Алёна Смирнова", 7200},
+                                                 {"Bartholomew Montgomery-Wellington III", 6800}};
+  SQLite::Statement insert{service<LocalBackend>().database(), "INSERT INTO boards VALUES(?, ?, ?, ?, ?)"};
+  for (int i = 0; const auto& [name, score] : players) {
+    insert.bind(1, worldBoard);
+    insert.bind(2, fmt::format("p{}", i));
+    insert.bind(3, name);
+    insert.bind(4, ++i);
+    insert.bind(5, score);
+    insert.exec();
+    insert.reset();
+    if (i <= 3) addFriend(game, {.brilliance = score, .userPicture = i, .userName = name});
+  }
+  openOnlineBoards(game);
+  game.waitFor("alltime_world/row");
+  gallery.shoot("names-world", 1);
+  game.tap("allTimeScopes/friend");
+  game.tap("loginOffer/signIn");
+  game.tap("login/signIn");
+  answerLoginSheet(game, "Robin");
+  game.wait(2);
+  game.tap("options/close");
+  game.waitFor("alltime_friend/row");
+  gallery.shoot("names-friends", 1);
+  game.tap("onlineBoards/back");
+  game.tap("rankedList/back");
+  game.tap("home/profile");
+  gallery.shoot("names-profile", 1);
+}
+
 void loginPrompt(Gallery& gallery) {
   gallery.start({.level = 41, .edit = [](GameUser& player) { player.isShouldShowFBLoginGuide = true; }});
   gallery.shoot("login-prompt");
@@ -67,6 +109,7 @@ void sideBubble(Gallery& gallery) {
 const Gallery::Area online{"online", [](Gallery& gallery) {
                              rankedList(gallery);
                              onlineBoards(gallery);
+                             namesFromAnywhere(gallery);
                              loginPrompt(gallery);
                              sideBubble(gallery);
                            }};

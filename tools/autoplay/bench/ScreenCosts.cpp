@@ -1,0 +1,175 @@
+#include "tools/autoplay/bench/ScreenCosts.h"
+
+#include "butterfly/Collection.h"
+#include "engine/host/Offscreen.h"
+#include "shell/UIControl.h"
+#include "tools/autoplay/ScratchFolder.h"
+#include "tools/autoplay/bench/FrameTimes.h"
+#include "tools/driver/Player.h"
+#include "tools/driver/QuotePlayer.h"
+
+namespace {
+
+/// A screen that the game shows for long, and how to get there.
+struct Screen {
+  const char* name;
+  Start start;
+  void (*reach)(Driver&);
+};
+
+/// Half of the words found, and a swipe under way.
+void swipeHalfway(Driver& game) {
+  Player player{game};
+  player.enterLevel();
+  for (auto left = Player::missingWords().size() / 2; left > 0; --left)
+    player.swipe(Player::missingWords()[0]);
+  game.wait(4);
+  const std::vector<Vec2> way = Player::wayOf(Player::missingWords()[0]);
+  game.press(way.front());
+  for (const Vec2 letter : way) game.moveTo(letter);
+}
+
+const Screen screens[] = {
+    {"home",
+     {.level = 74},
+     [](Driver& game) { game.waitUntil([] { return ui().UIStack.isTop("UIHome"); }, "home"); }},
+    {"level mid-swipe", {.level = 9000}, swipeHalfway},
+    {"quote", afterQuotes(9, 36), [](Driver& game) { QuotePlayer{game}.enter(); }},
+    {"shop", {.level = 74}, [](Driver& game) { game.tap("top/shop"); }},
+    {"butterfly tree",
+     {.level = 874, .edit = fillTree, .clock = day::butterflies},
+     [](Driver& game) {
+       Player{game}.tap("home/butterflyButton");
+       game.waitFor("butterflies");
+     }},
+    {"dialog over a level",
+     {.level = 0, .dismissesInterruptions = false},
+     [](Driver& game) { game.waitFor("sheet/allow"); }},
+};
+
+/// Of all threads, since a graphics driver without a card works on several.
+double secondsToDraw(engine::Offscreen& screen) {
+  const double began = secondsOn(CLOCK_PROCESS_CPUTIME_ID);
+  screen.draw();
+  return secondsOn(CLOCK_PROCESS_CPUTIME_ID) - began;
+}
+
+/// The floor: one opaque landscape over the whole screen, on a canvas of its own.
+Node& addLandscape() {
+  Node& canvas = world().root().addChild("floor");
+  canvas.add<Canvas>(Canvas::Options{.order = 1000});
+  Node& node = canvas.addChild("landscape");
+  node.sizeDelta = canvas.size();
+  auto& image = node.add<Image>();
+  image.sprite = Sprite{"bg_image/UI1"};
+  image.fit = Image::Fit::Cover;
+  return canvas;
+}
+
+struct Cost {
+  double frameMs = 0;
+  double floorMs = 0;
+  double restCores = 0;
+  int restFrames = 0;
+  int restFramesDrawn = 0;
+  int triangles = 0;  ///< Of the last frame of the screen, as drawn.
+  int drawCalls = 0;
+};
+
+/// The screen and the floor are drawn in runs by turns, so that both meet the same machine. The game goes on
+/// between the drawings, so that whatever moves on the screen moves, and whatever keeps still keeps still.
+void timeFrames(Driver& game, Cost& cost) {
+  constexpr int turns = 15;
+  constexpr int run = 6;
+  const std::vector<Canvas*> ofGame = world().canvases();
+  Node& floor = addLandscape();
+  std::vector<double> ofScreen;
+  std::vector<double> ofFloor;
+  std::vector<double>* times = &ofScreen;
+  game.afterFrame = [&] {
+    times->push_back(secondsToDraw(game.offscreen()));
+    if (times != &ofScreen) return;
+    cost.triangles = game.offscreen().triangles();
+    cost.drawCalls = game.offscreen().drawCalls();
+  };
+  for (int turn = 0; turn < turns; ++turn)
+    for (const bool theGame : {true, false}) {
+      for (const Canvas* canvas : ofGame) canvas->node().alpha = theGame ? 1 : 0;
+      floor.alpha = theGame ? 0 : 1;
+      times = theGame ? &ofScreen : &ofFloor;
+      game.step(run);
+    }
+  game.afterFrame = {};
+  for (const Canvas* canvas : ofGame) canvas->node().alpha = 1;
+  floor.destroy();
+  game.step();
+  cost.frameMs = median(ofScreen) * 1000;
+  cost.floorMs = median(ofFloor) * 1000;
+}
+
+/// The whole frame, logic included, drawn only when it shows something new, as the window does.
+void timeRest(Driver& game, Cost& cost) {
+  constexpr float seconds = 3;
+  game.wait(1);
+  int drawn = 0;
+  int frames = 0;
+  game.afterFrame = [&] {
+    drawn += game.offscreen().drawChanges() ? 1 : 0;
+    ++frames;
+  };
+  const double began = secondsOn(CLOCK_PROCESS_CPUTIME_ID);
+  game.wait(seconds);
+  cost.restCores = (secondsOn(CLOCK_PROCESS_CPUTIME_ID) - began) / seconds;
+  game.afterFrame = {};
+  cost.restFrames = frames;
+  cost.restFramesDrawn = drawn;
+}
+
+Cost measure(const Screen& screen, glm::ivec2 size) {
+  const ScratchFolder data;
+  Start start = screen.start;
+  start.size = size;
+  Driver game{prepare(start, data.path)};
+  finishBoot(game);
+  screen.reach(game);
+  game.wait(3);
+  Cost cost;
+  timeRest(game, cost);
+  timeFrames(game, cost);
+  return cost;
+}
+
+}  // namespace
+
+void fillTree(GameUser&) {
+  const Collection owned = Collection::of(0);
+  for (; owned.nextId < butterflies::hatchesPerTree - 1; ++owned.nextId) {
+    owned.ids.push_back(owned.nextId);
+    owned.kinds.push_back(owned.nextId % butterflies::kinds);
+    owned.levels.push_back(butterflies::largest);
+  }
+}
+
+double median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+ScreenCosts measureScreens() {
+  ScreenCosts worst;
+  for (const glm::ivec2 size : {glm::ivec2{540, 960}, glm::ivec2{1080, 1920}})
+    for (const Screen& screen : screens) {
+      const Cost cost = measure(screen, size);
+      const double ratio = cost.frameMs / cost.floorMs;
+      fmt::print(
+          "{} at {}x{}: a frame {:.1f} ms ({} triangles in {} calls), the floor {:.1f} ms, {:.2f} times; "
+          "at rest {:.3f} of a core, {} of {} frames drawn\n",
+          screen.name, size.x, size.y, cost.frameMs, cost.triangles, cost.drawCalls, cost.floorMs, ratio,
+          cost.restCores, cost.restFramesDrawn, cost.restFrames);
+      const bool tree = std::string_view{screen.name} == "butterfly tree";
+      (tree ? worst.treeRatio : worst.worstRatio) =
+          std::max(tree ? worst.treeRatio : worst.worstRatio, ratio);
+      worst.worstAtRest = std::max(worst.worstAtRest, cost.restCores);
+    }
+  return worst;
+}

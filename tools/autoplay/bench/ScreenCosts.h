@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+class GameUser;
+
+/// What drawing the main screens costs, against the least that a picture of the screen's size can cost.
+struct ScreenCosts {
+  double worstRatio = 0;  ///< Of a drawn frame to the floor, of all but the butterfly tree.
+  double treeRatio = 0;
+  double worstAtRest = 0;  ///< Of a core, while nothing moves.
+};
+
+/// Measures each screen at 540 x 960 and at 1080 x 1920, and prints the figures.
+ScreenCosts measureScreens();
+
+/// Gives the player all but the last butterfly of the first tree, each at its largest.
+void fillTree(GameUser&);
+double median(std::vector<double> values);
