@@ -30,10 +30,18 @@ namespace {
 namespace fs = std::filesystem;
 using engine::world;
 
-/// Whether a copy of the shipped file has been cut short or emptied, as a full disk or a crash leaves it. An
-/// edited one is left alone as long as it still reads as what was shipped.
+/// Whether a copy cuts the shipped file short in the middle of a line (or of a picture), as a full disk or a
+/// crash leaves it. One cut where a line ends may be an edit that drops the last lines.
+bool isCut(std::string_view shipped, std::string_view copy) {
+  return copy.size() < shipped.size() && shipped.starts_with(copy) && !copy.ends_with('\n');
+}
+
+/// Whether a copy of the shipped file has been cut short or emptied, as a full disk or a crash leaves it, or
+/// holds only the zeros that a power cut can leave in a file whose data never reached the disk. An edited one
+/// is left alone as long as it still reads as what was shipped.
 bool isSpoilt(std::string_view shipped, const std::optional<std::string>& copy) {
-  if (!copy || copy->empty()) return true;
+  if (!copy || copy->empty() || isCut(shipped, *copy)) return true;
+  if (std::ranges::all_of(*copy, [](char byte) { return byte == '\0'; })) return true;
   const auto original = engine::json::Value::parse(shipped);
   if (!original) return false;
   const auto document = engine::json::Value::parse(*copy);

@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +6,7 @@
 #include "app/Game.h"
 #include "app/Options.h"
 #include "engine/device/Failure.h"
+#include "engine/device/Launch.h"
 #include "engine/host/Window.h"
 
 namespace {
@@ -28,7 +27,7 @@ engine::World::Exit play(const Options& options) {
 }
 
 [[noreturn]] void executeAnew(const std::filesystem::path& program, char** arguments) {
-  execv(program.c_str(), arguments);
+  engine::executeInPlace(program, arguments);
   throw engine::FatalError(fmt::format("The game cannot be restarted: {}", std::strerror(errno)));
 }
 

@@ -1,5 +1,6 @@
 #include "engine/device/Launch.h"
 
+#include <linux/close_range.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,6 +44,13 @@ std::optional<pid_t> launchDetached(const std::string& program, const std::vecto
   // The child may live for as long as it likes, as an opener does for as long as the browser.
   std::thread([child] { waitpid(child, nullptr, 0); }).detach();
   return child;
+}
+
+void executeInPlace(const std::filesystem::path& program, char** arguments) {
+  // Libraries, and whatever started the game, may leave descriptors open without close-on-exec: each restart
+  // would hand them on.
+  close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC);
+  execv(program.c_str(), arguments);
 }
 
 }  // namespace engine

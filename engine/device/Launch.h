@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,5 +13,10 @@ namespace engine {
 /// it ends. It inherits standard input, output and error, and no other file, socket or pipe of the game.
 /// Nothing when it could not be started.
 std::optional<pid_t> launchDetached(const std::string& program, const std::vector<std::string>& arguments);
+
+/// Runs `program` in place of this process, with the arguments (the first names it), as a restart does. Only
+/// standard input, output and error pass to it: whatever else is open is closed on the way. Returns only when
+/// that fails, with errno set.
+void executeInPlace(const std::filesystem::path& program, char** arguments);
 
 }  // namespace engine

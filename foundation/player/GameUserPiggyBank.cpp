@@ -22,7 +22,11 @@ bool GameUser::CheckBankIsFull() {
 }
 
 void GameUser::addPiggyBankProcess() {
-  if (StarPigCountTime == 0 && piggyBankMoney == piggyBankMaxValue) StarPigCountTime = Utils::GetUnixTime();
+  const int now = Utils::GetUnixTime();
+  if (StarPigCountTime == 0 && piggyBankMoney == piggyBankMaxValue) StarPigCountTime = now;
+  // A sale that seems to begin later, since the clock was put back, begins now: it counts down, and lasts no
+  // longer than its time.
+  StarPigCountTime = std::min(StarPigCountTime, now);
   Save();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/device/Json.h"
+#include "engine/device/SetAside.h"
 #include "foundation/Engine.h"
 
 namespace RecordDates {
@@ -20,8 +21,12 @@ Stored load() {
   const std::string text = world().store.getString(storeKey);
   if (text.empty()) return {};
   auto stored = engine::json::read<Stored>(text);
-  if (!stored) engine::log::warn("The stored dates of the player record are unreadable and are ignored");
-  return stored.value_or(Stored{});
+  if (stored) return *stored;
+  // The next date kept replaces the text.
+  const std::string kept = engine::setAsideText(world().store, fmt::format("{}_unreadable", storeKey), text);
+  engine::log::warn(
+      "The stored dates of the player record are unreadable and are ignored; they are kept as {}", kept);
+  return {};
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ const Sprite& PiggySprites::pick(bool full) const {
 std::string piggyBankLabel(std::optional<int> coins) { return coins ? fmt::format("   {}", *coins) : "FULL"; }
 
 int piggySaleSecondsLeft() {
-  // A sale that seems to begin later, since the clock was put back, shows its whole time and keeps it.
+  // The record moves a sale start that lies ahead, since the clock was put back, to now.
+  if (user().StarPigCountTime > world().clock.unixTime()) user().CheckBankIsFull();
   const std::int64_t elapsed = std::max<std::int64_t>(world().clock.unixTime() - user().StarPigCountTime, 0);
   return std::max(0, saturated(user().recoverPigTime - elapsed));
 }

@@ -70,7 +70,8 @@ void UIPiggyBank::refreshObj(int type) {
 
 void UIPiggyBank::ShowSaleTime() {
   const int now = Utils::GetTimeStamp();
-  if (now <= saleLastTime) return;
+  // Once a second, and at once after the clock was put back.
+  if (now == saleLastTime) return;
   saleLastTime = now;
   uiTime->text = GetTimeSaleText();
 }

@@ -39,9 +39,13 @@ bool TimeGiftRewad::CanCollect() { return secondsSinceStart() >= recoverTime; }
 
 std::int64_t TimeGiftRewad::secondsSinceStart() {
   // A claim that seems to lie ahead, since the clock was put back, counts from now: no wait outlasts its
-  // span.
+  // span. The record keeps the new start, so that the next run goes on with the wait rather than begin it
+  // again.
   const std::int64_t now = world().clock.unixTime();
-  startTime = std::min(startTime, now);
+  if (startTime > now) {
+    user().SetPlayTime(false);
+    startTime = user().lastPlayTime;
+  }
   return now - startTime;
 }
 

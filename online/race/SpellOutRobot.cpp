@@ -44,7 +44,8 @@ void SpellOutRobot::Simulate() {
   const engine::DateTime now = world().clock.now();
   if (!race::isWeekend(now)) return;
   UpdateRobotScoreInSimulate(race::wakingSecondsSince(alreadySpentTime, now));
-  alreadySpentTime = race::weekendSecond(now);
+  // After the clock was put back, the hours up to the one accounted for are not played a second time.
+  alreadySpentTime = std::max(alreadySpentTime, race::weekendSecond(now));
 }
 
 void SpellOutRobot::ClearLastActivity() {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "foundation/player/RecordDates.h"
 #include "tests/butterfly/EventGame.h"
 #include "tests/support/Game.h"
 
@@ -60,6 +61,21 @@ TEST(ClockChanges, ARecordThatKnowsOnlyTheDayOfItsGiftIsReadAsBefore) {
   EXPECT_FALSE(game.shows("home/dailyGift"));
   startAgainOn(game, {2025, 3, 14, 12});
   EXPECT_TRUE(game.shows("home/dailyGift"));
+}
+
+TEST(ClockChanges, DatesThatCannotBeReadAreKeptAsideAndTheRecordIsReadByItsDays) {
+  auto game = Game::atLevel(12, {.clock = {2025, 3, 13, 12}});
+  const std::string damaged = R"({"dates": {"dailyGiftSaveDay": )";
+  world().store.setString(RecordDates::storeKey, damaged);
+  startAgainOn(game, {2025, 3, 14, 12});
+  ASSERT_TRUE(game.shows("home/dailyGift"));
+  game.tap("home/dailyGift");
+  game.tap("dailyRewards/box1");
+  game.tap("dailyRewards/collect");
+  game.waitUntilGone("dailyRewards");
+  game.restart();
+  EXPECT_FALSE(game.shows("home/dailyGift"));
+  EXPECT_EQ(world().store.getString(fmt::format("{}_unreadable", RecordDates::storeKey)), damaged);
 }
 
 TEST(ClockChanges, ARaceIsSettledAndPaidOnceItsEndHasPassed) {

@@ -291,18 +291,22 @@ TEST(PiggyBank, IsEmptiedWhenItsSaleEnds) {
   EXPECT_EQ(user().piggyBankMaxValue, 1450);
 }
 
-TEST(PiggyBank, ASaleThatSeemsToBeginLaterShowsNoMoreThanItsThreeDays) {
+TEST(PiggyBank, ASaleThatSeemsToBeginLaterCountsDownFromItsThreeDays) {
   auto game = Game::atLevel(42, withFullBank());
-  const int filled = user().StarPigCountTime;
   game.restart(-86'400);
   game.tap("home/piggy");
+  game.wait(3);
+  EXPECT_THAT(game.textOf("piggyBank/time"), StartsWith("71:59:5"));
+  world().clock.jump(-3600);
   game.wait(1.5f);
-  EXPECT_EQ(game.textOf("piggyBank/time"), "72:00:00");
-  game.restart(86'400 + saleSeconds - 10);
+  const std::string putBackWhileShown = game.textOf("piggyBank/time");
+  game.wait(1);
+  EXPECT_THAT(putBackWhileShown, StartsWith("71:59:5"));
+  EXPECT_NE(game.textOf("piggyBank/time"), putBackWhileShown) << "it counts on";
+  game.restart(saleSeconds - 10);
   game.tap("home/piggy");
   game.wait(1.5f);
   EXPECT_THAT(game.textOf("piggyBank/time"), StartsWith("00:00:0"));
-  EXPECT_EQ(user().StarPigCountTime, filled);
   EXPECT_EQ(user().piggyBankMoney, 1450);
 }
 

@@ -92,6 +92,11 @@ TEST(TimedGift, AClockPutBackWaitsOneSpanAtMost) {
   game.restart(-600);
   game.player.enterLevel();
   EXPECT_THAT(game.textOf("timedGift/waiting"), AnyOf("2:20", "2:19"));
+  game.wait(60);
+  game.restart();
+  game.player.enterLevel();
+  EXPECT_THAT(game.textOf("timedGift/waiting"), testing::StartsWith("1:"))
+      << "the wait goes on across a start";
   game.wait(TimeGiftRewad::recoverTime + 1);
   EXPECT_TRUE(game.shows("timedGift/ready"));
 }

@@ -252,6 +252,17 @@ TEST(SocialLogin, PaysOnceAndOutlastsARestartButNotALogout) {
   EXPECT_EQ(user().GameMoney, coins + 300);
 }
 
+TEST(SocialLogin, ASessionThatCannotBeReadIsKeptAsideWhenTheNextLoginIsSaved) {
+  auto game = Game::atLevel(30);
+  const auto session = world().options.dataDir / "social_session.json";
+  const std::string damaged = R"({"userId": "1004)";
+  engine::writeFileAtomically(session, damaged);
+  game.restart();
+  signIn(game, "Ann");
+  EXPECT_EQ(engine::readFile(session.native() + ".unreadable-1"), damaged);
+  EXPECT_TRUE(engine::readFile(session).value_or("").starts_with(R"({"userId")"));
+}
+
 TEST(SocialLogin, TheAccountsNameIsStoredCutToSixteenCharacters) {
   auto game = Game::atLevel(30);
   signIn(game, "Annabella Montgomery");

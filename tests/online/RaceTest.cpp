@@ -44,6 +44,18 @@ TEST(RaceCalendar, OpponentsSleepFromMidnightToSeven) {
   EXPECT_EQ(race::countdown(saturdayAt(48).addSeconds(-30)), "00:00:30");
 }
 
+TEST(Race, OpponentsPlayTheHoursOfAClockThatWasPutBackOnlyOnce) {
+  const auto opponentsAfter = [](const std::vector<int>& hours) {
+    auto game = Game::atLevel(74, {.clock = saturdayAt(hours.front())});
+    for (const int hour : hours)
+      game.restart(static_cast<double>(saturdayAt(hour).secondsSince(world().clock.now())));
+    return opponentsScore();
+  };
+  const int straight = opponentsAfter({10, 34});
+  EXPECT_LE(opponentsAfter({10, 34, 12, 34}), straight + 5);
+  EXPECT_LE(opponentsAfter({10, 34, 12, 22, 30, 34}), straight + 5);
+}
+
 TEST(Race, StartsOnlyOnAWeekendFromSixtyLevels) {
   for (const auto& [level, clock, starts] :
        {std::tuple{60, day::race, false}, {61, day::race, true}, {61, day::quiet, false}}) {

@@ -35,6 +35,11 @@ TEST(RemoteConfig, ACopyCutShortAtTheFirstStartIsShippedAfresh) {
       {"ad_config.json", shipped("ad_config.json").substr(0, 40)},
       {"content/velmora/lexmarrow/ta_keys.json", "[\"level_"},
       {"content/velmora/lexmarrow/ta_version.txt", ""},
+      {"content/velmora/services_remote_config/com.velmora.lexmarrow.csv",
+       shipped("content/velmora/services_remote_config/com.velmora.lexmarrow.csv").substr(0, 50)},
+      {"content/remote_config/icon/lilyhop.png",
+       shipped("content/remote_config/icon/lilyhop.png").substr(0, 900)},
+      {"content/velmora/com.velmora.lilyhop/card.png", std::string(4096, '\0')},
   };
   for (const auto& [file, text] : cut) write(game, file, text);
   game.restart();

@@ -86,7 +86,7 @@ struct Session {
 
 LocalSocialNetwork::LocalSocialNetwork(LocalBackend& backend, std::filesystem::path sessionFile)
     : backend_(backend), sessionFile_(std::move(sessionFile)) {
-  if (const auto session = readJsonFile<Session>(sessionFile_))
+  if (const auto session = readOwnJsonFile<Session>(sessionFile_))
     token_ = {session->userId, session->expiresAt};
 }
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 
 #include <csignal>
 #include <thread>
@@ -58,6 +59,27 @@ TEST(Device, ALaunchedProgramGetsNoneOfTheGamesFilesSocketsOrPipes) {
   EXPECT_THAT(descriptorsOf(*child, "sleep"), testing::ElementsAre("0", "1", "2"));
   kill(*child, SIGKILL);
   for (const int end : {sockets[0], sockets[1], pipe[0], pipe[1]}) close(end);
+}
+
+TEST(Device, ARunInPlaceOfTheGameGetsNoneOfItsFilesSocketsOrPipes) {
+  const TempDir folder;
+  const Descriptor file(::open((folder / "journal").c_str(), O_WRONLY | O_CREAT, 0600));
+  int sockets[2];
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, sockets), 0);
+
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::string program = "/bin/sleep";
+    std::string seconds = "30";
+    std::array arguments{program.data(), seconds.data(), static_cast<char*>(nullptr)};
+    executeInPlace(program, arguments.data());
+    _exit(EXIT_FAILURE);
+  }
+  EXPECT_THAT(descriptorsOf(child, "sleep"), testing::ElementsAre("0", "1", "2"));
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  for (const int end : sockets) close(end);
 }
 
 TEST(Device, UnusableFoldersAreFatalAndNamed) {
