@@ -3,9 +3,8 @@
 #include "classic/dictionary/ExistingDBScript.h"
 #include "classic/wheel/GameLetter.h"
 #include "classic/wheel/WordPreview.h"
-#include "foundation/EventDefine.h"
-#include "services/Sheets.h"
 #include "tests/support/Playing.h"
+#include "tests/support/PopUps.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -76,54 +75,29 @@ TEST(Swipe, OnlyTheLetterBeforeTheLastTakesOneBack) {
   EXPECT_EQ(letter(2).Line->size().x, 0);
 }
 
-TEST(Swipe, LettersHeldWhenADialogTakesTheScreenAreLetGoUnchecked) {
-  for (const int level : {0, 30}) {
-    SCOPED_TRACE(level);
-    Game game{{.level = level}};
-    Player player{game};
-    player.enterLevel();
-    const std::string word = Player::missingWords().front();
-    const std::vector<Vec2> way = Player::wayOf(word);
-    game.press(way[1]);
-    game.moveTo(way[0]);
-    // The store's answer to an earlier purchase may come at any moment.
-    world().messenger.broadcast(EventDefine::PURCHASE_FAIL);
-    game.waitFor("net/ok");
-    game.release();
-    game.tap("net/ok");
-    game.waitUntilGone("net");
+TEST(Swipe, LettersHeldWhenAPopUpTakesTheScreenAreLetGoUnchecked) {
+  for (const PopUp& popUp : unaskedPopUps) {
+    for (const int level : {0, 30}) {
+      SCOPED_TRACE(fmt::format("{} on level {}", popUp.what, level));
+      Game game{{.level = level}};
+      Player player{game};
+      player.enterLevel();
+      const std::string word = Player::missingWords().front();
+      const std::vector<Vec2> way = Player::wayOf(word);
+      game.press(way[0]);
+      for (const Vec2 point : way) game.moveTo(point);
+      popUp.open(*Player::screen());
+      game.waitFor(popUp.button);
+      game.release();
+      game.tap(popUp.button);
+      game.waitUntilGone(popUp.dialog);
 
-    EXPECT_EQ(Player::screen()->preview->tipLetterText->text, "");
-    EXPECT_EQ(game.timesPlayed("word_invalid"), 0);
-    player.swipe(word);
-    EXPECT_TRUE(holds(user().saveAnswer, word));
-  }
-}
-
-TEST(Swipe, LettersHeldWhenAServiceAsksThePlayerAreLetGoUnchecked) {
-  for (const int level : {0, 30}) {
-    SCOPED_TRACE(level);
-    Game game{{.level = level}};
-    Player player{game};
-    player.enterLevel();
-    const std::string word = Player::missingWords().front();
-    const std::vector<Vec2> way = Player::wayOf(word);
-    game.press(way[0]);
-    for (const Vec2 point : way) game.moveTo(point);
-    // A service's sheet, such as the consent form on a slow network, keeps no name on the stack.
-    engine::service<Sheets>().ask(
-        {.title = "Late", .text = "An answer that took its time.", .choices = {"OK"}}, *Player::screen(),
-        [](const Sheets::Answer&) {});
-    game.waitFor("sheet/ok");
-    game.moveTo(way[0]);
-    game.release();
-    game.tap("sheet/ok");
-    game.waitUntilGone("sheet");
-
-    EXPECT_EQ(Player::screen()->preview->tipLetterText->text, "");
-    EXPECT_FALSE(holds(user().saveAnswer, word));
-    player.swipe(word);
-    EXPECT_TRUE(holds(user().saveAnswer, word));
+      EXPECT_EQ(Player::screen()->preview->tipLetterText->text, "");
+      EXPECT_EQ(game.timesPlayed("word_invalid"), 0);
+      EXPECT_FALSE(holds(user().saveAnswer, word));
+      player.swipe(word);
+      EXPECT_TRUE(holds(user().saveAnswer, word));
+    }
   }
 }
 

@@ -4,14 +4,13 @@
 
 #include "classic/wheel/GameLetter.h"
 #include "classic/wheel/WordPreview.h"
-#include "foundation/EventDefine.h"
 #include "meta/shop/UIShop.h"
 #include "quote/UIQuoteGame.h"
 #include "quote/UIQuoteTutorial.h"
 #include "quote/pieces/LetterPlate.h"
 #include "quote/pieces/QuoteAnswer.h"
-#include "services/Sheets.h"
 #include "tests/support/Game.h"
+#include "tests/support/PopUps.h"
 #include "tests/support/Strides.h"
 #include "tools/driver/QuotePlayer.h"
 
@@ -109,54 +108,33 @@ TEST(QuotePlay, TheCoinsOfAWinArePaidWithItEvenIfTheGameClosesDuringTheirFlight)
   }
 }
 
-TEST(QuotePlay, LettersHeldWhenADialogTakesTheScreenAreLetGoUnchecked) {
-  for (const int solved : {0, birdInHand}) {
-    SCOPED_TRACE(solved);
-    InQuote game{solved};
-    const std::string answer = game.player.answer();
-    const int blank = QuotePlayer::screen()->blankIndex();
-    const std::vector<Vec2> way = QuotePlayer::wayOf(answer);
-    game.press(way[1]);
-    game.moveTo(way[0]);
-    // The store's answer to an earlier purchase may come at any moment.
-    world().messenger.broadcast(EventDefine::PURCHASE_FAIL);
-    game.waitFor("net/ok");
-    game.release();
-    game.tap("net/ok");
-    game.waitUntilGone("net");
+TEST(QuotePlay, LettersHeldWhenAPopUpTakesTheScreenAreLetGoUnchecked) {
+  for (const PopUp& popUp : unaskedPopUps) {
+    for (const int solved : {0, birdInHand}) {
+      SCOPED_TRACE(fmt::format("{} with {} solved", popUp.what, solved));
+      InQuote game{solved};
+      const std::string answer = game.player.answer();
+      const int blank = QuotePlayer::screen()->blankIndex();
+      const std::vector<Vec2> way = QuotePlayer::wayOf(answer);
+      game.press(way[0]);
+      for (const Vec2 point : way) game.moveTo(point);
+      popUp.open(*QuotePlayer::screen());
+      game.waitFor(popUp.button);
+      game.release();
+      game.tap(popUp.button);
+      game.waitUntilGone(popUp.dialog);
 
-    EXPECT_EQ(QuotePlayer::screen()->preview->tipLetterText->text, "");
-    EXPECT_EQ(game.timesPlayed("word_invalid"), 0);
-    game.player.swipe(answer);
-    game.waitUntil(
-        [blank] {
-          const QuoteScreen& shown = *QuotePlayer::screen();
-          return shown.gameState == QuoteGameState::VICTORY || shown.blanks().at(blank)->isCovered();
-        },
-        "the answer to count");
-  }
-}
-
-TEST(QuotePlay, LettersHeldWhenAServiceAsksThePlayerAreLetGoUnchecked) {
-  for (const int solved : {0, birdInHand}) {
-    SCOPED_TRACE(solved);
-    InQuote game{solved};
-    const std::string answer = game.player.answer();
-    const std::vector<Vec2> way = QuotePlayer::wayOf(answer);
-    game.press(way[0]);
-    for (const Vec2 point : way) game.moveTo(point);
-    // It keeps no name on the stack.
-    engine::service<Sheets>().ask(
-        {.title = "Late", .text = "An answer that took its time.", .choices = {"OK"}}, *QuotePlayer::screen(),
-        [](const Sheets::Answer&) {});
-    game.waitFor("sheet/ok");
-    game.release();
-    game.tap("sheet/ok");
-    game.waitUntilGone("sheet");
-
-    EXPECT_EQ(QuotePlayer::screen()->preview->tipLetterText->text, "");
-    EXPECT_EQ(QuotePlayer::screen()->gameState, QuoteGameState::PLAY);
-    EXPECT_FALSE(QuotePlayer::screen()->blanks().at(QuotePlayer::screen()->blankIndex())->isCovered());
+      EXPECT_EQ(QuotePlayer::screen()->preview->tipLetterText->text, "");
+      EXPECT_EQ(game.timesPlayed("word_invalid"), 0);
+      EXPECT_FALSE(QuotePlayer::screen()->blanks().at(blank)->isCovered());
+      game.player.swipe(answer);
+      game.waitUntil(
+          [blank] {
+            const QuoteScreen& shown = *QuotePlayer::screen();
+            return shown.gameState == QuoteGameState::VICTORY || shown.blanks().at(blank)->isCovered();
+          },
+          "the answer to count");
+    }
   }
 }
 
