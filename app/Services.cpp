@@ -108,6 +108,7 @@ void provideServices(const Options& options) {
   // What a server would hold lies in the folder that games may share; what a device remembers, in its own.
   const fs::path& shared = options.servicesDir;
   const fs::path& device = world().options.dataDir;
+  engine::sweepDrafts(shared);
   stockFolder(shared);
   configure(options);
 
