@@ -52,17 +52,19 @@ std::optional<pid_t> draftWriter(const std::string& name) {
   return writer;
 }
 
-/// The program that a process runs, without the mark that a program replaced since it started has.
+/// The name of the program that a process runs, without the mark that a program replaced since it started
+/// has.
 std::string programOf(const fs::path& process) {
   std::error_code failure;
-  std::string program = fs::read_symlink(process / "exe", failure).native();
+  std::string program = fs::read_symlink(process / "exe", failure).filename().native();
   constexpr std::string_view replaced = " (deleted)";
   if (program.ends_with(replaced)) program.resize(program.size() - replaced.size());
   return program;
 }
 
-/// Whether that process is a copy of this program, which may be writing the draft still. One whose program
-/// cannot be told, as another user's, is taken to be one.
+/// Whether that process is a copy of this program, which may be writing the draft still: one of the same
+/// name, since another installation may share the folder. One whose program cannot be told, as another
+/// user's, is taken to be one.
 bool isRunningCopy(pid_t process) {
   if (process == getpid()) return true;
   const fs::path folder = fmt::format("/proc/{}", process);
