@@ -62,11 +62,18 @@ void stockFile(const fs::path& shipped, const fs::path& target) {
   engine::writeFileAtomically(target, *original);
 }
 
+/// Each file on its own: one that cannot be read or set aside is no reason to leave the others unshipped.
 void stockFolder(const fs::path& folder) {
   const fs::path shipped = world().resources.root() / "services";
   try {
-    for (const auto& entry : fs::recursive_directory_iterator(shipped))
-      if (entry.is_regular_file()) stockFile(entry.path(), folder / entry.path().lexically_relative(shipped));
+    for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
+      const fs::path target = folder / entry.path().lexically_relative(shipped);
+      try {
+        if (entry.is_regular_file()) stockFile(entry.path(), target);
+      } catch (const fs::filesystem_error& error) {
+        engine::log::warn("{} could not be shipped: {}", target.native(), error.code().message());
+      }
+    }
   } catch (const fs::filesystem_error& error) {
     engine::log::warn("The services folder could not be set up: {}", error.code().message());
   }
@@ -108,6 +115,7 @@ void provideServices(const Options& options) {
   // What a server would hold lies in the folder that games may share; what a device remembers, in its own.
   const fs::path& shared = options.servicesDir;
   const fs::path& device = world().options.dataDir;
+  engine::sweepDrafts(shared);
   stockFolder(shared);
   configure(options);
 

@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "engine/device/Failure.h"
+#include "engine/device/Files.h"
 
 namespace engine {
 namespace {
@@ -28,7 +29,9 @@ Device::Device(DeviceOptions deviceOptions)
       resources(options.resourceDir),
       logOutput_(writableFolder(options.dataDir) / "game.log", options.developer && !options.virtualTime),
       store(options.dataDir),
-      audio(resources, options.sound) {}
+      audio(resources, options.sound) {
+  sweepDrafts(options.dataDir);  // Once the store has made sure that no other copy runs on the folder.
+}
 
 void Device::beginFrame(float realSeconds) {
   frameSeconds_ = realSeconds;

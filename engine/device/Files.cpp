@@ -9,6 +9,7 @@
 
 #include "engine/device/Descriptor.h"
 #include "engine/device/Log.h"
+#include "engine/device/SystemCalls.h"
 
 namespace engine {
 namespace {
@@ -28,6 +29,49 @@ void writeDurably(const fs::path& path, std::string_view bytes) {
     bytes.remove_prefix(written);
   }
   require(fdatasync(file.number()) == 0);
+}
+
+/// Throws `std::system_error` unless the folder's list of names has reached the disk: until then a power cut
+/// may bring back the file that a rename replaced.
+void syncFolder(const fs::path& folder) {
+  const Descriptor descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!descriptor.isOpen() || systemCalls().syncFolder(descriptor.number()) != 0)
+    throw std::system_error(errno, std::generic_category());
+}
+
+/// The process that wrote the draft, if the name is one of `writeFileAtomically`'s: "<name>.<pid>.part".
+std::optional<pid_t> draftWriter(const std::string& name) {
+  constexpr std::string_view suffix = ".part";
+  if (!name.ends_with(suffix)) return std::nullopt;
+  const std::string_view stem = std::string_view{name}.substr(0, name.size() - suffix.size());
+  const std::size_t dot = stem.rfind('.');
+  if (dot == std::string_view::npos || dot == 0) return std::nullopt;
+  pid_t writer = 0;
+  const char* end = stem.data() + stem.size();
+  if (std::from_chars(stem.data() + dot + 1, end, writer).ptr != end || writer <= 0) return std::nullopt;
+  return writer;
+}
+
+/// The name of the program that a process runs, without the mark that a program replaced since it started
+/// has.
+std::string programOf(const fs::path& process) {
+  std::error_code failure;
+  std::string program = fs::read_symlink(process / "exe", failure).filename().native();
+  constexpr std::string_view replaced = " (deleted)";
+  if (program.ends_with(replaced)) program.resize(program.size() - replaced.size());
+  return program;
+}
+
+/// Whether that process is a copy of this program, which may be writing the draft still: one of the same
+/// name, since another installation may share the folder. One whose program cannot be told, as another
+/// user's, is taken to be one.
+bool isRunningCopy(pid_t process) {
+  if (process == getpid()) return true;
+  const fs::path folder = fmt::format("/proc/{}", process);
+  std::error_code failure;
+  if (!fs::exists(folder, failure)) return false;
+  const std::string program = programOf(folder);
+  return program.empty() || program == programOf("/proc/self");
 }
 
 bool isUnreserved(char c) {
@@ -63,12 +107,24 @@ bool writeFileAtomically(const fs::path& path, std::string_view bytes) {
     if (path.has_parent_path()) fs::create_directories(path.parent_path());
     writeDurably(draft, bytes);
     fs::rename(draft, path);
+    syncFolder(path.has_parent_path() ? path.parent_path() : fs::path{"."});
     return true;
   } catch (const std::system_error& failure) {
     log::warn("Cannot write {}: {}", path.native(), failure.code().message());
     std::error_code ignored;
     fs::remove(draft, ignored);
     return false;
+  }
+}
+
+void sweepDrafts(const fs::path& folder) {
+  std::error_code failure;
+  for (fs::recursive_directory_iterator entry{folder, failure}, end; !failure && entry != end;
+       entry.increment(failure)) {
+    const std::optional<pid_t> writer = draftWriter(entry->path().filename().native());
+    if (!writer || !entry->is_regular_file(failure) || isRunningCopy(*writer)) continue;
+    std::error_code ignored;
+    if (fs::remove(entry->path(), ignored)) log::info("Removed the draft {}", entry->path().native());
   }
 }
 

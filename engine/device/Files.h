@@ -11,8 +11,14 @@ namespace engine {
 std::optional<std::string> readFile(const std::filesystem::path& path);
 
 /// Makes the folder if need be and replaces the file in one step, so that it is never seen half written.
-/// On failure it logs a warning and leaves the earlier file as it was.
+/// It returns once the new file and its name are on the disk, so that not even a power cut brings back the
+/// earlier one. On failure it logs a warning, and the file is the earlier one or, where only its name may not
+/// have reached the disk, the new one.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+/// Removes the drafts that `writeFileAtomically` left in the folder or below it when a copy of the program
+/// was killed in the middle of a write. Those of copies that still run, which may share the folder, stay.
+void sweepDrafts(const std::filesystem::path& folder);
 
 /// 32 lower-case hexadecimal digits.
 std::string md5Hex(std::string_view bytes);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/device/Failure.h"
 #include "engine/device/Log.h"
 #include "engine/device/Resources.h"
 #include "engine/device/Strings.h"
@@ -94,6 +95,16 @@ std::optional<std::filesystem::path> Fonts::systemFont(std::string_view fileName
   return found == systemFonts_->end() ? std::nullopt : std::optional{found->second};
 }
 
+std::unique_ptr<Typeface> Fonts::systemTypeface(const std::filesystem::path& path) {
+  try {
+    return std::make_unique<Typeface>(path);
+  } catch (const FatalError&) {
+    // A download cut short, or another file under a font's name: the system's, not the game's, to mend.
+    log::warn("The font {} cannot be read: some names will show marks in its place", path.native());
+    return nullptr;
+  }
+}
+
 Typeface* Fonts::typeface(Face face) {
   const auto slot = static_cast<std::size_t>(face);
   if (std::exchange(opened_[slot], true)) return typefaces_[slot].get();
@@ -101,7 +112,7 @@ Typeface* Fonts::typeface(Face face) {
   if (file.bundled) {
     typefaces_[slot] = std::make_unique<Typeface>(resources_.root() / "fonts" / file.name);
   } else if (const auto path = systemFont(file.name)) {
-    typefaces_[slot] = std::make_unique<Typeface>(*path);
+    typefaces_[slot] = systemTypeface(*path);
   } else {
     log::warn("The font {} is not installed: some names will show marks in its place", file.name);
   }

@@ -82,6 +82,8 @@ class Fonts {
   /// Null for a face of the system's that it does not have.
   Typeface* typeface(Face face);
   std::optional<std::filesystem::path> systemFont(std::string_view fileName);
+  /// Null for a file that cannot be read as a font.
+  static std::unique_ptr<Typeface> systemTypeface(const std::filesystem::path& path);
 
   const Resources& resources_;
   std::array<std::unique_ptr<Typeface>, faceCount> typefaces_;

@@ -7,6 +7,7 @@
 #include <hb.h>
 
 #include <cmath>
+#include <optional>
 #include <span>
 
 #include "engine/device/Failure.h"
@@ -42,6 +43,42 @@ hb_font_t* openForMeasuring(const std::filesystem::path& file, unsigned collecti
   hb_face_destroy(face);
   hb_blob_destroy(blob);
   return font;
+}
+
+/// The big-endian number of `Size` bytes at `at`, if the bytes hold it.
+template <std::size_t Size>
+std::optional<std::uint32_t> numberAt(std::span<const unsigned char> bytes, std::uint64_t at) {
+  if (at + Size > bytes.size()) return std::nullopt;
+  std::uint32_t number = 0;
+  for (std::size_t byte = 0; byte < Size; ++byte) number = number << 8 | bytes[at + byte];
+  return number;
+}
+
+/// Whether the font's directory, or a table that it lists, lies beyond the end of the file, as in a download
+/// cut short. FreeType opens such a file, and fails only once it comes to the glyphs.
+bool isCutShort(std::span<const unsigned char> bytes, unsigned collectionIndex) {
+  constexpr std::uint32_t collectionTag = 0x74746366;  // "ttcf"
+  std::optional<std::uint32_t> start = 0;
+  if (numberAt<4>(bytes, 0) == collectionTag)
+    start = numberAt<4>(bytes, 12 + std::uint64_t{4} * collectionIndex);
+  const std::optional<std::uint32_t> tables = start ? numberAt<2>(bytes, *start + 4) : std::nullopt;
+  if (!tables) return true;
+  for (std::uint32_t table = 0; table < *tables; ++table) {
+    const std::uint64_t record = *start + 12 + std::uint64_t{16} * table;
+    const auto offset = numberAt<4>(bytes, record + 8);
+    const auto length = numberAt<4>(bytes, record + 12);
+    if (!offset || !length || std::uint64_t{*offset} + *length > bytes.size()) return true;
+  }
+  return false;
+}
+
+bool isCutShort(hb_font_t& font, unsigned collectionIndex) {
+  hb_blob_t* blob = hb_face_reference_blob(hb_font_get_face(&font));
+  unsigned length = 0;
+  const char* data = hb_blob_get_data(blob, &length);
+  const bool cut = isCutShort({reinterpret_cast<const unsigned char*>(data), length}, collectionIndex);
+  hb_blob_destroy(blob);
+  return cut;
 }
 
 FT_Library newLibrary() {
@@ -82,7 +119,8 @@ GlyphPicture pictureOf(const FT_Bitmap& source, Vec2 topLeft, float emPixels) {
 Typeface::Typeface(const std::filesystem::path& file, unsigned collectionIndex)
     : library_(newLibrary(), FT_Done_FreeType),
       font_(openForMeasuring(file, collectionIndex), hb_font_destroy) {
-  if (FT_New_Face(library_.get(), file.c_str(), collectionIndex, &face_) != 0)
+  if (isCutShort(*font_, collectionIndex) ||
+      FT_New_Face(library_.get(), file.c_str(), collectionIndex, &face_) != 0)
     throw FatalError(fmt::format("The font {} cannot be read", file.string()));
   emsPerUnit_ = 1.f / static_cast<float>(hb_face_get_upem(hb_font_get_face(font_.get())));
   hb_glyph_extents_t capital{};

@@ -1,3 +1,5 @@
+#include "engine/device/Files.h"
+#include "engine/device/Log.h"
 #include "foundation/Analytics.h"
 #include "foundation/GameUser.h"
 #include "meta/mail/UIEmail.h"
@@ -115,6 +117,49 @@ TEST(NameEditor, TheFieldTakesAsManyLettersAsTheRuleAllows) {
   game.tap("nameEditor/confirm");
   game.waitUntilGone("nameEditor");
   EXPECT_EQ(user().userName, "Abcdefghijklmnop");
+}
+
+/// While it lives, the user's own fonts are those in a folder of its own: the system's stay.
+class UserFonts : public TempDir {
+ public:
+  UserFonts()
+      : earlier_(std::getenv("XDG_DATA_HOME") ? std::optional{std::getenv("XDG_DATA_HOME")} : std::nullopt) {
+    setenv("XDG_DATA_HOME", path().c_str(), 1);
+  }
+  UserFonts(const UserFonts&) = delete;
+  UserFonts& operator=(const UserFonts&) = delete;
+  ~UserFonts() {
+    if (earlier_) setenv("XDG_DATA_HOME", earlier_->c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
+  }
+
+ private:
+  std::optional<std::string> earlier_;
+};
+
+TEST(NameEditor, AFontFileThatIsNoFontCountsAsAMissingFaceAndIsNamedOnce) {
+  const auto thai = *engine::readFile("/usr/share/fonts/truetype/noto/NotoSansThai-Bold.ttf");
+  for (const std::string& broken : {std::string{"<html>Not found</html>"}, std::string(4096, '\0'),
+                                    thai.substr(0, 64), thai.substr(0, thai.size() / 2)}) {
+    const UserFonts fonts;
+    engine::writeFileAtomically(fonts / "fonts/NotoSansThai-Bold.ttf", broken);
+    const engine::log::Capture log;
+    auto game = Game::atLevel(74, {.edit = [](GameUser& player) {
+                                player.userName = "สมชาย";
+                                player.isShowRename = true;
+                              }});
+    game.tap("home/rank");
+    EXPECT_EQ(game.textOf("nameEditor/name"), "สมชาย");
+    game.tap("nameEditor/name");
+    game.type("ดี");
+    EXPECT_EQ(game.textOf("nameEditor/name"), "สมชายดี");
+    EXPECT_EQ(std::ranges::count_if(log.lines(),
+                                    [](const std::string& line) {
+                                      return line.find("NotoSansThai-Bold.ttf cannot be read") !=
+                                             std::string::npos;
+                                    }),
+              1);
+  }
 }
 
 }  // namespace

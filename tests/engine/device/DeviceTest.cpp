@@ -12,6 +12,7 @@
 #include "engine/device/Failure.h"
 #include "engine/device/Files.h"
 #include "engine/device/Launch.h"
+#include "tests/support/SwappedCalls.h"
 #include "tests/support/TempDir.h"
 
 namespace engine {
@@ -44,31 +45,40 @@ std::vector<std::string> descriptorsOf(pid_t process, std::string_view program) 
   return numbers;
 }
 
-TEST(Device, ALaunchedProgramGetsNoneOfTheGamesFilesSocketsOrPipes) {
-  const TempDir folder;
-  const Device device({.dataDir = folder.path(), .resourceDir = folder.path()});
-  // As a library might open them: without close-on-exec.
-  const Descriptor file(::open((folder / "journal").c_str(), O_WRONLY | O_CREAT, 0600));
-  int sockets[2];
-  int pipe[2];
-  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, sockets), 0);
-  ASSERT_EQ(::pipe(pipe), 0);
+/// Descriptors that the game might have open without close-on-exec, as a library might open them: a file, a
+/// socket pair and a pipe.
+class StrayDescriptors {
+ public:
+  explicit StrayDescriptors(const std::filesystem::path& folder)
+      : file_(::open((folder / "journal").c_str(), O_WRONLY | O_CREAT, 0600)) {
+    EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, sockets_.data()), 0);
+    EXPECT_EQ(::pipe(pipe_.data()), 0);
+  }
+  StrayDescriptors(const StrayDescriptors&) = delete;
+  StrayDescriptors& operator=(const StrayDescriptors&) = delete;
+  ~StrayDescriptors() {
+    for (const int end : sockets_) close(end);
+    for (const int end : pipe_) close(end);
+  }
 
+ private:
+  Descriptor file_;
+  std::array<int, 2> sockets_{};
+  std::array<int, 2> pipe_{};
+};
+
+/// The descriptors of a program that the game launched.
+std::vector<std::string> launchedDescriptors() {
   const std::optional<pid_t> child = launchDetached("sleep", {"30"});
-  ASSERT_TRUE(child);
-  EXPECT_THAT(descriptorsOf(*child, "sleep"), testing::ElementsAre("0", "1", "2"));
+  if (!child) return {"not launched"};
+  std::vector<std::string> numbers = descriptorsOf(*child, "sleep");
   kill(*child, SIGKILL);
-  for (const int end : {sockets[0], sockets[1], pipe[0], pipe[1]}) close(end);
+  return numbers;
 }
 
-TEST(Device, ARunInPlaceOfTheGameGetsNoneOfItsFilesSocketsOrPipes) {
-  const TempDir folder;
-  const Descriptor file(::open((folder / "journal").c_str(), O_WRONLY | O_CREAT, 0600));
-  int sockets[2];
-  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, sockets), 0);
-
+/// The descriptors of a program that ran in place of the game.
+std::vector<std::string> restartedDescriptors() {
   const pid_t child = fork();
-  ASSERT_GE(child, 0);
   if (child == 0) {
     std::string program = "/bin/sleep";
     std::string seconds = "30";
@@ -76,10 +86,57 @@ TEST(Device, ARunInPlaceOfTheGameGetsNoneOfItsFilesSocketsOrPipes) {
     executeInPlace(program, arguments.data());
     _exit(EXIT_FAILURE);
   }
-  EXPECT_THAT(descriptorsOf(child, "sleep"), testing::ElementsAre("0", "1", "2"));
+  std::vector<std::string> numbers = descriptorsOf(child, "sleep");
   kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
-  for (const int end : sockets) close(end);
+  return numbers;
+}
+
+TEST(Device, ALaunchedProgramGetsNoneOfTheGamesFilesSocketsOrPipes) {
+  const TempDir folder;
+  const Device device({.dataDir = folder.path(), .resourceDir = folder.path()});
+  const StrayDescriptors strays(folder.path());
+  EXPECT_THAT(launchedDescriptors(), testing::ElementsAre("0", "1", "2"));
+}
+
+TEST(Device, ARunInPlaceOfTheGameGetsNoneOfItsFilesSocketsOrPipes) {
+  const TempDir folder;
+  const StrayDescriptors strays(folder.path());
+  EXPECT_THAT(restartedDescriptors(), testing::ElementsAre("0", "1", "2"));
+}
+
+TEST(Device, OnAKernelWithoutTheCallsThatCloseARangeEachDescriptorIsClosed) {
+  const TempDir folder;
+  const Device device({.dataDir = folder.path(), .resourceDir = folder.path()});
+  const StrayDescriptors strays(folder.path());
+  SystemCalls calls = systemCalls();
+  calls.closeRange = unsupported::closeRange;
+  calls.addCloseFrom = unsupported::addCloseFrom;
+  const SwappedCalls swapped(calls);
+  EXPECT_THAT(launchedDescriptors(), testing::ElementsAre("0", "1", "2"));
+  EXPECT_THAT(restartedDescriptors(), testing::ElementsAre("0", "1", "2"));
+}
+
+TEST(Device, NoProgramStartsWithDescriptorsThatCouldNotBeClosed) {
+  SystemCalls calls = systemCalls();
+  calls.addCloseFrom = [](posix_spawn_file_actions_t*, int) { return ENOMEM; };
+  calls.closeRange = [](unsigned, unsigned, int) {
+    errno = EPERM;
+    return -1;
+  };
+  const SwappedCalls swapped(calls);
+  EXPECT_FALSE(launchDetached("true", {}));
+
+  const pid_t child = fork();
+  if (child == 0) {
+    std::string program = "/bin/sleep";
+    std::array arguments{program.data(), static_cast<char*>(nullptr)};
+    executeInPlace(program, arguments.data());
+    _exit(errno == EPERM ? 42 : EXIT_FAILURE);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 42) << "it returned with the reason";
 }
 
 TEST(Device, UnusableFoldersAreFatalAndNamed) {

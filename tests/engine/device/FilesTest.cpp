@@ -2,8 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/device/Log.h"
 #include "engine/device/Resources.h"
 #include "tests/support/LoggedErrors.h"
+#include "tests/support/SwappedCalls.h"
 #include "tests/support/TempDir.h"
 
 namespace engine {
@@ -20,6 +27,72 @@ TEST(Files, WritingMakesFoldersReplacesAndLeavesNoDraft) {
   EXPECT_FALSE(writeFileAtomically(folder / "a", "onto a folder"));
   EXPECT_FALSE(readFile(folder / "a"));
   EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(folder.path()), {}), 2);
+}
+
+/// The folders synced in this process, by the descriptor's path, while `failing` makes each sync fail.
+struct FolderSyncs {
+  static inline std::vector<std::filesystem::path> synced;
+  static inline bool failing = false;
+
+  static int sync(int descriptor) {
+    synced.push_back(std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", descriptor)));
+    if (!failing) return fsync(descriptor);
+    errno = EIO;
+    return -1;
+  }
+};
+
+TEST(Files, AWriteIsReportedOnlyOnceTheFoldersNewNameIsOnTheDisk) {
+  const TempDir folder;
+  engine::SystemCalls calls = systemCalls();
+  calls.syncFolder = FolderSyncs::sync;
+  const SwappedCalls swapped(calls);
+  FolderSyncs::synced.clear();
+
+  EXPECT_TRUE(writeFileAtomically(folder / "a/receipt", "paid"));
+  EXPECT_THAT(FolderSyncs::synced, testing::ElementsAre(folder / "a"));
+
+  FolderSyncs::failing = true;
+  const log::Capture log;
+  EXPECT_FALSE(writeFileAtomically(folder / "a/receipt", "paid twice"));
+  FolderSyncs::failing = false;
+  EXPECT_TRUE(log.contains("Cannot write"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "a"), {}), 1) << "no draft is left";
+}
+
+/// A process that has ended.
+pid_t endedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(EXIT_SUCCESS);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST(Files, DraftsLeftByAKilledCopyAreSweptAndThoseOfARunningOneStay) {
+  const TempDir folder;
+  const pid_t other = fork();  // Another program, which writes no drafts of ours.
+  if (other == 0) {
+    execlp("sleep", "sleep", "30", nullptr);
+    _exit(EXIT_FAILURE);
+  }
+  const std::string ended = fmt::format("receipt.json.{}.part", endedProcess());
+  const std::string ours = fmt::format("receipt.json.{}.part", getpid());
+  const std::string notOurs = fmt::format("receipt.json.{}.part", other);
+  for (const std::string& name : {ended, "deep/" + ended, ours, notOurs, std::string{"notes.part"},
+                                  std::string{"a.b.part"}, std::string{"level.12.partial"}})
+    writeFileAtomically(folder / name, "draft");
+  for (int tries = 0;
+       tries < 500 && std::filesystem::read_symlink(fmt::format("/proc/{}/exe", other)).filename() != "sleep";
+       ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+  sweepDrafts(folder.path());
+  kill(other, SIGKILL);
+  waitpid(other, nullptr, 0);
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
+    if (entry.is_regular_file()) left.push_back(entry.path().lexically_relative(folder.path()));
+  EXPECT_THAT(left, testing::UnorderedElementsAre(ours, "notes.part", "a.b.part", "level.12.partial"));
 }
 
 TEST(Files, DigestsAndEscapesAreTheStandardOnes) {

@@ -140,6 +140,43 @@ TEST_F(StoreTest, RefusedTextsKeepTheirOwnPlaces) {
               fmt::format("text {}", slot + 2));
 }
 
+TEST_F(StoreTest, WhatIsSetAsideKeepsTheOrderOfAgeAcrossAGap) {
+  // The store's keys and a folder's files, from the oldest; each kind loses its second piece by hand.
+  Store store(folder.path());
+  const auto keyOf = [](int slot) {
+    return slot == 1 ? std::string{"refused"} : fmt::format("refused_{}", slot);
+  };
+  const auto fileOf = [this](int slot) { return folder / fmt::format("ledger.unreadable-{}", slot); };
+  const auto setAside = [&](int piece) {
+    setAsideText(store, "refused", fmt::format("text {}", piece));
+    writeFileAtomically(folder / "ledger", fmt::format("text {}", piece));
+    moveFileAside(folder / "ledger");
+  };
+  const auto kept = [&] {
+    std::vector<std::pair<std::string, std::string>> pieces;
+    for (int slot = 1; slot <= 6; ++slot) {
+      pieces.emplace_back(store.has(keyOf(slot)) ? store.getString(keyOf(slot)) : "",
+                          readFile(fileOf(slot)).value_or(""));
+    }
+    return pieces;
+  };
+  using Kept = std::vector<std::pair<std::string, std::string>>;
+  const auto both = [](const char* text) { return std::pair<std::string, std::string>{text, text}; };
+  for (int piece = 1; piece <= 3; ++piece) setAside(piece);
+  store.erase(keyOf(2));
+  std::filesystem::remove(fileOf(2));
+
+  setAside(4);
+  EXPECT_EQ(kept(), (Kept{both("text 1"), {}, both("text 3"), both("text 4"), {}, {}}));
+  setAside(5);
+  setAside(6);
+  EXPECT_EQ(kept(),
+            (Kept{both("text 1"), both("text 3"), both("text 4"), both("text 5"), both("text 6"), {}}));
+  setAside(7);
+  EXPECT_EQ(kept(),
+            (Kept{both("text 3"), both("text 4"), both("text 5"), both("text 6"), both("text 7"), {}}));
+}
+
 TEST_F(StoreTest, AFullDiskAtTheStartDoesNotCostAGoodFile) {
   Store(folder.path()).setInt("level", 40);
   {

@@ -1,0 +1,20 @@
+#include "engine/device/SystemCalls.h"
+
+#include <linux/close_range.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+int closeRange(unsigned first, unsigned last, int flags) { return ::close_range(first, last, flags); }
+
+}  // namespace
+
+SystemCalls& systemCalls() {
+  static SystemCalls calls{.syncFolder = ::fsync,
+                           .closeRange = closeRange,
+                           .addCloseFrom = ::posix_spawn_file_actions_addclosefrom_np};
+  return calls;
+}
+
+}  // namespace engine
