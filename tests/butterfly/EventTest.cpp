@@ -167,6 +167,29 @@ TEST(ButterflyEvent, PupasOfABoardSavedWithoutTheirCountStayToo) {
   }
 }
 
+TEST(ButterflyEvent, AWinPaysNoMorePupasThanTheBoardCanHold) {
+  for (const int stored : {200'000, 6}) {
+    SCOPED_TRACE(stored);
+    EventGame game{[stored](GameUser& player) {
+      player.haveData = true;
+      player.saveDataIndex = player.levelProcress;
+      player.pupaPlaced = stored;
+      player.NewActivitySaveDay = {day::quiet.day, day::quiet.addDays(-1).day};  // The run is on.
+    }};
+    Player player{game};
+    player.enterLevel();
+    const std::string& counter = ui().uIGame->activityText->text;
+    const int total = std::stoi(counter.substr(counter.find('/') + 1));
+    EXPECT_LE(total, 5);
+    EXPECT_EQ(counter, fmt::format("{}/{}", total, total));
+    game.restart();
+    player.enterLevel();
+    EXPECT_EQ(user().pupaPlaced, total);
+    player.solve();
+    EXPECT_EQ(user().pupaCount, total);
+  }
+}
+
 TEST(ButterflyEvent, PosterCountsDownToZeroAndStartsALevel) {
   auto game = Game::atLevel(81, {.clock = day::butterflies});
   EXPECT_THAT(game.textOf("butterflyPoster/countdown"), StartsWith("35:59:"));
