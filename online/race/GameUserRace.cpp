@@ -1,4 +1,5 @@
 #include "foundation/GameUser.h"
+#include "foundation/player/RecordDates.h"
 #include "online/FirebaseManager.h"
 #include "online/race/RaceCalendar.h"
 #include "online/race/SpellOutRobotManager.h"
@@ -11,8 +12,12 @@ namespace {
 /// 12, and read back as the midnight that it is.
 constexpr const char* endPattern = "%Y-%m-%d %I:%M:%S";
 
-std::optional<DateTime> storedEnd(const GameUser& player) {
-  return DateTime::parse(player.spellEndTime, endPattern);
+std::optional<DateTime> readEnd(const std::string& text) { return DateTime::parse(text, endPattern); }
+
+/// An end that a clock far ahead wrote: no race of this clock's weeks ends then.
+bool isClockMistake(const DateTime& end, const DateTime& now) {
+  // The race's last second lies in the week of its weekend.
+  return RecordDates::isClockMistake(end.addSeconds(-1), now, RecordDates::Span::week);
 }
 
 void beginRace(GameUser& player, const DateTime& now) {
@@ -22,10 +27,12 @@ void beginRace(GameUser& player, const DateTime& now) {
 }
 
 /// Settles a race once its end has passed, and gives one whose end cannot be read a new field and a new end.
-/// A clock that was put back into the week before keeps the race running.
+/// A clock that was put back into the week before keeps the race running; a race begun by a clock far ahead
+/// is settled, once, and the weeks go on from now.
 void reviewRunningRace(GameUser& player, const DateTime& now) {
-  const auto end = storedEnd(player);
-  if (end ? now >= *end : !race::isWeekend(now)) {
+  const auto end = readEnd(player.spellEndTime);
+  if (end ? now >= *end || isClockMistake(*end, now) : !race::isWeekend(now)) {
+    if (end && now >= *end) player.spellSettledEnd = player.spellEndTime;
     player.isInChampionshipSpellOut = false;
     SpellOutRobotManager::Instance().CLearLastActivity();
   } else if (!end) {
@@ -35,10 +42,14 @@ void reviewRunningRace(GameUser& player, const DateTime& now) {
 }
 
 /// The stored end is kept after a race is settled, so that a clock that went on to Monday and back to the
-/// weekend does not race, and pay for, that weekend again.
+/// weekend does not race, and pay for, that weekend again. The last end that a clock passed is kept apart, as
+/// a race begun by a clock far ahead takes the place of the first.
 bool racedThisWeekend(const GameUser& player, const DateTime& now) {
-  const auto end = storedEnd(player);
-  return end && *end >= race::endAfter(now);
+  return std::ranges::any_of(std::array{&player.spellEndTime, &player.spellSettledEnd},
+                             [&](const auto* text) {
+                               const auto end = readEnd(*text);
+                               return end && *end >= race::endAfter(now) && !isClockMistake(*end, now);
+                             });
 }
 
 }  // namespace

@@ -30,6 +30,11 @@ TEST(ClockChanges, TheDailyGiftAndTheDaysCountsComeOnceForEachLaterDate) {
       {{{2025, 3, 13, 12}, {2025, 3, 14, 12}, {2025, 3, 13, 12}, {2025, 3, 14, 12}},
        {true, true, false, false}},
       {{{2025, 3, 13, 12}, {2025, 4, 13, 12}, {2025, 5, 13, 9}}, {true, true, true}},
+      // A gift taken on a clock far ahead is the clock's mistake, and today's comes; the day that was paid on
+      // such a clock comes once all the same.
+      {{{2026, 3, 14, 12}, {2025, 3, 14, 12}, {2025, 3, 15, 12}}, {true, true, true}},
+      {{{2025, 3, 14, 12}, {2025, 3, 11, 12}, {2025, 3, 14, 12}, {2025, 3, 15, 12}},
+       {true, true, false, true}},
   };
   for (const auto& [visits, offered] : journeys) {
     SCOPED_TRACE(trace(visits));
@@ -109,6 +114,60 @@ TEST(ClockChanges, ARaceIsSettledAndPaidOnceItsEndHasPassed) {
     EXPECT_EQ(collected, prizes);
     EXPECT_EQ(user().isInChampionshipSpellOut, running);
   }
+}
+
+/// A phone that booted before its network time started the game a year ahead, once.
+TEST(ClockChanges, AStartWithTheClockAYearAheadLetsTheRaceTheMonthAndTheLoginDaysGoOn) {
+  const DateTime saturday = day::race;
+  const DateTime yearAhead = saturday.addDays(52 * 7);
+  auto game =
+      Game::atLevel(74, {.edit = [](GameUser& player) { player.newerThan146 = true; }, .clock = yearAhead});
+  ASSERT_TRUE(user().isInChampionshipSpellOut);
+  ASSERT_EQ(user().loginDaysAccum, 1);
+  user().accumPerMonth = 500;
+  GameUser::Save();
+
+  const auto collectPrize = [&game] {
+    if (!game.shows("raceResult")) return false;
+    game.tap("raceResult/continue");
+    game.tap("raceRewards/collect");
+    game.waitUntilGone("raceRewards");
+    return true;
+  };
+  startAgainOn(game, saturday);
+  EXPECT_TRUE(collectPrize()) << "the race of the clock's mistake is settled";
+  EXPECT_TRUE(user().isInChampionshipSpellOut) << "and this weekend's begins";
+  EXPECT_EQ(user().spellEndTime, "2025-03-17 12:00:00");
+  EXPECT_EQ(user().accumPerMonth, 0) << "the month turns";
+  EXPECT_EQ(user().loginDaysAccum, 2);
+
+  startAgainOn(game, saturday.addDays(1));
+  EXPECT_FALSE(collectPrize());
+  EXPECT_EQ(user().loginDaysAccum, 3);
+  startAgainOn(game, saturday.addDays(2));
+  EXPECT_TRUE(collectPrize());
+  EXPECT_FALSE(user().isInChampionshipSpellOut);
+  startAgainOn(game, saturday.addDays(1));
+  EXPECT_FALSE(user().isInChampionshipSpellOut) << "this weekend was raced";
+  startAgainOn(game, saturday.addDays(7));
+  EXPECT_TRUE(user().isInChampionshipSpellOut);
+  EXPECT_EQ(user().loginDaysAccum, 5);
+}
+
+TEST(ClockChanges, AWeekendRacedIsNotRacedAgainAfterAStartWithTheClockFarAhead) {
+  const DateTime saturday = day::race;
+  auto game = Game::atLevel(74, {.clock = saturday});
+  int prizes = 0;
+  for (const DateTime visit : {saturday.addDays(2), saturday.addDays(52 * 7), saturday.addDays(1)}) {
+    startAgainOn(game, visit);
+    if (!game.shows("raceResult")) continue;
+    game.tap("raceResult/continue");
+    game.tap("raceRewards/collect");
+    game.waitUntilGone("raceRewards");
+    ++prizes;
+  }
+  EXPECT_EQ(prizes, 2) << "this weekend's race, and the one begun on the clock far ahead";
+  EXPECT_FALSE(user().isInChampionshipSpellOut);
 }
 
 TEST(ClockChanges, TheButterflyRunKeepsItsPupasUntilItsEndHasPassed) {
