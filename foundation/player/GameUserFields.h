@@ -279,4 +279,5 @@ FIELD(Vec2, gift, -1, -1)                       // The gift bar: x levels done o
 FIELD(std::vector<int>, combineList)            // Butterflies that went into the last merge.
 FIELD(int, envolutionLevel, 0)
 FIELD(std::string, spellSettledEnd)             // The end of the last race settled on a clock that had passed it.
+FIELD(std::string, butterflyRunEnded)           // "yyyy-MM-dd": the end of the last run that ended.
 // clang-format on

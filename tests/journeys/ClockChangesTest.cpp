@@ -170,6 +170,42 @@ TEST(ClockChanges, AWeekendRacedIsNotRacedAgainAfterAStartWithTheClockFarAhead) 
   EXPECT_FALSE(user().isInChampionshipSpellOut);
 }
 
+TEST(ClockChanges, ARunBegunWithTheClockAYearAheadEndsAndTodaysBegins) {
+  const DateTime tuesday = day::butterflies;
+  auto game = Game::atLevel(81, {.clock = tuesday.addDays(52 * 7)});
+  ASSERT_TRUE(user().checkButterflyEvent());
+  user().addActivityPupa(23);
+  startAgainOn(game, tuesday.addDays(2));
+  EXPECT_EQ(user().ActivityCollectButterfly, 0) << "no run is on, on a Thursday";
+  EXPECT_EQ(user().InActivityCollectPupa, 0);
+  startAgainOn(game, tuesday.addDays(7));
+  EXPECT_TRUE(user().checkButterflyEvent());
+  user().addActivityPupa(5);
+  startAgainOn(game, tuesday.addDays(8));
+  EXPECT_EQ(user().InActivityCollectPupa, 5) << "the run of this week goes on";
+}
+
+TEST(ClockChanges, ARunThatEndedDoesNotBeginAgainOnAClockPutBackIntoItsDays) {
+  const DateTime tuesday = day::butterflies;
+  EventGame game;
+  user().addActivityPupa(23);
+  for (const DateTime visit : {tuesday.addDays(2), tuesday.addSeconds(3600), tuesday.addDays(-6)}) {
+    SCOPED_TRACE(visit.format());
+    startAgainOn(game, visit);
+    EXPECT_FALSE(user().checkButterflyEvent());
+    EXPECT_FALSE(game.shows("home/butterflyButton"));
+    EXPECT_EQ(user().ActivityCollectButterfly, 0);
+  }
+  startAgainOn(game, tuesday.addDays(7));
+  EXPECT_TRUE(game.shows("home/butterflyButton")) << "next week's run";
+  // A start with the clock far ahead begins a run there; the weeks before remember theirs.
+  startAgainOn(game, tuesday.addDays(9));
+  startAgainOn(game, tuesday.addDays(52 * 7));
+  EXPECT_TRUE(user().checkButterflyEvent());
+  startAgainOn(game, tuesday.addDays(8));
+  EXPECT_FALSE(user().checkButterflyEvent());
+}
+
 TEST(ClockChanges, TheButterflyRunKeepsItsPupasUntilItsEndHasPassed) {
   const DateTime tuesday = day::butterflies;
   const struct {
