@@ -280,4 +280,5 @@ FIELD(std::vector<int>, combineList)            // Butterflies that went into th
 FIELD(int, envolutionLevel, 0)
 FIELD(std::string, spellSettledEnd)             // The end of the last race settled on a clock that had passed it.
 FIELD(std::string, butterflyRunEnded)           // "yyyy-MM-dd": the end of the last run that ended.
+FIELD(float, timedGiftWait, -1)                 // Seconds of play before the timed gift; -1 by lastPlayTime.
 // clang-format on
