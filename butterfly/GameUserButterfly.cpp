@@ -30,12 +30,6 @@ std::optional<engine::DateTime> storedRunEnd(const GameUser& player) {
 
 constexpr const char* endedPattern = "%Y-%m-%d";
 
-/// An end that a clock far ahead wrote: no run of this clock's weeks ends then.
-bool isClockMistake(const engine::DateTime& end, const engine::DateTime& now) {
-  // The run's last second lies in the week of its days.
-  return RecordDates::isClockMistake(end.addSeconds(-1), now, RecordDates::Span::week);
-}
-
 /// Clears the run. One whose end the clock has passed is remembered in the record, so that a clock put back
 /// into its days does not begin it again; one begun by a clock far ahead leaves the run remembered before.
 void endRun(GameUser& player, const engine::DateTime& end, const engine::DateTime& now) {
@@ -46,7 +40,7 @@ void endRun(GameUser& player, const engine::DateTime& end, const engine::DateTim
 /// Whether the run that ends at `end`, or a later one, has ended already.
 bool hasEnded(const GameUser& player, const engine::DateTime& end, const engine::DateTime& now) {
   const auto ended = engine::DateTime::parse(player.butterflyRunEnded, endedPattern);
-  return ended && *ended >= end && !isClockMistake(*ended, now);
+  return ended && *ended >= end && !RecordDates::isEndClockMistake(*ended, now, RecordDates::Span::week);
 }
 
 void beginRun(GameUser& player, std::vector<int> marks) {
@@ -67,7 +61,8 @@ bool GameUser::checkButterflyEvent() {
   // Only a clock that has passed the end of the run ends it: one that was put back leaves the run as it is,
   // unless the run was begun by a clock far ahead.
   const auto runEnd = storedRunEnd(*this);
-  const bool runGoesOn = runEnd && now < *runEnd && !isClockMistake(*runEnd, now);
+  const bool runGoesOn =
+      runEnd && now < *runEnd && !RecordDates::isEndClockMistake(*runEnd, now, RecordDates::Span::week);
   if (runEnd && !runGoesOn) endRun(*this, *runEnd, now);
   if (!butterflies::isEventDay(today)) {
     if (!runGoesOn) clearActivityData();

@@ -61,6 +61,10 @@ bool isClockMistake(const engine::DateTime& stored, const engine::DateTime& now,
   return beginOf(span, stored) > nextAfter(span, beginOf(span, now));
 }
 
+bool isEndClockMistake(const engine::DateTime& end, const engine::DateTime& now, Span span) {
+  return isClockMistake(end.addSeconds(-1), now, span);
+}
+
 std::optional<engine::DateTime> dateOf(std::string_view name) {
   const Stored stored = load();
   const auto found = stored.dates.find(std::string{name});

@@ -25,6 +25,8 @@ enum class Span { day, week, month };
 /// A clock put back by less keeps what the date gates, so that nothing is paid twice when the clock comes
 /// right.
 bool isClockMistake(const engine::DateTime& stored, const engine::DateTime& now, Span span);
+/// Likewise for the stored end of a race or a run, the first moment after the span that it belongs to.
+bool isEndClockMistake(const engine::DateTime& end, const engine::DateTime& now, Span span);
 
 /// Whether `today` is a later day than the one that the record's `dayOfMonth` marks. Without its full date
 /// that is any other day of the month. A day marked by a clock far ahead is the clock's mistake.

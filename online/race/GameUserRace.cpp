@@ -14,12 +14,6 @@ constexpr const char* endPattern = "%Y-%m-%d %I:%M:%S";
 
 std::optional<DateTime> readEnd(const std::string& text) { return DateTime::parse(text, endPattern); }
 
-/// An end that a clock far ahead wrote: no race of this clock's weeks ends then.
-bool isClockMistake(const DateTime& end, const DateTime& now) {
-  // The race's last second lies in the week of its weekend.
-  return RecordDates::isClockMistake(end.addSeconds(-1), now, RecordDates::Span::week);
-}
-
 void beginRace(GameUser& player, const DateTime& now) {
   player.isInChampionshipSpellOut = true;
   player.robotInfo.clear();
@@ -31,8 +25,10 @@ void beginRace(GameUser& player, const DateTime& now) {
 /// is settled, once, and the weeks go on from now.
 void reviewRunningRace(GameUser& player, const DateTime& now) {
   const auto end = readEnd(player.spellEndTime);
-  if (end ? now >= *end || isClockMistake(*end, now) : !race::isWeekend(now)) {
-    if (end && now >= *end) player.spellSettledEnd = player.spellEndTime;
+  const bool passed = end && now >= *end;
+  const bool aheadByMistake = end && RecordDates::isEndClockMistake(*end, now, RecordDates::Span::week);
+  if (end ? passed || aheadByMistake : !race::isWeekend(now)) {
+    if (passed) player.spellSettledEnd = player.spellEndTime;
     player.isInChampionshipSpellOut = false;
     SpellOutRobotManager::Instance().CLearLastActivity();
   } else if (!end) {
@@ -48,7 +44,8 @@ bool racedThisWeekend(const GameUser& player, const DateTime& now) {
   return std::ranges::any_of(std::array{&player.spellEndTime, &player.spellSettledEnd},
                              [&](const auto* text) {
                                const auto end = readEnd(*text);
-                               return end && *end >= race::endAfter(now) && !isClockMistake(*end, now);
+                               return end && *end >= race::endAfter(now) &&
+                                      !RecordDates::isEndClockMistake(*end, now, RecordDates::Span::week);
                              });
 }
 
