@@ -76,7 +76,7 @@ void UIGame::InitActivityBlock() {
   const int placed = player.pupaPlaced >= 0 ? player.pupaPlaced : pupasFor(returnAnswerCount());
   pupaNum = std::min(placed, pupaCapacity());
   if (player.pupaPlaced > pupaNum) player.pupaPlaced = pupaNum;
-  std::erase_if(player.pupaList, [this](int index) { return !board->cell(index); });
+  keepPupasOnTheBoard(player.pupaList);
   for (const int index : player.pupaList) board->cell(index)->InitACtivity(pupaType);
 }
 
@@ -100,6 +100,13 @@ void UIGame::placeNewPupas() {
   // Kept with the board, so that the pupas are where they were when the level is entered again.
   player.haveData = true;
   GameUser::Save();
+}
+
+void UIGame::keepPupasOnTheBoard(std::vector<int>& cells) const {
+  std::vector<int> kept;
+  for (const int index : cells)
+    if (board->cell(index) && !holds(kept, index) && std::ssize(kept) < pupaNum) kept.push_back(index);
+  cells = std::move(kept);
 }
 
 std::vector<std::vector<Block*>> UIGame::pupaWords() const {

@@ -168,12 +168,17 @@ TEST(ButterflyEvent, PupasOfABoardSavedWithoutTheirCountStayToo) {
 }
 
 TEST(ButterflyEvent, AWinPaysNoMorePupasThanTheBoardCanHold) {
-  for (const int stored : {200'000, 6}) {
-    SCOPED_TRACE(stored);
-    EventGame game{[stored](GameUser& player) {
+  const struct {
+    int placed;
+    std::vector<int> left;
+  } edits[] = {{200'000, {}}, {6, {}}, {200'000, std::vector<int>(50, 2)}};
+  for (const auto& [placed, left] : edits) {
+    SCOPED_TRACE(placed);
+    EventGame game{[&](GameUser& player) {
       player.haveData = true;
       player.saveDataIndex = player.levelProcress;
-      player.pupaPlaced = stored;
+      player.pupaPlaced = placed;
+      player.pupaList = left;
       player.NewActivitySaveDay = {day::quiet.day, day::quiet.addDays(-1).day};  // The run is on.
     }};
     Player player{game};
@@ -181,7 +186,8 @@ TEST(ButterflyEvent, AWinPaysNoMorePupasThanTheBoardCanHold) {
     const std::string& counter = ui().uIGame->activityText->text;
     const int total = std::stoi(counter.substr(counter.find('/') + 1));
     EXPECT_LE(total, 5);
-    EXPECT_EQ(counter, fmt::format("{}/{}", total, total));
+    EXPECT_EQ(user().pupaList.size(), left.empty() ? 0U : 1U) << "a cell holds one pupa";
+    EXPECT_EQ(counter, fmt::format("{}/{}", total - std::ssize(user().pupaList), total));
     game.restart();
     player.enterLevel();
     EXPECT_EQ(user().pupaPlaced, total);
