@@ -28,6 +28,21 @@ std::optional<engine::DateTime> storedRunEnd(const GameUser& player) {
   return end;
 }
 
+constexpr const char* endedPattern = "%Y-%m-%d";
+
+/// Clears the run. One whose end the clock has passed is remembered in the record, so that a clock put back
+/// into its days does not begin it again; one begun by a clock far ahead leaves the run remembered before.
+void endRun(GameUser& player, const engine::DateTime& end, const engine::DateTime& now) {
+  if (now >= end) player.butterflyRunEnded = end.format(endedPattern);
+  player.clearActivityData();
+}
+
+/// Whether the run that ends at `end`, or a later one, has ended already.
+bool hasEnded(const GameUser& player, const engine::DateTime& end, const engine::DateTime& now) {
+  const auto ended = engine::DateTime::parse(player.butterflyRunEnded, endedPattern);
+  return ended && *ended >= end && !RecordDates::isEndClockMistake(*ended, now, RecordDates::Span::week);
+}
+
 void beginRun(GameUser& player, std::vector<int> marks) {
   // A board saved before the run is kept; the game screen gives it its pupas.
   player.clearActivityData();
@@ -43,16 +58,21 @@ bool GameUser::checkButterflyEvent() {
   if (levelProcress < butterflyLockIndex || !FirebaseManager::Instance().isactivity) return false;
   const engine::DateTime now = world().clock.now();
   const engine::DateTime today = now.date();
-  // Only a clock that has passed the end of the run ends it: one that was put back leaves the run as it is.
+  // Only a clock that has passed the end of the run ends it: one that was put back leaves the run as it is,
+  // unless the run was begun by a clock far ahead.
   const auto runEnd = storedRunEnd(*this);
-  const bool runGoesOn = runEnd && now < *runEnd;
+  const bool runGoesOn =
+      runEnd && now < *runEnd && !RecordDates::isEndClockMistake(*runEnd, now, RecordDates::Span::week);
+  if (runEnd && !runGoesOn) endRun(*this, *runEnd, now);
   if (!butterflies::isEventDay(today)) {
     if (!runGoesOn) clearActivityData();
     return false;
   }
 
+  const engine::DateTime end = today.addDays(butterflies::closingWeekday - today.weekday());
+  if (!runGoesOn && hasEnded(*this, end, now)) return false;
   ui().uIButterfly->updateTreeData(TreeLevel, forestTreelevel, gardenTreeLevel, true);
-  activityEndTime = today.addDays(butterflies::closingWeekday - today.weekday());
+  activityEndTime = end;
   // A record from before the ends were kept knows its run by the days of the month that follow its first.
   std::vector<int> marks;
   for (engine::DateTime day = activityEndTime; day > today; day = day.addDays(-1)) marks.push_back(day.day);

@@ -2,6 +2,7 @@
 
 #include "foundation/Analytics.h"
 #include "foundation/GameUser.h"
+#include "foundation/player/RecordDates.h"
 #include "online/FirebaseManager.h"
 #include "online/boards/BoardTexts.h"
 #include "online/boards/FirebaseDatabaseManager.h"
@@ -54,11 +55,13 @@ void beginMonth(GameUser& player, std::string month) {
   GameUser::Save();
 }
 
-/// Whether the month or day `stamp` comes after the one stored. A stored text that names none is any other.
-bool comesAfter(const std::string& stamp, const std::string& stored) {
+/// Whether the month or day `stamp` of `now` begins anew after the one stored: it comes later, or the stored
+/// one was written by a clock far ahead. A stored text that names none is any other.
+bool beginsAnew(const std::string& stamp, const std::string& stored, const engine::DateTime& now,
+                RecordDates::Span span) {
   const auto seen = readStamp(stored);
   if (!seen) return stamp != stored;
-  return readStamp(stamp) > seen;
+  return readStamp(stamp) > seen || RecordDates::isClockMistake(*seen, now, span);
 }
 
 void countLoginDay(GameUser& player) {
@@ -87,10 +90,11 @@ std::string UIControl::GetCountryNameWithISOCode(std::string_view code) {
 void UIControl::MonthAccumCheck() {
   GameUser& player = user();
   const engine::DateTime now = world().clock.now();
-  // A clock that was put back begins no month and no login day: they begin once it has passed the last one
-  // seen.
-  if (comesAfter(monthStamp(now), player.lastLoginMonth)) beginMonth(player, monthStamp(now));
-  if (!comesAfter(dayStamp(now), player.latestLoginDate)) return;
+  // A clock that was put back within a month begins no month and no login day: they begin once it has passed
+  // the last one seen. One that was far ahead at the last start was the clock's mistake.
+  constexpr auto span = RecordDates::Span::month;
+  if (beginsAnew(monthStamp(now), player.lastLoginMonth, now, span)) beginMonth(player, monthStamp(now));
+  if (!beginsAnew(dayStamp(now), player.latestLoginDate, now, span)) return;
   player.latestLoginDate = dayStamp(now);
   if (player.newerThan146) countLoginDay(player);
   GameUser::Save();

@@ -207,6 +207,12 @@ class UIGame : public PuzzleScreen {
   void setAnswerToDic();
   void InitActivityBlock();
   void placeNewPupas();
+  /// The cells of the words that may carry a pupa: all but the special word.
+  std::vector<std::vector<Block*>> pupaWords() const;
+  /// The most pupas that the board can hold: one to a word, on a cell of its own.
+  int pupaCapacity() const;
+  /// Drops the pupas listed twice, on no cell, or beyond the count.
+  void keepPupasOnTheBoard(std::vector<int>& cells) const;
 
   /// The word is empty after a booster, and when the finger touched no letter.
   void FindAnswer(const std::string& word);

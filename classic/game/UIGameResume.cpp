@@ -14,6 +14,9 @@ constexpr int levelWithoutBees = 31;
 
 int pupasFor(int answerCount) { return answerCount < 13 ? 3 : answerCount < 15 ? 4 : 5; }
 
+/// A cell at a crossing belongs to two words, and carries no pupa.
+bool canCarryPupa(const Block* cell) { return cell->repeatBlock == nullptr; }
+
 }  // namespace
 
 bool UIGame::checkData() {
@@ -69,16 +72,18 @@ void UIGame::InitActivityBlock() {
   // A record from before the count was kept still lists the pupas that it placed, and none once all are
   // collected.
   if (player.pupaPlaced == GameUser::noPupasYet && player.pupaList.empty()) placeNewPupas();
-  pupaNum = player.pupaPlaced >= 0 ? player.pupaPlaced : pupasFor(returnAnswerCount());
-  std::erase_if(player.pupaList, [this](int index) { return !board->cell(index); });
+  // The stored count is bounded by the board, since the win pays it: an edited record pays no more.
+  const int placed = player.pupaPlaced >= 0 ? player.pupaPlaced : pupasFor(returnAnswerCount());
+  pupaNum = std::min(placed, pupaCapacity());
+  if (player.pupaPlaced > pupaNum) player.pupaPlaced = pupaNum;
+  keepPupasOnTheBoard(player.pupaList);
   for (const int index : player.pupaList) board->cell(index)->InitACtivity(pupaType);
 }
 
 // The board may be one saved before the run began: its pupas go only on cells still to be found, and not on
 // the coins that bees have left, as a bee takes the pupa of a cell that it turns into a coin.
 void UIGame::placeNewPupas() {
-  std::vector<std::vector<Block*>> words = board->useBlocks;
-  if (specialInAnserIndex >= 0) words.erase(words.begin() + specialInAnserIndex);
+  std::vector<std::vector<Block*>> words = pupaWords();
   std::erase_if(words, [](const auto& cells) { return std::ranges::all_of(cells, &Block::holdsLetter); });
 
   GameUser& player = user();
@@ -87,7 +92,7 @@ void UIGame::placeNewPupas() {
   if (std::ssize(words) > due) words.resize(due);
   for (std::vector<Block*>& cells : words) {
     std::erase_if(cells, [](const Block* cell) {
-      return cell->repeatBlock != nullptr || cell->holdsLetter() || cell->specialBlock;
+      return !canCarryPupa(cell) || cell->holdsLetter() || cell->specialBlock;
     });
     if (!cells.empty()) player.pupaList.push_back(world().random.pick(cells)->Index);
   }
@@ -95,6 +100,26 @@ void UIGame::placeNewPupas() {
   // Kept with the board, so that the pupas are where they were when the level is entered again.
   player.haveData = true;
   GameUser::Save();
+}
+
+void UIGame::keepPupasOnTheBoard(std::vector<int>& cells) const {
+  std::vector<int> kept;
+  for (const int index : cells)
+    if (board->cell(index) && !holds(kept, index) && std::ssize(kept) < pupaNum) kept.push_back(index);
+  cells = std::move(kept);
+}
+
+std::vector<std::vector<Block*>> UIGame::pupaWords() const {
+  std::vector<std::vector<Block*>> words = board->useBlocks;
+  if (specialInAnserIndex >= 0 && specialInAnserIndex < std::ssize(words))
+    words.erase(words.begin() + specialInAnserIndex);
+  return words;
+}
+
+int UIGame::pupaCapacity() const {
+  const auto carriers = std::ranges::count_if(
+      pupaWords(), [](const auto& cells) { return std::ranges::any_of(cells, canCarryPupa); });
+  return std::min(static_cast<int>(carriers), pupasFor(returnAnswerCount()));
 }
 
 void UIGame::updateActivity() {

@@ -278,4 +278,7 @@ FIELD(bool, openGift, false)                    // The level just won opens a gi
 FIELD(Vec2, gift, -1, -1)                       // The gift bar: x levels done out of y.
 FIELD(std::vector<int>, combineList)            // Butterflies that went into the last merge.
 FIELD(int, envolutionLevel, 0)
+FIELD(std::string, spellSettledEnd)             // The end of the last race settled on a clock that had passed it.
+FIELD(std::string, butterflyRunEnded)           // "yyyy-MM-dd": the end of the last run that ended.
+FIELD(float, timedGiftWait, -1)                 // Seconds of play before the timed gift; -1 by lastPlayTime.
 // clang-format on

@@ -92,6 +92,7 @@ bool GameUser::SetMyInstance(std::string_view jsonstr) {
   restored->robotInfo = robotInfo;
   restored->isInChampionshipSpellOut = isInChampionshipSpellOut;
   restored->spellEndTime = spellEndTime;
+  restored->spellSettledEnd = spellSettledEnd;
   Instance() = *restored;
   Save();
   return true;

@@ -29,7 +29,41 @@ Stored load() {
   return {};
 }
 
+constexpr int daysPerWeek = 7;
+
+/// Where the latest of the days marked under `name` is kept.
+std::string latestName(std::string_view name) { return fmt::format("{}.latest", name); }
+
+/// The first moment of the span that holds `moment`. Weeks begin on Monday, so that a weekend and the
+/// Tuesday and Wednesday of a run are each in one.
+engine::DateTime beginOf(Span span, const engine::DateTime& moment) {
+  const engine::DateTime day = moment.date();
+  switch (span) {
+    case Span::day: return day;
+    case Span::week: return day.addDays(-((day.weekday() + daysPerWeek - 1) % daysPerWeek));
+    case Span::month: return {day.year, day.month, 1};
+  }
+  return day;
+}
+
+engine::DateTime nextAfter(Span span, const engine::DateTime& begin) {
+  switch (span) {
+    case Span::day: return begin.addDays(1);
+    case Span::week: return begin.addDays(daysPerWeek);
+    case Span::month: return begin.addDays(begin.daysInMonth());
+  }
+  return begin;
+}
+
 }  // namespace
+
+bool isClockMistake(const engine::DateTime& stored, const engine::DateTime& now, Span span) {
+  return beginOf(span, stored) > nextAfter(span, beginOf(span, now));
+}
+
+bool isEndClockMistake(const engine::DateTime& end, const engine::DateTime& now, Span span) {
+  return isClockMistake(end.addSeconds(-1), now, span);
+}
 
 std::optional<engine::DateTime> dateOf(std::string_view name) {
   const Stored stored = load();
@@ -47,12 +81,16 @@ void keep(std::string_view name, const engine::DateTime& date) {
 bool isLaterDay(std::string_view name, int dayOfMonth, const engine::DateTime& today) {
   const auto marked = dateOf(name);
   if (!marked || marked->day != dayOfMonth) return today.day != dayOfMonth;
-  return today.date() > *marked;
+  // A day comes once, even after a clock far ahead came right and an earlier day was marked.
+  if (dateOf(latestName(name)) == today.date()) return false;
+  return today.date() > *marked || isClockMistake(*marked, today, Span::day);
 }
 
 void markDay(std::string_view name, int& dayOfMonth, const engine::DateTime& today) {
   dayOfMonth = today.day;
   keep(name, today.date());
+  const std::string latest = latestName(name);
+  if (dateOf(latest) < today.date()) keep(latest, today.date());
 }
 
 }  // namespace RecordDates

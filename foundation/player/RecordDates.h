@@ -17,8 +17,19 @@ inline constexpr std::string_view storeKey = "useInfoDates";
 std::optional<engine::DateTime> dateOf(std::string_view name);
 void keep(std::string_view name, const engine::DateTime& date);
 
+/// What a stored date belongs to: a day's gift or counters, a week's race or run, a month's boards.
+enum class Span { day, week, month };
+
+/// Whether a stored date is the clock's mistake rather than the player's: it lies beyond the span that
+/// follows the one of `now`, as after a start with a clock far ahead. What it gates then goes on from `now`.
+/// A clock put back by less keeps what the date gates, so that nothing is paid twice when the clock comes
+/// right.
+bool isClockMistake(const engine::DateTime& stored, const engine::DateTime& now, Span span);
+/// Likewise for the stored end of a race or a run, the first moment after the span that it belongs to.
+bool isEndClockMistake(const engine::DateTime& end, const engine::DateTime& now, Span span);
+
 /// Whether `today` is a later day than the one that the record's `dayOfMonth` marks. Without its full date
-/// that is any other day of the month.
+/// that is any other day of the month. A day marked by a clock far ahead is the clock's mistake.
 bool isLaterDay(std::string_view name, int dayOfMonth, const engine::DateTime& today);
 /// Marks today's day of the month in the record's field, and its date beside it.
 void markDay(std::string_view name, int& dayOfMonth, const engine::DateTime& today);

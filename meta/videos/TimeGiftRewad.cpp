@@ -1,5 +1,8 @@
 #include "meta/videos/TimeGiftRewad.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "foundation/Analytics.h"
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
@@ -27,7 +30,6 @@ int draw(std::initializer_list<Prize> prizes) {
 
 void TimeGiftRewad::start() {
   btnCollect->onClick.add([this] { btnRewardShow(); });
-  startTime = user().lastPlayTime;
   ShowTime();
 }
 
@@ -35,18 +37,23 @@ void TimeGiftRewad::update() {
   if (Content->activeSelf() && !canclick) ShowTime();
 }
 
-bool TimeGiftRewad::CanCollect() { return secondsSinceStart() >= recoverTime; }
+bool TimeGiftRewad::CanCollect() { return secondsLeft() <= 0; }
 
-std::int64_t TimeGiftRewad::secondsSinceStart() {
-  // A claim that seems to lie ahead, since the clock was put back, counts from now: no wait outlasts its
-  // span. The record keeps the new start, so that the next run goes on with the wait rather than begin it
-  // again.
-  const std::int64_t now = world().clock.unixTime();
-  if (startTime > now) {
-    user().SetPlayTime(false);
-    startTime = user().lastPlayTime;
-  }
-  return now - startTime;
+double TimeGiftRewad::secondsLeft() {
+  // The wait counts the seconds that the game runs, which no setting of the clock can rewind or skip: a
+  // clock moved back or forward gives no claim that a clock left alone would not. A record from before
+  // the wait was kept counts it once from its claim by the clock.
+  GameUser& player = user();
+  const double now = world().time.realNow;
+  if (player.timedGiftWait < 0) player.timedGiftWait = static_cast<float>(waitByClock(player.lastPlayTime));
+  player.timedGiftWait = std::max(player.timedGiftWait - static_cast<float>(now - countedUntil), 0.f);
+  countedUntil = now;
+  return player.timedGiftWait;
+}
+
+double TimeGiftRewad::waitByClock(std::int64_t claimedAt) {
+  const std::int64_t elapsed = world().clock.unixTime() - claimedAt;
+  return static_cast<double>(std::clamp<std::int64_t>(recoverTime - elapsed, 0, recoverTime));
 }
 
 void TimeGiftRewad::ShowTime() {
@@ -55,7 +62,8 @@ void TimeGiftRewad::ShowTime() {
 }
 
 std::string TimeGiftRewad::GetTimeText() {
-  return FormatTime(recoverTime - static_cast<int>(secondsSinceStart() % recoverTime));
+  const int left = static_cast<int>(std::ceil(secondsLeft()));
+  return FormatTime(left > 0 ? left : recoverTime);
 }
 
 std::string TimeGiftRewad::FormatTime(int totalSeconds) {
@@ -84,8 +92,10 @@ void TimeGiftRewad::onVideoWatched() {
   ui().uIGiftVideoCoin->setCoin(getRewrad());
   user().addSpecialVideo();
   ui().uIGiftVideoCoin->Show();
+  // The claim's time is kept too, for the versions that count the wait by the clock.
+  user().timedGiftWait = recoverTime;
+  countedUntil = world().time.realNow;
   user().SetPlayTime(false);
-  startTime = user().lastPlayTime;
   ShowTime();
   GAEvent::Instance().SendCustom(GAEvent::VIDEO_COMPLETE_TIME_REWARD);
   TAEvent::SendUserProps(TAEventType::ADD, TAEvent::REWARDAD_TIMES, 1);

@@ -2,7 +2,7 @@
 
 #include "foundation/Engine.h"
 
-/// The game screen's gift of coins for a video, which comes back a while after each claim.
+/// The game screen's gift of coins for a video, which comes back after a while of play after each claim.
 class TimeGiftRewad : public Component {
  public:
   static constexpr int recoverTime = 140;  ///< Seconds.
@@ -33,8 +33,11 @@ class TimeGiftRewad : public Component {
   void ShowTime();
   void changeTimeState(bool ready);
   void onVideoWatched();
-  std::int64_t secondsSinceStart();
+  /// Brings the record's wait up to now.
+  double secondsLeft();
+  /// The wait left after a claim at that Unix time, by the clock.
+  static double waitByClock(std::int64_t claimedAt);
 
   bool canclick = false;
-  std::int64_t startTime = 0;  ///< Unix time from which the wait counts.
+  double countedUntil = world().time.realNow;  ///< The run's time up to which the wait is counted.
 };

@@ -1,4 +1,5 @@
 #include "foundation/GameUser.h"
+#include "foundation/player/RecordDates.h"
 #include "online/FirebaseManager.h"
 #include "online/race/RaceCalendar.h"
 #include "online/race/SpellOutRobotManager.h"
@@ -11,9 +12,7 @@ namespace {
 /// 12, and read back as the midnight that it is.
 constexpr const char* endPattern = "%Y-%m-%d %I:%M:%S";
 
-std::optional<DateTime> storedEnd(const GameUser& player) {
-  return DateTime::parse(player.spellEndTime, endPattern);
-}
+std::optional<DateTime> readEnd(const std::string& text) { return DateTime::parse(text, endPattern); }
 
 void beginRace(GameUser& player, const DateTime& now) {
   player.isInChampionshipSpellOut = true;
@@ -22,10 +21,14 @@ void beginRace(GameUser& player, const DateTime& now) {
 }
 
 /// Settles a race once its end has passed, and gives one whose end cannot be read a new field and a new end.
-/// A clock that was put back into the week before keeps the race running.
+/// A clock that was put back into the week before keeps the race running; a race begun by a clock far ahead
+/// is settled, once, and the weeks go on from now.
 void reviewRunningRace(GameUser& player, const DateTime& now) {
-  const auto end = storedEnd(player);
-  if (end ? now >= *end : !race::isWeekend(now)) {
+  const auto end = readEnd(player.spellEndTime);
+  const bool passed = end && now >= *end;
+  const bool aheadByMistake = end && RecordDates::isEndClockMistake(*end, now, RecordDates::Span::week);
+  if (end ? passed || aheadByMistake : !race::isWeekend(now)) {
+    if (passed) player.spellSettledEnd = player.spellEndTime;
     player.isInChampionshipSpellOut = false;
     SpellOutRobotManager::Instance().CLearLastActivity();
   } else if (!end) {
@@ -35,10 +38,15 @@ void reviewRunningRace(GameUser& player, const DateTime& now) {
 }
 
 /// The stored end is kept after a race is settled, so that a clock that went on to Monday and back to the
-/// weekend does not race, and pay for, that weekend again.
+/// weekend does not race, and pay for, that weekend again. The last end that a clock passed is kept apart, as
+/// a race begun by a clock far ahead takes the place of the first.
 bool racedThisWeekend(const GameUser& player, const DateTime& now) {
-  const auto end = storedEnd(player);
-  return end && *end >= race::endAfter(now);
+  return std::ranges::any_of(std::array{&player.spellEndTime, &player.spellSettledEnd},
+                             [&](const auto* text) {
+                               const auto end = readEnd(*text);
+                               return end && *end >= race::endAfter(now) &&
+                                      !RecordDates::isEndClockMistake(*end, now, RecordDates::Span::week);
+                             });
 }
 
 }  // namespace

@@ -167,6 +167,35 @@ TEST(ButterflyEvent, PupasOfABoardSavedWithoutTheirCountStayToo) {
   }
 }
 
+TEST(ButterflyEvent, AWinPaysNoMorePupasThanTheBoardCanHold) {
+  const struct {
+    int placed;
+    std::vector<int> left;
+  } edits[] = {{200'000, {}}, {6, {}}, {200'000, std::vector<int>(50, 2)}};
+  for (const auto& [placed, left] : edits) {
+    SCOPED_TRACE(placed);
+    EventGame game{[&](GameUser& player) {
+      player.haveData = true;
+      player.saveDataIndex = player.levelProcress;
+      player.pupaPlaced = placed;
+      player.pupaList = left;
+      player.NewActivitySaveDay = {day::quiet.day, day::quiet.addDays(-1).day};  // The run is on.
+    }};
+    Player player{game};
+    player.enterLevel();
+    const std::string& counter = ui().uIGame->activityText->text;
+    const int total = std::stoi(counter.substr(counter.find('/') + 1));
+    EXPECT_LE(total, 5);
+    EXPECT_EQ(user().pupaList.size(), left.empty() ? 0U : 1U) << "a cell holds one pupa";
+    EXPECT_EQ(counter, fmt::format("{}/{}", total - std::ssize(user().pupaList), total));
+    game.restart();
+    player.enterLevel();
+    EXPECT_EQ(user().pupaPlaced, total);
+    player.solve();
+    EXPECT_EQ(user().pupaCount, total);
+  }
+}
+
 TEST(ButterflyEvent, PosterCountsDownToZeroAndStartsALevel) {
   auto game = Game::atLevel(81, {.clock = day::butterflies});
   EXPECT_THAT(game.textOf("butterflyPoster/countdown"), StartsWith("35:59:"));

@@ -38,9 +38,9 @@ Json changed(const std::string& name, const Json& value, int salt) {
 
 TEST_F(RecordStore, EveryMemberSurvivesARestartInOrder) {
   Json edited = record();
-  ASSERT_EQ(edited.size(), 275U);
+  ASSERT_EQ(edited.size(), 278U);
   EXPECT_EQ(edited.begin().key(), "lastLifeRecoverTime");
-  EXPECT_EQ(std::prev(edited.end()).key(), "envolutionLevel");
+  EXPECT_EQ(std::prev(edited.end()).key(), "timedGiftWait");
   EXPECT_EQ(edited["gift"].dump(), R"({"x":-1,"y":-1})");
   EXPECT_EQ(edited["quoteAdInterval"].dump(), "[4,3,3,4]");
 

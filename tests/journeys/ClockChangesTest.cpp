@@ -30,6 +30,11 @@ TEST(ClockChanges, TheDailyGiftAndTheDaysCountsComeOnceForEachLaterDate) {
       {{{2025, 3, 13, 12}, {2025, 3, 14, 12}, {2025, 3, 13, 12}, {2025, 3, 14, 12}},
        {true, true, false, false}},
       {{{2025, 3, 13, 12}, {2025, 4, 13, 12}, {2025, 5, 13, 9}}, {true, true, true}},
+      // A gift taken on a clock far ahead is the clock's mistake, and today's comes; the day that was paid on
+      // such a clock comes once all the same.
+      {{{2026, 3, 14, 12}, {2025, 3, 14, 12}, {2025, 3, 15, 12}}, {true, true, true}},
+      {{{2025, 3, 14, 12}, {2025, 3, 11, 12}, {2025, 3, 14, 12}, {2025, 3, 15, 12}},
+       {true, true, false, true}},
   };
   for (const auto& [visits, offered] : journeys) {
     SCOPED_TRACE(trace(visits));
@@ -109,6 +114,96 @@ TEST(ClockChanges, ARaceIsSettledAndPaidOnceItsEndHasPassed) {
     EXPECT_EQ(collected, prizes);
     EXPECT_EQ(user().isInChampionshipSpellOut, running);
   }
+}
+
+/// A phone that booted before its network time started the game a year ahead, once.
+TEST(ClockChanges, AStartWithTheClockAYearAheadLetsTheRaceTheMonthAndTheLoginDaysGoOn) {
+  const DateTime saturday = day::race;
+  const DateTime yearAhead = saturday.addDays(52 * 7);
+  auto game =
+      Game::atLevel(74, {.edit = [](GameUser& player) { player.newerThan146 = true; }, .clock = yearAhead});
+  ASSERT_TRUE(user().isInChampionshipSpellOut);
+  ASSERT_EQ(user().loginDaysAccum, 1);
+  user().accumPerMonth = 500;
+  GameUser::Save();
+
+  const auto collectPrize = [&game] {
+    if (!game.shows("raceResult")) return false;
+    game.tap("raceResult/continue");
+    game.tap("raceRewards/collect");
+    game.waitUntilGone("raceRewards");
+    return true;
+  };
+  startAgainOn(game, saturday);
+  EXPECT_TRUE(collectPrize()) << "the race of the clock's mistake is settled";
+  EXPECT_TRUE(user().isInChampionshipSpellOut) << "and this weekend's begins";
+  EXPECT_EQ(user().spellEndTime, "2025-03-17 12:00:00");
+  EXPECT_EQ(user().accumPerMonth, 0) << "the month turns";
+  EXPECT_EQ(user().loginDaysAccum, 2);
+
+  startAgainOn(game, saturday.addDays(1));
+  EXPECT_FALSE(collectPrize());
+  EXPECT_EQ(user().loginDaysAccum, 3);
+  startAgainOn(game, saturday.addDays(2));
+  EXPECT_TRUE(collectPrize());
+  EXPECT_FALSE(user().isInChampionshipSpellOut);
+  startAgainOn(game, saturday.addDays(1));
+  EXPECT_FALSE(user().isInChampionshipSpellOut) << "this weekend was raced";
+  startAgainOn(game, saturday.addDays(7));
+  EXPECT_TRUE(user().isInChampionshipSpellOut);
+  EXPECT_EQ(user().loginDaysAccum, 5);
+}
+
+TEST(ClockChanges, AWeekendRacedIsNotRacedAgainAfterAStartWithTheClockFarAhead) {
+  const DateTime saturday = day::race;
+  auto game = Game::atLevel(74, {.clock = saturday});
+  int prizes = 0;
+  for (const DateTime visit : {saturday.addDays(2), saturday.addDays(52 * 7), saturday.addDays(1)}) {
+    startAgainOn(game, visit);
+    if (!game.shows("raceResult")) continue;
+    game.tap("raceResult/continue");
+    game.tap("raceRewards/collect");
+    game.waitUntilGone("raceRewards");
+    ++prizes;
+  }
+  EXPECT_EQ(prizes, 2) << "this weekend's race, and the one begun on the clock far ahead";
+  EXPECT_FALSE(user().isInChampionshipSpellOut);
+}
+
+TEST(ClockChanges, ARunBegunWithTheClockAYearAheadEndsAndTodaysBegins) {
+  const DateTime tuesday = day::butterflies;
+  auto game = Game::atLevel(81, {.clock = tuesday.addDays(52 * 7)});
+  ASSERT_TRUE(user().checkButterflyEvent());
+  user().addActivityPupa(23);
+  startAgainOn(game, tuesday.addDays(2));
+  EXPECT_EQ(user().ActivityCollectButterfly, 0) << "no run is on, on a Thursday";
+  EXPECT_EQ(user().InActivityCollectPupa, 0);
+  startAgainOn(game, tuesday.addDays(7));
+  EXPECT_TRUE(user().checkButterflyEvent());
+  user().addActivityPupa(5);
+  startAgainOn(game, tuesday.addDays(8));
+  EXPECT_EQ(user().InActivityCollectPupa, 5) << "the run of this week goes on";
+}
+
+TEST(ClockChanges, ARunThatEndedDoesNotBeginAgainOnAClockPutBackIntoItsDays) {
+  const DateTime tuesday = day::butterflies;
+  EventGame game;
+  user().addActivityPupa(23);
+  for (const DateTime visit : {tuesday.addDays(2), tuesday.addSeconds(3600), tuesday.addDays(-6)}) {
+    SCOPED_TRACE(visit.format());
+    startAgainOn(game, visit);
+    EXPECT_FALSE(user().checkButterflyEvent());
+    EXPECT_FALSE(game.shows("home/butterflyButton"));
+    EXPECT_EQ(user().ActivityCollectButterfly, 0);
+  }
+  startAgainOn(game, tuesday.addDays(7));
+  EXPECT_TRUE(game.shows("home/butterflyButton")) << "next week's run";
+  // A start with the clock far ahead begins a run there; the weeks before remember theirs.
+  startAgainOn(game, tuesday.addDays(9));
+  startAgainOn(game, tuesday.addDays(52 * 7));
+  EXPECT_TRUE(user().checkButterflyEvent());
+  startAgainOn(game, tuesday.addDays(8));
+  EXPECT_FALSE(user().checkButterflyEvent());
 }
 
 TEST(ClockChanges, TheButterflyRunKeepsItsPupasUntilItsEndHasPassed) {

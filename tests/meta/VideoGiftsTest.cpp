@@ -6,6 +6,13 @@ using namespace testing;
 
 namespace {
 
+/// The seconds that the countdown shows.
+int secondsToWait(AdGame& game) {
+  const std::string shown = game.textOf("timedGift/waiting");
+  const auto colon = shown.find(':');
+  return 60 * std::stoi(shown.substr(0, colon)) + std::stoi(shown.substr(colon + 1));
+}
+
 /// Runs with the video weights of each network in turn.
 class VideoGifts : public TestWithParam<const char*> {
  protected:
@@ -42,8 +49,7 @@ TEST_P(VideoGifts, TheTimedGiftPaysOnceAndThenCountsDown) {
   game.restart();
   game.player.enterLevel();
   EXPECT_EQ(user().GameMoney, coins + paid);
-  world().clock.set(engine::Clock::toLocal(user().lastPlayTime + 139));
-  game.step();
+  game.wait(static_cast<float>(secondsToWait(game) - 1));
   EXPECT_EQ(game.textOf("timedGift/waiting"), "0:01");
   game.wait(1);
   EXPECT_TRUE(game.shows("timedGift/ready"));
@@ -74,31 +80,59 @@ TEST(TimedGift, SaysSoWhenThereIsNoVideo) {
   EXPECT_TRUE(game.shows("timedGift/ready"));
 }
 
-TEST(TimedGift, AClockPutBackWaitsOneSpanAtMost) {
-  AdGame game;
-  game.player.enterLevel();
+/// Claims the timed gift of the level on show.
+void claimTimedGift(AdGame& game) {
   game.tap("timedGift/claim");
   watchVideo(game);
   game.tap("videoReward/collect");
   game.waitUntilGone("videoReward");
-  for (const double back : {-23.0, -3600.0}) {
-    SCOPED_TRACE(back);
-    world().clock.jump(back);
+}
+
+TEST(TimedGift, AClockMovedEitherWayNeitherShortensNorLengthensTheWait) {
+  AdGame game;
+  game.player.enterLevel();
+  claimTimedGift(game);
+  game.wait(10);
+  int left = secondsToWait(game);
+  ASSERT_LT(left, TimeGiftRewad::recoverTime - 10);
+  for (const double jump : {-23.0, -3600.0, 3600.0}) {
+    SCOPED_TRACE(jump);
+    world().clock.jump(jump);
     game.step();
-    EXPECT_EQ(game.textOf("timedGift/waiting"), "2:20");
-    game.wait(10);
-    EXPECT_EQ(game.textOf("timedGift/waiting"), "2:10");
+    EXPECT_NEAR(secondsToWait(game), left, 1);
   }
-  game.restart(-600);
-  game.player.enterLevel();
-  EXPECT_THAT(game.textOf("timedGift/waiting"), AnyOf("2:20", "2:19"));
-  game.wait(60);
-  game.restart();
-  game.player.enterLevel();
-  EXPECT_THAT(game.textOf("timedGift/waiting"), testing::StartsWith("1:"))
-      << "the wait goes on across a start";
-  game.wait(TimeGiftRewad::recoverTime + 1);
+  for (const double away : {-600.0, 86'400.0}) {
+    SCOPED_TRACE(away);
+    game.restart(away);
+    game.player.enterLevel();
+    // Only the seconds of the start itself have passed.
+    EXPECT_NEAR(secondsToWait(game), left - 3, 3) << "the wait goes on across a start";
+    left = secondsToWait(game);
+  }
+  game.wait(TimeGiftRewad::recoverTime);
   EXPECT_TRUE(game.shows("timedGift/ready"));
+}
+
+TEST(TimedGift, AClockPutBackAndForwardGivesNoMoreClaimsThanOneLeftAlone) {
+  AdGame game;
+  game.player.enterLevel();
+  int claims = 0;
+  for (int round = 0; round < 2; ++round) {
+    claimTimedGift(game);
+    ++claims;
+    game.restart(-engine::DateTime::secondsPerDay);
+    game.player.enterLevel();
+    game.wait(TimeGiftRewad::recoverTime + 1);
+    if (game.shows("timedGift/ready")) {
+      claimTimedGift(game);
+      ++claims;
+    }
+    game.restart(2 * engine::DateTime::secondsPerDay);
+    game.player.enterLevel();
+    EXPECT_FALSE(game.shows("timedGift/ready")) << "round " << round;
+    game.wait(TimeGiftRewad::recoverTime + 1);
+  }
+  EXPECT_EQ(claims, 4) << "as many as a clock left alone allows in that play";
 }
 
 TEST(TimedGift, PaysMoreToAKeenViewer) {
