@@ -89,9 +89,13 @@ def _cut(text: str) -> str:
     return _DANGLING.sub("", text[:_LONGEST_SENSE].rsplit(" ", 1)[0]).rstrip(",") + "..."
 
 
-def shorten(gloss: str) -> str | None:
-    """The first clause, helped by the second where it says too little alone."""
-    clauses = _clauses(gloss)
+def shorten(gloss: str, judged: str | None = None) -> str | None:
+    """The first clause, helped by the second where it says too little alone. A later clause that explains the
+    judged word by itself is left out: KING as "a male sovereign; ruler of a kingdom" is "a male sovereign".
+    A first one takes the gloss with it, since what follows it may only be a remark on it."""
+    first, *later = _clauses(gloss) or [""]
+    clauses = [first, *(clause for clause in later if not (judged and is_circular(judged, clause)))]
+    clauses = [clause for clause in clauses if clause]
     both = "; ".join(clauses[:2])
     if not clauses:
         return None
@@ -118,7 +122,7 @@ def _candidates(
     """The lemma's senses as that part of speech, less those that explain the judged word by itself."""
     found: list[_Candidate] = []
     for sense in _creature_first(wordnet.senses(lemma, part)):
-        text = shorten(sense.gloss) if _suitable(sense) else None
+        text = shorten(sense.gloss, judged) if _suitable(sense) else None
         if text and not (judged and is_circular(judged, text)):
             line = _line(_PART_NAMES[part], prefix + text)
             found.append(_Candidate(line, weight * (sense.uses + 1 / (2 + sense.rank)), not found))

@@ -97,11 +97,15 @@ def _derivations() -> dict[str, frozenset[str]]:
     return {word: frozenset(related - {word}) for word, related in found.items()}
 
 
+@cache
 def derivatives(lemma: str) -> frozenset[str]:
-    """The words made from the lemma, as CONNECTION from CONNECT and AGREEMENT from AGREE. WordNet links a
-    derivative to its base and back alike; the longer of the two is the derivative, so SIN is no derivative
-    of SINNER."""
-    return frozenset(word for word in _derivations().get(lemma, ()) if len(word) > len(lemma))
+    """The words made from the lemma by a suffix, as CONNECTION from CONNECT, AGREEMENT from AGREE and
+    MARRIAGE from MARRY. WordNet links a derivative to its base and back alike: the derivative is the one
+    that spells its base out, so SIN is no derivative of SINNER, nor MEDICINE of MEDICAL."""
+    stem = lemma[:-1] if len(lemma) > 3 and lemma[-1] in "EY" else lemma
+    return frozenset(
+        word for word in _derivations().get(lemma, ()) if len(word) > len(lemma) and word.startswith(stem)
+    )
 
 
 def irregular_lemmas(form: str, part: str) -> list[str]:
