@@ -12,6 +12,7 @@ from pathlib import Path
 
 from words import checks
 from words.database import DATABASE
+from words.definitions import shorten
 from words.forms import is_circular
 
 RESOURCES = Path(os.environ.get("LEXMARROW_RESOURCES", "build/resources"))
@@ -29,6 +30,12 @@ SENSES = [
     ("CONNECT", "make a logical or causal connection", True),  # a derivative of the word
     ("AMEND", "make amendments to", True),
     ("AGREE", "be in agreement", True),
+    ("AMEND", "make amendments to a law", True),
+    ("KING", "ruler of a kingdom", True),
+    ("CENTER", "an area that is approximately central within some larger region", False),  # not its head
+    ("MEDICAL", "relating to the study or practice of medicine", False),  # MEDICINE is the base
+    ("BATTING", "the batter's attempt to get on base", False),  # BATTER is no comparative of BAT
+    ("EXIST", "have an existence, be extant", False),
     ("SINNER", "a person who sins", False),  # a derivative explained by its base
     ("KNITTED", "form of KNIT: to make fabric by looping yarn", False),
     ("BEST", "better than all others", False),
@@ -54,6 +61,17 @@ class CircularSenses(unittest.TestCase):
         for word, sense, circular in SENSES:
             with self.subTest(word=word, sense=sense):
                 self.assertEqual(is_circular(word, sense), circular)
+
+    def test_a_gloss_loses_a_later_clause_that_leans_on_the_word_and_all_of_it_for_a_first(self) -> None:
+        glosses = [
+            ("KING", "a male sovereign; ruler of a kingdom", "a male sovereign"),
+            ("WANT", "feel or have a desire for; want strongly", "feel or have a desire for"),
+            ("STAND", "be standing; be upright; be vertical", None),
+            ("OAK", "the hard durable wood of any oak; used especially for furniture and flooring", None),
+        ]
+        for word, gloss, shown in glosses:
+            with self.subTest(word=word):
+                self.assertEqual(shorten(gloss, word), shown)
 
     def test_the_check_names_each_planted_answer_explained_by_itself(self) -> None:
         with tempfile.TemporaryDirectory() as folder:

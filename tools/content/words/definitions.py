@@ -93,9 +93,11 @@ def shorten(gloss: str, judged: str | None = None) -> str | None:
     """The first clause, helped by the second where it says too little alone. A later clause that explains the
     judged word by itself is left out: KING as "a male sovereign; ruler of a kingdom" is "a male sovereign".
     A first one takes the gloss with it, since what follows it may only be a remark on it."""
-    first, *later = _clauses(gloss) or [""]
-    clauses = [first, *(clause for clause in later if not (judged and is_circular(judged, clause)))]
-    clauses = [clause for clause in clauses if clause]
+    clauses = _clauses(gloss)
+    if judged and clauses:
+        if is_circular(judged, clauses[0]):
+            return None
+        clauses = [clauses[0], *(clause for clause in clauses[1:] if not is_circular(judged, clause))]
     both = "; ".join(clauses[:2])
     if not clauses:
         return None
