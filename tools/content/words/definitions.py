@@ -90,18 +90,15 @@ def _cut(text: str) -> str:
 
 
 def shorten(gloss: str, judged: str | None = None) -> str | None:
-    """The first clause, helped by the second where it says too little alone. A later clause that explains the
-    judged word by itself is left out: KING as "a male sovereign; ruler of a kingdom" is "a male sovereign".
-    A first one takes the gloss with it, since what follows it may only be a remark on it."""
-    clauses = _clauses(gloss)
-    if judged and clauses:
-        if is_circular(judged, clauses[0]):
-            return None
-        clauses = [clauses[0], *(clause for clause in clauses[1:] if not is_circular(judged, clause))]
+    """The first clause, helped by the second where it says too little alone; none if what it would show
+    explains the judged word by itself. A later clause that does is left out, and only that clause: KING as
+    "a male sovereign; ruler of a kingdom" is "a male sovereign". What follows a first one may be no more
+    than a remark on it, so that one takes the gloss with it."""
+    first, *later = _clauses(gloss) or [""]
+    clauses = [first, *(clause for clause in later if not (judged and is_circular(judged, clause)))]
     both = "; ".join(clauses[:2])
-    if not clauses:
-        return None
-    return both if len(clauses[0]) < _TERSE and len(both) <= _LONGEST_SENSE else _cut(clauses[0])
+    shown = both if len(first) < _TERSE and len(both) <= _LONGEST_SENSE else _cut(first)
+    return None if not first or (judged and is_circular(judged, shown)) else shown
 
 
 def _suitable(sense: wordnet.Sense) -> bool:
@@ -125,7 +122,7 @@ def _candidates(
     found: list[_Candidate] = []
     for sense in _creature_first(wordnet.senses(lemma, part)):
         text = shorten(sense.gloss, judged) if _suitable(sense) else None
-        if text and not (judged and is_circular(judged, text)):
+        if text:
             line = _line(_PART_NAMES[part], prefix + text)
             found.append(_Candidate(line, weight * (sense.uses + 1 / (2 + sense.rank)), not found))
     return found
