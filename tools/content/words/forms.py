@@ -65,7 +65,8 @@ _JOINS = frozenset({"A", "AN", "THE", "ONE", "S", "OR", "AND"})
 def _words(text: str) -> list[str]:
     """The words of running text, a hyphenated one also in its parts: RE-EQUIP as REEQUIP, RE and EQUIP."""
     tokens = re.findall("[a-z]+(?:-[a-z]+)*", text)
-    return [part.upper() for token in tokens for part in (token.replace("-", ""), *token.split("-"))]
+    spellings = (dict.fromkeys((token.replace("-", ""), *token.split("-"))) for token in tokens)
+    return [part.upper() for parts in spellings for part in parts]
 
 
 def _derivative_of(form: str, lemmas: frozenset[str]) -> bool:
