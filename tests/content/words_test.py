@@ -31,6 +31,7 @@ SENSES = [
     ("AMEND", "make amendments to", True),
     ("AGREE", "be in agreement", True),
     ("AMEND", "make amendments to a law", True),
+    ("AMEND", "to make amendments to a law", True),
     ("KING", "ruler of a kingdom", True),
     ("CENTER", "an area that is approximately central within some larger region", False),  # not its head
     ("MEDICAL", "relating to the study or practice of medicine", False),  # MEDICINE is the base

@@ -22,6 +22,9 @@ def is_plural(word: str) -> bool:
     return word.endswith("S") and root_of(word) != word
 
 
+_SUFFIXES = ("ED", "ING", "ER", "EST")
+
+
 def _spelled_alike(form: str, lemma: str) -> bool:
     """ARE and BEING are forms of BE to a reader, but BETTER is no form of GOOD beside BEST."""
     return form.startswith(lemma[:3] if len(lemma) > 3 else lemma)
@@ -40,8 +43,9 @@ def _shapes(form: str) -> frozenset[str]:
     that KNITTING is a form of KNIT whether or not a wheel could spell it."""
     irregular = (lemma for part in wordnet.PARTS_OF_SPEECH for lemma in wordnet.irregular_lemmas(form, part))
     # What is left of the word has a vowel of its own: THING is no form of THE.
-    suffixes = [suffix for suffix in ("ED", "ING", "ER", "EST") if re.search("[AEIOUY]", form.removesuffix(suffix))]
-    roots = wordnet.before_s(form) + [root for suffix in suffixes for root in wordnet.before_suffix(form, suffix)]
+    suffixes = [suffix for suffix in _SUFFIXES if re.search("[AEIOUY]", form.removesuffix(suffix))]
+    suffixed = (root for suffix in suffixes for root in wordnet.before_suffix(form, suffix))
+    roots = [*wordnet.before_s(form), *suffixed]
     # -ER and -EST compare adjectives; on a noun or a verb they make another word: BATTER is no form of BAT.
     compared = {root for suffix in ("ER", "EST") for root in wordnet.before_suffix(form, suffix)}
     regular = [root for root in roots if root not in compared or wordnet.senses(root, "adj")]
@@ -55,8 +59,8 @@ _LINKS = frozenset(
     "someone somebody oneself".upper().split()
 )
 _LIGHT_VERBS = frozenset(
-    "be become make give have take do get feel show express cause provide act undergo inflict impose put reach "
-    "come perform".upper().split()
+    "be become make give have take do get feel show express cause provide act undergo inflict impose put "
+    "reach come perform".upper().split()
 )
 # The links that may stand inside a light verb's object: "a logical or causal connection".
 _JOINS = frozenset({"A", "AN", "THE", "ONE", "S", "OR", "AND"})
@@ -79,6 +83,7 @@ def _carried_words(clause: str) -> list[str]:
     connection". HAVE in "have an existence, be extant" is followed by another way of saying it."""
     words = _words(clause)
     carried = [word for word in words if word not in _LINKS][-1:]
+    words = words[1:] if words[:1] == ["TO"] else words
     if words and words[0] in _LIGHT_VERBS and "," not in clause:
         rest = words[2:] if words[1:2] and words[1] in _LINKS else words[1:]
         ties = (index for index, word in enumerate(rest) if word in _LINKS - _JOINS)

@@ -1,4 +1,5 @@
-"""Reads the WordNet database: the senses of a lemma, and the lemmas of an inflected form."""
+"""Reads the WordNet database: the senses of a lemma, the lemmas of an inflected form, and the words made from
+a lemma."""
 
 import re
 from collections import defaultdict
@@ -84,16 +85,20 @@ def _members(fields: list[str], part: str) -> list[str]:
 def _derivations() -> dict[str, frozenset[str]]:
     """The words that WordNet links to each word as its derivationally related forms, in both directions:
     CONNECT and CONNECTION, SIN and SINNER."""
-    lines = {(_POINTER_PARTS[part], offset): line.split() for part in PARTS_OF_SPEECH for offset, line in _synsets(part).items()}
-    members = {key: [word.upper() for word in _members(fields, _PARTS[key[0]])] for key, fields in lines.items()}
+    lines = {
+        (_POINTER_PARTS[part], offset): line.split()
+        for part in PARTS_OF_SPEECH
+        for offset, line in _synsets(part).items()
+    }
+    members = {key: [word.upper() for word in _members(words, _PARTS[key[0]])] for key, words in lines.items()}
     found = defaultdict(set)
     for key, fields in lines.items():
         count_at = 4 + 2 * int(fields[3], 16)
         pointers = fields[count_at + 1 : count_at + 1 + 4 * int(fields[count_at])]
         for symbol, offset, part, ends in zip(*[iter(pointers)] * 4):
             if symbol == "+":
-                base, other = members[key][int(ends[:2], 16) - 1], members[part, offset][int(ends[2:], 16) - 1]
-                found[base].add(other)
+                base = members[key][int(ends[:2], 16) - 1]
+                found[base].add(members[part, offset][int(ends[2:], 16) - 1])
     return {word: frozenset(related - {word}) for word, related in found.items()}
 
 
