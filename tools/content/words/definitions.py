@@ -89,13 +89,16 @@ def _cut(text: str) -> str:
     return _DANGLING.sub("", text[:_LONGEST_SENSE].rsplit(" ", 1)[0]).rstrip(",") + "..."
 
 
-def shorten(gloss: str) -> str | None:
-    """The first clause, helped by the second where it says too little alone."""
-    clauses = _clauses(gloss)
+def shorten(gloss: str, judged: str | None = None) -> str | None:
+    """The first clause, helped by the second where it says too little alone; none if what it would show
+    explains the judged word by itself. A later clause that does is left out, and only that clause: KING as
+    "a male sovereign; ruler of a kingdom" is "a male sovereign". What follows a first one may be no more
+    than a remark on it, so that one takes the gloss with it."""
+    first, *later = _clauses(gloss) or [""]
+    clauses = [first, *(clause for clause in later if not (judged and is_circular(judged, clause)))]
     both = "; ".join(clauses[:2])
-    if not clauses:
-        return None
-    return both if len(clauses[0]) < _TERSE and len(both) <= _LONGEST_SENSE else _cut(clauses[0])
+    shown = both if len(first) < _TERSE and len(both) <= _LONGEST_SENSE else _cut(first)
+    return None if not first or (judged and is_circular(judged, shown)) else shown
 
 
 def _suitable(sense: wordnet.Sense) -> bool:
@@ -118,8 +121,8 @@ def _candidates(
     """The lemma's senses as that part of speech, less those that explain the judged word by itself."""
     found: list[_Candidate] = []
     for sense in _creature_first(wordnet.senses(lemma, part)):
-        text = shorten(sense.gloss) if _suitable(sense) else None
-        if text and not (judged and is_circular(judged, text)):
+        text = shorten(sense.gloss, judged) if _suitable(sense) else None
+        if text:
             line = _line(_PART_NAMES[part], prefix + text)
             found.append(_Candidate(line, weight * (sense.uses + 1 / (2 + sense.rank)), not found))
     return found

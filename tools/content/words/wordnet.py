@@ -1,4 +1,5 @@
-"""Reads the WordNet database: the senses of a lemma, and the lemmas of an inflected form."""
+"""Reads the WordNet database: the senses of a lemma, the lemmas of an inflected form, and the words made from
+a lemma."""
 
 import re
 from collections import defaultdict
@@ -9,6 +10,9 @@ from pathlib import Path
 FOLDER = Path("/usr/share/wordnet")
 PARTS_OF_SPEECH = ("noun", "verb", "adj", "adv")
 
+# How a pointer names the part of speech of the synset it points to.
+_POINTER_PARTS = {"noun": "n", "verb": "v", "adj": "a", "adv": "r"}
+_PARTS = {letter: part for part, letter in _POINTER_PARTS.items()}
 _KEY_PARTS = {"1": "noun", "2": "verb", "3": "adj", "4": "adv", "5": "adj"}
 _VOWELS = "AEIOU"
 _ANIMAL_FILE = "05"
@@ -72,6 +76,48 @@ def _irregular(part: str) -> dict[str, list[str]]:
     return dict(forms)
 
 
+def _members(fields: list[str], part: str) -> list[str]:
+    """The words of a synset's line, in their order and case, as the dictionary spells them."""
+    return [_closed(re.sub(r"\(.*", "", word), part) for word in fields[4 : 4 + 2 * int(fields[3], 16) : 2]]
+
+
+@cache
+def _derivations() -> dict[str, frozenset[str]]:
+    """The words that WordNet links to each word as its derivationally related forms, in both directions:
+    CONNECT and CONNECTION, SIN and SINNER."""
+    lines = {
+        (_POINTER_PARTS[part], offset): line.split()
+        for part in PARTS_OF_SPEECH
+        for offset, line in _synsets(part).items()
+    }
+    members = {key: [word.upper() for word in _members(words, _PARTS[key[0]])] for key, words in lines.items()}
+    found = defaultdict(set)
+    for key, fields in lines.items():
+        count_at = 4 + 2 * int(fields[3], 16)
+        pointers = fields[count_at + 1 : count_at + 1 + 4 * int(fields[count_at])]
+        for symbol, offset, part, ends in zip(*[iter(pointers)] * 4):
+            if symbol == "+":
+                base = members[key][int(ends[:2], 16) - 1]
+                found[base].add(members[part, offset][int(ends[2:], 16) - 1])
+    return {word: frozenset(related - {word}) for word, related in found.items()}
+
+
+@cache
+def derivatives(lemma: str) -> frozenset[str]:
+    """The words made from the lemma by a suffix, as CONNECTION from CONNECT, AGREEMENT from AGREE and
+    MARRIAGE from MARRY. WordNet links a derivative to its base and back alike: the derivative is the one
+    that spells its base out, so SIN is no derivative of SINNER, nor MEDICINE of MEDICAL."""
+    stem = lemma[:-1] if len(lemma) > 3 and lemma[-1] in "EY" else lemma
+    return frozenset(
+        word for word in _derivations().get(lemma, ()) if len(word) > len(lemma) and word.startswith(stem)
+    )
+
+
+def irregular_lemmas(form: str, part: str) -> list[str]:
+    """What WordNet's lists of exceptions give as the lemmas of an irregular form: ATE gives EAT."""
+    return _irregular(part).get(form, [])
+
+
 @cache
 def _offensive_marks() -> tuple[str, ...]:
     """The pointers that mark a synset as an obscenity, a disparagement or an ethnic slur."""
@@ -86,8 +132,7 @@ def senses(lemma: str, part: str) -> tuple[Sense, ...]:
     for rank, offset in enumerate(_index(part).get(lemma, ())):
         head, gloss = _synsets(part)[offset].split(" | ", 1)
         fields = head.split()
-        members = [re.sub(r"\(.*", "", member) for member in fields[4 : 4 + 2 * int(fields[3], 16) : 2]]
-        if lemma.lower() in (_closed(member, part) for member in members):
+        if lemma.lower() in _members(fields, part):
             offensive = any(mark in head for mark in _offensive_marks())
             uses = _uses().get((lemma, part, rank), 0)
             found.append(Sense(gloss.strip(), uses, rank, offensive, animal=fields[1] == _ANIMAL_FILE))

@@ -1,0 +1,91 @@
+"""The dictionary's check against senses that explain a word by itself, on the built dictionary with faults
+planted in a copy of it."""
+
+import os
+import re
+import shutil
+import sqlite3
+import tempfile
+import unittest
+from contextlib import closing
+from pathlib import Path
+
+from words import checks
+from words.database import DATABASE
+from words.definitions import shorten
+from words.forms import is_circular
+
+RESOURCES = Path(os.environ.get("LEXMARROW_RESOURCES", "build/resources"))
+
+# A word, a sense of it, and whether the sense explains the word by itself.
+SENSES = [
+    ("HEAL", "heal or recover", True),
+    ("KNIT", "make by knitting", True),  # a form longer than any wheel
+    ("STAND", "be standing; be upright", True),
+    ("ORIENT", "be oriented", True),
+    ("WORSHIP", "be one who worships", True),
+    ("DESERVE", "be worthy or deserving", True),
+    ("KNITTED", "make by knitting", True),  # the sense a form borrows from its stem
+    ("REEQUIP", "re-equip a plant", True),
+    ("CONNECT", "make a logical or causal connection", True),  # a derivative of the word
+    ("AMEND", "make amendments to", True),
+    ("AGREE", "be in agreement", True),
+    ("AMEND", "make amendments to a law", True),
+    ("AMEND", "to make amendments to a law", True),
+    ("KING", "ruler of a kingdom", True),
+    ("CENTER", "an area that is approximately central within some larger region", False),  # not its head
+    ("MEDICAL", "relating to the study or practice of medicine", False),  # MEDICINE is the base
+    ("BATTING", "the batter's attempt to get on base", False),  # BATTER is no comparative of BAT
+    ("EXIST", "have an existence, be extant", False),
+    ("SINNER", "a person who sins", False),  # a derivative explained by its base
+    ("KNITTED", "form of KNIT: to make fabric by looping yarn", False),
+    ("BEST", "better than all others", False),
+    ("THE", "used to point to a particular thing", False),
+    ("ARE", "the form of being used with you", True),
+]
+
+PLANTED = {
+    "KNIT": "(verb) make by knitting\n(verb) to join closely together",
+    "STAND": "(verb) be standing; be upright",
+    "WORSHIP": "(verb) be one who worships",
+    "KNITTED": "(verb) form of KNIT: make by knitting",
+    "CONNECT": "(verb) make a logical or causal connection",
+    "AMEND": "(verb) make amendments to",
+    "AGREE": "(verb) be in agreement",
+    "SINNER": "(noun) a person who sins",
+}
+CIRCULAR = {"KNIT", "STAND", "WORSHIP", "KNITTED", "CONNECT", "AMEND", "AGREE"}
+
+
+class CircularSenses(unittest.TestCase):
+    def test_a_word_is_known_by_its_forms_and_derivatives_but_may_lean_on_its_base(self) -> None:
+        for word, sense, circular in SENSES:
+            with self.subTest(word=word, sense=sense):
+                self.assertEqual(is_circular(word, sense), circular)
+
+    def test_a_gloss_loses_a_later_clause_that_leans_on_the_word_and_all_of_it_for_a_first(self) -> None:
+        glosses = [
+            ("KING", "a male sovereign; ruler of a kingdom", "a male sovereign"),
+            ("WANT", "feel or have a desire for; want strongly", "feel or have a desire for"),
+            ("STAND", "be standing; be upright; be vertical", None),
+            ("OAK", "the hard durable wood of any oak; used especially for furniture and flooring", None),
+        ]
+        for word, gloss, shown in glosses:
+            with self.subTest(word=word):
+                self.assertEqual(shorten(gloss, word), shown)
+
+    def test_the_check_names_each_planted_answer_explained_by_itself(self) -> None:
+        with tempfile.TemporaryDirectory() as folder:
+            shutil.copy(RESOURCES / DATABASE, folder)
+            with closing(sqlite3.connect(Path(folder) / DATABASE)) as database, database:
+                rows = [(sense, word) for word, sense in PLANTED.items()]
+                database.executemany("UPDATE Word SET valueString = ? WHERE key = ?", rows)
+            faults = list(checks.check(Path(folder)))
+        said = (re.search(r"answer word (\w+) is explained by itself", fault) for fault in faults)
+        named = {match[1] for match in said if match}
+        self.assertEqual(named, CIRCULAR, faults)
+        self.assertEqual(len(faults), len(CIRCULAR), faults)
+
+
+if __name__ == "__main__":
+    unittest.main()
