@@ -1,5 +1,6 @@
 #include "engine/device/Files.h"
 #include "engine/device/Log.h"
+#include "engine/draw/TextLayout.h"
 #include "foundation/Analytics.h"
 #include "foundation/GameUser.h"
 #include "meta/mail/UIEmail.h"
@@ -160,6 +161,24 @@ TEST(NameEditor, AFontFileThatIsNoFontCountsAsAMissingFaceAndIsNamedOnce) {
                                     }),
               1);
   }
+}
+
+TEST(NameEditor, AFontFileThatIsNoFontLeavesTheSystemsOwnCopyOfThatFaceInUse) {
+  const UserFonts fonts;  // Looked in before the system's folders.
+  engine::writeFileAtomically(fonts / "fonts/NotoSansThai-Bold.ttf", "<html>Not found</html>");
+  const engine::log::Capture log;
+  auto game = Game::atLevel(74, {.edit = [](GameUser& player) {
+                              player.userName = "สมชาย";
+                              player.isShowRename = true;
+                            }});
+  game.tap("home/rank");
+  const engine::TextLayout name(world().fonts(), game.textOf("nameEditor/name"), {.size = 52});
+  ASSERT_FALSE(name.glyphs.empty());
+  for (const engine::TextLayout::PlacedGlyph& each : name.glyphs) {
+    EXPECT_EQ(each.glyph.face, engine::Face::Thai);
+    EXPECT_FALSE(world().fonts().isMissing(each.glyph));
+  }
+  EXPECT_TRUE(log.contains("NotoSansThai-Bold.ttf cannot be read"));
 }
 
 }  // namespace
