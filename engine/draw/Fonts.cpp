@@ -80,7 +80,7 @@ Fonts::Fonts(const Resources& resources) : resources_(resources) {}
 
 Fonts::~Fonts() = default;
 
-std::optional<std::filesystem::path> Fonts::systemFont(std::string_view fileName) {
+std::vector<std::filesystem::path> Fonts::systemFonts(std::string_view fileName) {
   if (!systemFonts_) {
     systemFonts_.emplace();
     for (const std::filesystem::path& folder : fontFolders()) {
@@ -88,11 +88,11 @@ std::optional<std::filesystem::path> Fonts::systemFont(std::string_view fileName
       for (std::filesystem::recursive_directory_iterator entry{folder, failure}, end;
            !failure && entry != end; entry.increment(failure))
         if (entry->is_regular_file(failure))
-          systemFonts_->try_emplace(entry->path().filename().string(), *entry);
+          (*systemFonts_)[entry->path().filename().string()].push_back(*entry);
     }
   }
   const auto found = systemFonts_->find(fileName);
-  return found == systemFonts_->end() ? std::nullopt : std::optional{found->second};
+  return found == systemFonts_->end() ? std::vector<std::filesystem::path>{} : found->second;
 }
 
 std::unique_ptr<Typeface> Fonts::systemTypeface(const std::filesystem::path& path) {
@@ -111,11 +111,14 @@ Typeface* Fonts::typeface(Face face) {
   const FaceFile& file = faceFiles[slot];
   if (file.bundled) {
     typefaces_[slot] = std::make_unique<Typeface>(resources_.root() / "fonts" / file.name);
-  } else if (const auto path = systemFont(file.name)) {
-    typefaces_[slot] = systemTypeface(*path);
-  } else {
-    log::warn("The font {} is not installed: some names will show marks in its place", file.name);
+    return typefaces_[slot].get();
   }
+  // A spoilt copy in one folder, as the user's, leaves a sound one of the same name in another in use.
+  const std::vector<std::filesystem::path> copies = systemFonts(file.name);
+  for (auto copy = copies.begin(); copy != copies.end() && !typefaces_[slot]; ++copy)
+    typefaces_[slot] = systemTypeface(*copy);
+  if (copies.empty())
+    log::warn("The font {} is not installed: some names will show marks in its place", file.name);
   return typefaces_[slot].get();
 }
 

@@ -81,7 +81,8 @@ class Fonts {
  private:
   /// Null for a face of the system's that it does not have.
   Typeface* typeface(Face face);
-  std::optional<std::filesystem::path> systemFont(std::string_view fileName);
+  /// Every copy of the file in the system's folders, in the order in which they are looked in.
+  std::vector<std::filesystem::path> systemFonts(std::string_view fileName);
   /// Null for a file that cannot be read as a font.
   static std::unique_ptr<Typeface> systemTypeface(const std::filesystem::path& path);
 
@@ -89,7 +90,7 @@ class Fonts {
   std::array<std::unique_ptr<Typeface>, faceCount> typefaces_;
   std::array<bool, faceCount> opened_{};
   /// The system's font files by name, once one has been looked for.
-  std::optional<std::map<std::string, std::filesystem::path, std::less<>>> systemFonts_;
+  std::optional<std::map<std::string, std::vector<std::filesystem::path>, std::less<>>> systemFonts_;
 };
 
 }  // namespace engine

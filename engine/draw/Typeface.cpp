@@ -6,6 +6,8 @@
 #include <freetype/ftstroke.h>
 #include <hb.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -81,6 +83,20 @@ bool isCutShort(hb_font_t& font, unsigned collectionIndex) {
   return cut;
 }
 
+/// Whether the font has no table of outlines or pictures: FreeType opens it, and it maps letters to glyphs
+/// that draw nothing.
+bool lacksGlyphs(hb_font_t& font) {
+  constexpr std::array<hb_tag_t, 6> glyphTables{HB_TAG('g', 'l', 'y', 'f'), HB_TAG('C', 'F', 'F', ' '),
+                                                HB_TAG('C', 'F', 'F', '2'), HB_TAG('C', 'B', 'D', 'T'),
+                                                HB_TAG('E', 'B', 'D', 'T'), HB_TAG('s', 'b', 'i', 'x')};
+  return std::ranges::none_of(glyphTables, [face = hb_font_get_face(&font)](hb_tag_t tag) {
+    hb_blob_t* table = hb_face_reference_table(face, tag);
+    const bool held = hb_blob_get_length(table) > 0;
+    hb_blob_destroy(table);
+    return held;
+  });
+}
+
 FT_Library newLibrary() {
   FT_Library library = nullptr;
   FT_Init_FreeType(&library);
@@ -119,7 +135,7 @@ GlyphPicture pictureOf(const FT_Bitmap& source, Vec2 topLeft, float emPixels) {
 Typeface::Typeface(const std::filesystem::path& file, unsigned collectionIndex)
     : library_(newLibrary(), FT_Done_FreeType),
       font_(openForMeasuring(file, collectionIndex), hb_font_destroy) {
-  if (isCutShort(*font_, collectionIndex) ||
+  if (isCutShort(*font_, collectionIndex) || lacksGlyphs(*font_) ||
       FT_New_Face(library_.get(), file.c_str(), collectionIndex, &face_) != 0)
     throw FatalError(fmt::format("The font {} cannot be read", file.string()));
   emsPerUnit_ = 1.f / static_cast<float>(hb_face_get_upem(hb_font_get_face(font_.get())));

@@ -1,5 +1,7 @@
 #include "engine/device/Files.h"
 #include "engine/device/Log.h"
+#include "engine/draw/TextLayout.h"
+#include "engine/draw/Typeface.h"
 #include "foundation/Analytics.h"
 #include "foundation/GameUser.h"
 #include "meta/mail/UIEmail.h"
@@ -159,6 +161,36 @@ TEST(NameEditor, AFontFileThatIsNoFontCountsAsAMissingFaceAndIsNamedOnce) {
                                              std::string::npos;
                                     }),
               1);
+  }
+}
+
+/// The font with its table of outlines renamed: it opens, maps every letter, and draws none.
+std::string withoutOutlines(std::string font) {
+  const std::size_t tables = static_cast<unsigned char>(font[4]) << 8 | static_cast<unsigned char>(font[5]);
+  for (std::size_t table = 0; table < tables; ++table)
+    if (font.compare(12 + 16 * table, 4, "glyf") == 0) font.replace(12 + 16 * table, 4, "glyg");
+  return font;
+}
+
+TEST(NameEditor, AFontFileThatIsNoFontLeavesTheSystemsOwnCopyOfThatFaceInUse) {
+  const auto thai = *engine::readFile("/usr/share/fonts/truetype/noto/NotoSansThai-Bold.ttf");
+  for (const std::string& broken : {std::string{"<html>Not found</html>"}, withoutOutlines(thai)}) {
+    const UserFonts fonts;  // Looked in before the system's folders.
+    engine::writeFileAtomically(fonts / "fonts/NotoSansThai-Bold.ttf", broken);
+    const engine::log::Capture log;
+    auto game = Game::atLevel(74, {.edit = [](GameUser& player) {
+                                player.userName = "สมชาย";
+                                player.isShowRename = true;
+                              }});
+    game.tap("home/rank");
+    const engine::TextLayout name(world().fonts(), game.textOf("nameEditor/name"), {.size = 52});
+    ASSERT_FALSE(name.glyphs.empty());
+    for (const engine::TextLayout::PlacedGlyph& each : name.glyphs) {
+      EXPECT_EQ(each.glyph.face, engine::Face::Thai);
+      EXPECT_FALSE(world().fonts().isMissing(each.glyph));
+      EXPECT_GT(world().fonts().render(each.glyph, 52, 0).bitmap.size.x, 0);
+    }
+    EXPECT_TRUE(log.contains("NotoSansThai-Bold.ttf cannot be read"));
   }
 }
 

@@ -10,10 +10,12 @@ namespace {
 /// How long a request waits for another device's write before it fails.
 constexpr int patienceMillis = 250;
 
-// The fields of a board's entry have no declared type, so that they keep whatever a device writes.
+// A server answers for a write only once it is on its disk: a backup or a login that it has confirmed must
+// outlast a power cut, which with a log that is synced only at checkpoints it need not. The fields of a
+// board's entry have no declared type, so that they keep whatever a device writes.
 constexpr const char* schema = R"(
   PRAGMA journal_mode = WAL;
-  PRAGMA synchronous = NORMAL;
+  PRAGMA synchronous = FULL;
   CREATE TABLE IF NOT EXISTS users(id INTEGER PRIMARY KEY, device TEXT UNIQUE NOT NULL);
   CREATE TABLE IF NOT EXISTS boards(board TEXT, player TEXT, name, picture, score,
                                     PRIMARY KEY(board, player)) WITHOUT ROWID;

@@ -1,0 +1,128 @@
+#include "tests/support/UnsyncedWrites.h"
+
+#include <stdexcept>
+
+/// What SQLite holds of an open file: this, with the system's file right behind it.
+struct UnsyncedWrites::File {
+  sqlite3_file base;
+  UnsyncedWrites* owner;
+  sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+  void written(bool unsynced) { owner->unsynced_[owner->paths_.at(this)] = unsynced; }
+  static File& of(sqlite3_file* file) { return *reinterpret_cast<File*>(file); }
+};
+
+UnsyncedWrites::UnsyncedWrites() {
+  sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+  vfs_ = *system;
+  vfs_.zName = "unsynced-writes";
+  system_ = system;
+  vfs_.pAppData = this;
+  vfs_.szOsFile = static_cast<int>(sizeof(File)) + system->szOsFile;
+  vfs_.xOpen = open;
+  vfs_.xDelete = [](sqlite3_vfs* self, const char* name, int syncFolder) {
+    return real(self)->xDelete(real(self), name, syncFolder);
+  };
+  vfs_.xAccess = [](sqlite3_vfs* self, const char* name, int flags, int* result) {
+    return real(self)->xAccess(real(self), name, flags, result);
+  };
+  vfs_.xFullPathname = [](sqlite3_vfs* self, const char* name, int size, char* out) {
+    return real(self)->xFullPathname(real(self), name, size, out);
+  };
+
+  methods_.xClose = [](sqlite3_file* file) {
+    sqlite3_file* real = File::of(file).real();
+    File::of(file).owner->paths_.erase(&File::of(file));
+    return real->pMethods->xClose(real);
+  };
+  methods_.xRead = [](sqlite3_file* file, void* out, int size, sqlite3_int64 at) {
+    sqlite3_file* real = File::of(file).real();
+    return real->pMethods->xRead(real, out, size, at);
+  };
+  methods_.xWrite = [](sqlite3_file* file, const void* bytes, int size, sqlite3_int64 at) {
+    File& own = File::of(file);
+    own.written(true);
+    return own.real()->pMethods->xWrite(own.real(), bytes, size, at);
+  };
+  methods_.xTruncate = [](sqlite3_file* file, sqlite3_int64 size) {
+    File& own = File::of(file);
+    own.written(true);
+    return own.real()->pMethods->xTruncate(own.real(), size);
+  };
+  methods_.xSync = [](sqlite3_file* file, int flags) {
+    File& own = File::of(file);
+    const int result = own.real()->pMethods->xSync(own.real(), flags);
+    if (result == SQLITE_OK) own.written(false);
+    return result;
+  };
+  methods_.xFileSize = [](sqlite3_file* file, sqlite3_int64* size) {
+    sqlite3_file* real = File::of(file).real();
+    return real->pMethods->xFileSize(real, size);
+  };
+  methods_.xLock = [](sqlite3_file* file, int level) {
+    sqlite3_file* real = File::of(file).real();
+    return real->pMethods->xLock(real, level);
+  };
+  methods_.xUnlock = [](sqlite3_file* file, int level) {
+    sqlite3_file* real = File::of(file).real();
+    return real->pMethods->xUnlock(real, level);
+  };
+  methods_.xCheckReservedLock = [](sqlite3_file* file, int* result) {
+    sqlite3_file* real = File::of(file).real();
+    return real->pMethods->xCheckReservedLock(real, result);
+  };
+  methods_.xFileControl = [](sqlite3_file* file, int operation, void* argument) {
+    sqlite3_file* real = File::of(file).real();
+    return real->pMethods->xFileControl(real, operation, argument);
+  };
+  methods_.xSectorSize = [](sqlite3_file* file) {
+    sqlite3_file* real = File::of(file).real();
+    return real->pMethods->xSectorSize(real);
+  };
+  methods_.xDeviceCharacteristics = [](sqlite3_file* file) {
+    sqlite3_file* real = File::of(file).real();
+    return real->pMethods->xDeviceCharacteristics(real);
+  };
+  methods_.xShmMap = [](sqlite3_file* file, int region, int size, int extend, void volatile** out) {
+    sqlite3_file* real = File::of(file).real();
+    return real->pMethods->xShmMap(real, region, size, extend, out);
+  };
+  methods_.xShmLock = [](sqlite3_file* file, int offset, int count, int flags) {
+    sqlite3_file* real = File::of(file).real();
+    return real->pMethods->xShmLock(real, offset, count, flags);
+  };
+  methods_.xShmBarrier = [](sqlite3_file* file) {
+    sqlite3_file* real = File::of(file).real();
+    real->pMethods->xShmBarrier(real);
+  };
+  methods_.xShmUnmap = [](sqlite3_file* file, int deleting) {
+    sqlite3_file* real = File::of(file).real();
+    return real->pMethods->xShmUnmap(real, deleting);
+  };
+  // Without them SQLite reads through `xRead`, which changes nothing here.
+  methods_.xFetch = nullptr;
+  methods_.xUnfetch = nullptr;
+  methods_.iVersion = 2;
+
+  if (sqlite3_vfs_register(&vfs_, /*makeDflt=*/1) != SQLITE_OK)
+    throw std::runtime_error("the SQLite files cannot be followed");
+}
+
+UnsyncedWrites::~UnsyncedWrites() { sqlite3_vfs_unregister(&vfs_); }
+
+int UnsyncedWrites::open(sqlite3_vfs* self, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+  File& own = File::of(file);
+  own.base.pMethods = nullptr;
+  const int result = real(self)->xOpen(real(self), name, own.real(), flags, outFlags);
+  if (result != SQLITE_OK || !own.real()->pMethods) return result;
+  auto* owner = static_cast<UnsyncedWrites*>(self->pAppData);
+  own.owner = owner;
+  owner->paths_[&own] = name ? name : "";
+  own.base.pMethods = &owner->methods_;
+  return result;
+}
+
+bool UnsyncedWrites::anyOf(const std::filesystem::path& database) const {
+  for (const auto& [path, unsynced] : unsynced_)
+    if (unsynced && path.starts_with(database.native())) return true;
+  return false;
+}

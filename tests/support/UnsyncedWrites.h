@@ -1,0 +1,36 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+/// While it lives, every SQLite file opened passes through it, and it knows which of them hold bytes written
+/// since their last sync to the disk: those that a power cut could take back. Open no database before it, and
+/// close all before it ends.
+class UnsyncedWrites {
+ public:
+  UnsyncedWrites();
+  UnsyncedWrites(const UnsyncedWrites&) = delete;
+  UnsyncedWrites& operator=(const UnsyncedWrites&) = delete;
+  ~UnsyncedWrites();
+
+  /// Whether a file whose name begins with that of `database` (its log beside it, say) has such bytes.
+  bool anyOf(const std::filesystem::path& database) const;
+
+ private:
+  struct File;
+
+  static int open(sqlite3_vfs* self, const char* name, sqlite3_file* file, int flags, int* outFlags);
+  static sqlite3_vfs* real(sqlite3_vfs* self) {
+    return static_cast<UnsyncedWrites*>(self->pAppData)->system_;
+  }
+
+  sqlite3_vfs* system_ = nullptr;
+  sqlite3_vfs vfs_{};
+  sqlite3_io_methods methods_{};
+  /// By path: whether it has been written since it was last synced.
+  std::map<std::string, bool> unsynced_;
+  std::map<const File*, std::string> paths_;
+};
