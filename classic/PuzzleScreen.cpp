@@ -63,7 +63,7 @@ bool PuzzleScreen::takesSwipes() const {
 void PuzzleScreen::OnTouched(TouchBase::TouchBaseType type, Vec2 pixel) {
   // Not every dialog is on the UI stack, and a press on one must not reach the letters behind it, nor a swipe
   // go on under one that has come up over them since.
-  if (type == TouchBase::TouchBegan) pressedElsewhere_ = coveredAt(pixel);
+  if (type == TouchBase::TouchBegan) pressedElsewhere_ = touchBase->beganUnderCover();
   else pressedElsewhere_ = pressedElsewhere_ || touchBase->beganUnderCover();
   if (!takesSwipes() || pressedElsewhere_) {
     // Letters held when another screen came up are let go: their word was not meant for it.

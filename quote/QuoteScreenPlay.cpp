@@ -13,7 +13,7 @@ using enum QuoteGameState;
 bool QuoteScreen::takesSwipes() const { return gameState == PLAY && ui().UIStack.isTop(stackName_); }
 
 void QuoteScreen::OnTouched(TouchBase::TouchBaseType type, Vec2 pixel) {
-  if (type == TouchBase::TouchBegan) pressCounts_ = takesSwipes() && !touchBase->coveredAt(pixel);
+  if (type == TouchBase::TouchBegan) pressCounts_ = takesSwipes() && !touchBase->beganUnderCover();
   // A dialog that keeps no name on the stack may come up over the letters too.
   else pressCounts_ = pressCounts_ && !touchBase->beganUnderCover();
   if (!pressCounts_ || !takesSwipes()) {

@@ -35,9 +35,22 @@ bool TouchBase::coveredAt(Vec2 pixel) const {
   return hit && !hit->isWithin(node());
 }
 
+bool TouchBase::beganUnderCover() {
+  if (coverDecidedAt_ != world().sceneChanges()) decideCover();
+  return beganCovered_;
+}
+
+// Something may have slid or faded in over the letters without changing what the scene holds: the release
+// looks again, so that a word is never checked under it.
+void TouchBase::decideCover() {
+  beganCovered_ = coveredAt(began_);
+  coverDecidedAt_ = world().sceneChanges();
+}
+
 void TouchBase::send(TouchBaseType type, Vec2 point) {
   last_ = point;
   if (type == TouchBegan) began_ = point;
+  if (type != TouchMove) decideCover();
   TouchEvent(type, Vec3{point, 0});
 }
 

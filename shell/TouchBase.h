@@ -31,8 +31,10 @@ class TouchBase : public Component {
   void InvokeUpdate(float frameSeconds = 0);
   /// Whether something outside this component's node would take a press there.
   bool coveredAt(Vec2 pixel) const;
-  /// Whether such a thing has come over the place where the touch began.
-  bool beganUnderCover() const { return coveredAt(began_); }
+  /// Whether such a thing has come over the place where the touch began. It is decided at the press and the
+  /// release, and in between only when the scene has changed what it holds: walking every canvas at each
+  /// move would cost more than the rest of a swipe.
+  bool beganUnderCover();
 
   void ActiveOnTouched(int index, TouchBaseType type, Vec3 point) { notify(onTouched, index, type, point); }
   void ActiveOnLongTap(TouchBaseType type, Vec3 point) { notify(onLongTap, type, point); }
@@ -43,9 +45,13 @@ class TouchBase : public Component {
 
  private:
   void send(TouchBaseType type, Vec2 point);
+  void decideCover();
   /// False when the pointer is there already.
   bool moveTo(Vec2 point);
 
   Vec2 last_{0};
   Vec2 began_{0};
+  bool beganCovered_ = false;
+  /// `World::sceneChanges` when `beganCovered_` was decided.
+  std::uint64_t coverDecidedAt_ = 0;
 };

@@ -37,6 +37,7 @@ void Component::refresh() {
 
   const bool shouldLive = enabled_ && node_->activeInScene();
   if (shouldLive == live()) return;
+  ++world().sceneChanges_;
   auto& liveComponents = world().live_;
   if (shouldLive) {
     liveIndex_ = liveComponents.size();

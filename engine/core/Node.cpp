@@ -56,6 +56,7 @@ void Node::setParent(Node& newParent, Keep keep) {
     for (int axis = 0; axis < 3; ++axis)
       if (inherited[axis] != 0) scale[axis] = scaleBefore[axis] / inherited[axis];
   }
+  ++world().sceneChanges_;
   refreshActivity();
 }
 
@@ -77,6 +78,7 @@ void Node::setSiblingIndex(int index) {
   std::unique_ptr<Node> self = detach();
   parent_->children_.insert(parent_->children_.begin() + std::clamp(index, 0, parent_->childCount()),
                             std::move(self));
+  ++world().sceneChanges_;
 }
 
 void Node::bringToFront() { setSiblingIndex(INT_MAX); }

@@ -42,6 +42,11 @@ class World final : public Device, public Tracked {
   void resize(Vec2 screenPixels);
   /// The live canvases, back to front.
   const std::vector<Canvas*>& canvases() const { return canvases_; }
+  /// Counts the changes of what the scene holds and in what order: a component that comes to life or ceases
+  /// to be (as a node is shown, hidden, made or destroyed), a node that changes parents or places among its
+  /// siblings. What would take a press anywhere is the same as long as it is, unless something moved,
+  /// resized or faded.
+  std::uint64_t sceneChanges() const { return sceneChanges_; }
 
   void begin();
   /// One frame of `realSeconds`. `draw` runs at the moment when the frame is ready to be shown.
@@ -121,6 +126,7 @@ class World final : public Device, public Tracked {
   std::vector<void*> slots_;
   std::vector<std::shared_ptr<void>> kept_;
   std::uint64_t phase_ = 0;
+  std::uint64_t sceneChanges_ = 0;
   bool paused_ = false;
   bool stayingUntilSaved_ = false;
   Exit exit_ = Exit::None;

@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include <array>
+#include <cmath>
 
 #include "engine/draw/Contour.h"
 #include "engine/draw/Painter.h"
@@ -54,6 +55,7 @@ class Drawing {
   bool stroked() const { return image_.stroke.width > 0 && image_.stroke.color.a > 0; }
   Vec2 drop(const Spoke& spoke) const { return {0, spoke.lower ? -lip_ : 0}; }
   void addEdge(Mesh& mesh) const;
+  void addAroundDisc(Mesh& mesh) const;
   void addSlices(Mesh& mesh, float texel) const;
   void cutToFill(Mesh& mesh) const;
 
@@ -148,7 +150,8 @@ void Drawing::picture(Vec2 texel) const {
   if (image_.fit == Image::Fit::Sliced) {
     addSlices(mesh, texel.x);
   } else {
-    if (image_.radius > 0 || !painter_.upright()) contour_.addSolid(mesh, Color::white());
+    if (image_.withinDisc && image_.fit != Image::Fit::Cover) addAroundDisc(mesh);
+    else if (image_.radius > 0 || !painter_.upright()) contour_.addSolid(mesh, Color::white());
     else mesh.addQuad(rect_, Color::white());
     const Vec2 span = texel * image_.sprite.size() * Vec2{1, -1};
     for (Vertex& vertex : mesh.vertices) vertex.uv = (vertex.position - rect_.centre()) / span + 0.5f;
@@ -156,6 +159,18 @@ void Drawing::picture(Vec2 texel) const {
   for (Vertex& vertex : mesh.vertices) vertex.color = vertex.color * tintAt(vertex.position);
   cutToFill(mesh);
   painter_.fill(mesh, image_.sprite, std::max(texel.x, texel.y), blend_);
+}
+
+// The polygon's sides touch the disc, and those across the axes lie on the square's edges, so every corner
+// stays within the picture. Nothing there needs a smooth edge: the picture is clear where it is cut.
+void Drawing::addAroundDisc(Mesh& mesh) const {
+  constexpr int sides = 16;
+  constexpr float turn = 360.f / sides;
+  const Vec2 half = rect_.size() / 2.f;
+  const float reach = 1 / std::cos(glm::radians(turn / 2));
+  for (int corner = 0; corner < sides; ++corner)
+    mesh.vertices.push_back({rect_.centre() + polar(turn * (corner + 0.5f), reach) * half, Color::white()});
+  mesh.fillLoop(sides);
 }
 
 void Drawing::addSlices(Mesh& mesh, float texel) const {

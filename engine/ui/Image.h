@@ -53,6 +53,10 @@ class Image : public Graphic {
   Fill fill = Fill::Horizontal;
   /// Adds light instead of covering.
   bool additive = false;
+  /// Nothing of the picture lies outside the disc, or the ellipse, that fits in it, as in a glow: only a
+  /// polygon around that disc is drawn, which spares a fifth of the pixels of the square. Not with `Cover`,
+  /// which crops the picture, nor `Sliced`.
+  bool withinDisc = false;
 
   void draw(Painter& painter, const Rect& rect) override;
   std::optional<Rect> bounds(const Rect& rect) const override;

@@ -57,6 +57,7 @@ Node& addLustre(Node& parent) {
   Node& lustre = group(parent, {.name = "lustre"});
   Image& glow = effect(lustre, "glow", Color::hex(0xFFD870, 0.6f), {.size = Vec2{wingspan * 1.7f}});
   glow.additive = true;
+  glow.withinDisc = true;
   repeat(glow.node(), pulse(glow.node(), 1.18f, 1.8f));
   Particles::Options& dust = twinkles(lustre, {.size = Vec2{wingspan * 1.1f}}).options;
   dust.size = {30, 58};
@@ -103,7 +104,8 @@ ButterFly3d& buildButterfly(Node& parent) {
   Node& art = group(fineGroup(butterfly.node(), "units"), {.name = "art"});
 
   effect(art, "glow", palette::night.withAlpha(0.4f),
-         {.name = "shadow", .at = {4, -14}, .size = Vec2{wingspan * 1.2f}});
+         {.name = "shadow", .at = {4, -14}, .size = Vec2{wingspan * 1.2f}})
+      .withinDisc = true;
   butterfly.effect = &addLustre(art);
   butterfly.figure = &figure(art, {.size = Vec2{wingspan}});
   butterfly.animator = &butterfly.node().add<Animator>();

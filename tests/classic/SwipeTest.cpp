@@ -88,6 +88,10 @@ TEST(Swipe, LettersHeldWhenAPopUpTakesTheScreenAreLetGoUnchecked) {
       for (const Vec2 point : way) game.moveTo(point);
       popUp.open(*Player::screen());
       game.waitFor(popUp.button);
+      // Back onto the letter before the last, which would take the last one back if the swipe still counted.
+      const std::string held = Player::screen()->preview->tipLetterText->text;
+      game.moveTo(way[way.size() - 2]);
+      EXPECT_EQ(Player::screen()->preview->tipLetterText->text, held) << "a move under it";
       game.release();
       game.tap(popUp.button);
       game.waitUntilGone(popUp.dialog);

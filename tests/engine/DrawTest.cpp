@@ -95,6 +95,41 @@ TEST_F(DrawTest, ClipsAndAddsLight) {
   EXPECT_NEAR(redAt({0, -50}), 0.4f, tolerance);
 }
 
+TEST_F(DrawTest, AGlowCutToItsDiscLooksAsItDidOnItsSquare) {
+  struct Case {
+    Image::Fit fit;
+    Vec2 size;
+    float degrees;
+  };
+  for (const auto& [fit, size, degrees] :
+       {Case{Image::Fit::Contain, {300, 200}, 0}, Case{Image::Fit::Stretch, {300, 200}, 30},
+        Case{Image::Fit::Contain, {260, 260}, 45}}) {
+    SCOPED_TRACE(fmt::format("{} by {} turned {}", size.x, size.y, degrees));
+    Image& glow = place<Image>({0, 0}, size);
+    glow.sprite = Sprite{"art/fx/glow"};
+    glow.fit = fit;
+    glow.color = Color::hex(0xFFD870, 0.9f);
+    glow.additive = true;
+    glow.node().rotation.z = degrees;
+    std::array<std::vector<Color>, 2> seen;
+    for (const bool cut : {false, true}) {
+      glow.withinDisc = cut;
+      offscreen.draw();
+      for (float x = -180; x <= 180; x += 6)
+        for (float y = -180; y <= 180; y += 6)
+          seen.at(cut).push_back(offscreen.colorAt(canvas().toScreen({x, y})));
+    }
+    EXPECT_GT(seen[1][seen[1].size() / 2].r, 0.5f) << "the middle of the disc";
+    for (std::size_t at = 0; at < seen[0].size(); ++at) {
+      const Color square = seen[0][at], disc = seen[1][at];
+      for (const auto& [before, after] :
+           {std::pair{square.r, disc.r}, {square.g, disc.g}, {square.b, disc.b}})
+        ASSERT_NEAR(before, after, 1.5f / 255) << at;
+    }
+    glow.node().destroy();
+  }
+}
+
 TEST_F(DrawTest, TilesAndLettersShareOneCallAndOutliveAFullAtlas) {
   place<Image>({0, 0}, {100, 100}).color = Color::black();
   Text& letter = place<Text>({0, 0}, {0, 0});

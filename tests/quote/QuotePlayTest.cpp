@@ -120,6 +120,10 @@ TEST(QuotePlay, LettersHeldWhenAPopUpTakesTheScreenAreLetGoUnchecked) {
       for (const Vec2 point : way) game.moveTo(point);
       popUp.open(*QuotePlayer::screen());
       game.waitFor(popUp.button);
+      // Back onto the letter before the last, which would take the last one back if the swipe still counted.
+      const std::string held = QuotePlayer::screen()->preview->tipLetterText->text;
+      game.moveTo(way[way.size() - 2]);
+      EXPECT_EQ(QuotePlayer::screen()->preview->tipLetterText->text, held) << "a move under it";
       game.release();
       game.tap(popUp.button);
       game.waitUntilGone(popUp.dialog);
