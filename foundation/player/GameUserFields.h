@@ -278,4 +278,7 @@ FIELD(bool, openGift, false)                    // The level just won opens a gi
 FIELD(Vec2, gift, -1, -1)                       // The gift bar: x levels done out of y.
 FIELD(std::vector<int>, combineList)            // Butterflies that went into the last merge.
 FIELD(int, envolutionLevel, 0)
+// The orders whose goods this record holds, by id: written with the goods, so that a restore knows what to
+// grant again. None in a record of an earlier release.
+FIELD(std::optional<std::vector<std::string>>, grantedOrders)
 // clang-format on
