@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/device/Files.h"
+#include "meta/shop/DataOrder.h"
 #include "online/FirebaseManager.h"
 #include "online/social/FacebookSDKManager.h"
 #include "services/Faults.h"
@@ -233,6 +234,36 @@ TEST(CloudRestore, AnOrderIsGrantedOnceWhateverTheClockSaidWhenItWasCollected) {
       game.tap("home/settings");
     }
   }
+}
+
+TEST(CloudRestore, ARecordOfAnEarlierReleaseHoldsWhatThisDeviceCollected) {
+  // Collected by an earlier release, which noted neither the moment nor the goods.
+  const auto earlierRelease = [](GameUser&) {
+    world().store.setString(DataOrder::SaveName, R"({"orderList":[
+        {"orderId":"a","produceName":"vantory_0002","status":3},
+        {"orderId":"b","produceName":"vantory_piggy","status":3,"collectedAt":1741867200000}]})");
+  };
+  auto game = Game::atLevel(30, {.edit = earlierRelease});
+  EXPECT_EQ(user().grantedOrders, (std::vector<std::string>{"a", "b"}));
+  signIn(game, "Ann");
+  const auto owned = goods();
+  game.tap("options/upload");
+  game.wait(1);
+  game.tap("options/download");
+  game.waitFor("loading");
+  finishBoot(game);
+  EXPECT_EQ(goods(), owned);
+
+  // A backup without the bank's order gets what a full bank held then, the first one 1450.
+  service<LocalBackend>().database().exec(
+      "UPDATE objects SET content = json_set(CAST(content AS TEXT), '$.UserInfo',"
+      " json_set(CAST(content AS TEXT) ->> '$.UserInfo', '$.grantedOrders', json('[\"a\"]')) || '')");
+  game.tap("home/settings");
+  game.tap("options/download");
+  game.waitFor("loading");
+  finishBoot(game);
+  EXPECT_EQ(user().GameMoney, owned[0] + 1450);
+  EXPECT_EQ(user().piggyBankMaxValue, 2000);
 }
 
 TEST(CloudRestore, APiggyBankBoughtSinceTheBackupComesBackWithWhatItPaid) {
