@@ -2,6 +2,7 @@
 
 #include "classic/game/UIGame.h"
 #include "meta/gifts/UIGiftNewhand.h"
+#include "meta/shop/DataOrder.h"
 #include "meta/shop/PiggyBank.h"
 #include "meta/shop/UIShop.h"
 #include "online/FirebaseManager.h"
@@ -43,6 +44,14 @@ void refreshBoostersAfterShop() {
     game->InitBtn();
     ui().uIShop->afterCloseCallback = {};
   };
+}
+
+std::vector<std::string> collectedOrders() {
+  std::vector<std::string> ids;
+  if (!UIControl::selfInstance()) return ids;
+  for (const OrderObject& order : DataOrder::Instance().orders())
+    if (order.status == OrderObject::collected) ids.push_back(order.orderId);
+  return ids;
 }
 
 bool piggySaleLapsed() { return UIControl::selfInstance() && ::piggySaleLapsed(); }

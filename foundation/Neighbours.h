@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/Engine.h"
 
@@ -20,6 +21,8 @@ void showGift(int icon, const std::string& text, bool withCoin);
 void refreshBoostersAfterShop();
 
 // The shop.
+/// The ids of the orders of this device whose goods have been collected.
+std::vector<std::string> collectedOrders();
 /// The full piggy bank's sale is over, and its purchase is not under way.
 bool piggySaleLapsed();
 

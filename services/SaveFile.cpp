@@ -7,8 +7,10 @@ SaveFile SaveFile::ofThisDevice() { return SaveFile{engine::world().options.data
 
 SaveFile SaveFile::backup() const { return SaveFile{path_.native() + ".bac"}; }
 
+std::optional<SaveFile::Values> SaveFile::loadAll() const { return readJsonFile<Values>(path_); }
+
 std::optional<std::string> SaveFile::load(const std::string& key) const {
-  const auto values = readJsonFile<Values>(path_);
+  const auto values = loadAll();
   if (!values || !values->contains(key)) return std::nullopt;
   return values->at(key);
 }
@@ -18,10 +20,4 @@ bool SaveFile::save(const Values& values) const { return writeJsonFile(path_, va
 void SaveFile::remove() const {
   std::error_code ignored;
   std::filesystem::remove(path_, ignored);
-}
-
-bool SaveFile::restoreBackup() const {
-  std::error_code failure;
-  std::filesystem::rename(backup().path(), path_, failure);
-  return !failure;
 }

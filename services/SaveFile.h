@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-/// Keyed texts in one file, which can be replaced by a backup copy that lies beside it.
+/// Keyed texts in one file, with a place for a backup copy beside it.
 class SaveFile {
  public:
   using Values = std::map<std::string, std::string>;
@@ -21,11 +21,11 @@ class SaveFile {
 
   /// Nothing when the key or the file is missing, or the file is damaged.
   std::optional<std::string> load(const std::string& key) const;
+  /// Nothing when the file is missing or damaged.
+  std::optional<Values> loadAll() const;
   /// Replaces the whole file in one step.
   bool save(const Values& values) const;
   void remove() const;
-  /// Moves the backup copy into this file's place.
-  bool restoreBackup() const;
 
  private:
   std::filesystem::path path_;

@@ -123,6 +123,11 @@ void Writer::text(std::string_view value) {
   else out_ += Document(value).dump(-1, ' ', false, Document::error_handler_t::replace);
 }
 
+void Writer::null() {
+  separate();
+  out_ += "null";
+}
+
 std::string_view takeName(std::string_view& names) {
   names.remove_prefix(names.find_first_not_of(", "));
   const std::string_view name = names.substr(0, names.find_first_of(", "));

@@ -10,9 +10,10 @@
 //     std::string text = json::write(order);
 //     std::optional<Order> again = json::read<Order>(text);
 //
-// A field may be a truth value, number, enumeration, string, `Vec2`, another record, or a vector, array or
-// string-keyed map of those. Reading forgives: a member that is missing or of the wrong type leaves its field
-// at the default, and unknown members are ignored.
+// A field may be a truth value, number, enumeration, string, `Vec2`, another record, or a vector, array,
+// string-keyed map or `std::optional` of those; an empty optional is written as null. Reading forgives: a
+// member that is missing or of the wrong type leaves its field at the default, and unknown members are
+// ignored.
 
 #include <array>
 #include <cstdint>
@@ -66,6 +67,7 @@ class Writer {
   void number(float value);
   void number(double value);
   void text(std::string_view value);
+  void null();
 
   std::string take() { return std::move(out_); }
 
@@ -90,6 +92,12 @@ void put(Writer& out, const T& value) {
   };
   if constexpr (std::is_same_v<T, bool>) {
     out.truth(value);
+  } else if constexpr (requires {
+                         typename T::value_type;
+                         value.has_value();
+                       }) {
+    if (value) put(out, *value);
+    else out.null();
   } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
     out.integer(static_cast<std::int64_t>(value));
   } else if constexpr (std::is_floating_point_v<T>) {
@@ -131,6 +139,12 @@ bool get(const Value& in, T& target) {
   };
   if constexpr (std::is_same_v<T, bool>) {
     return assign(in.truth());
+  } else if constexpr (requires {
+                         typename T::value_type;
+                         target.has_value();
+                       }) {
+    typename T::value_type value{};
+    return get(in, value) && assign(std::optional{std::move(value)});
   } else if constexpr (std::is_enum_v<T>) {
     return assign(in.integer());
   } else if constexpr (std::is_integral_v<T>) {

@@ -61,6 +61,17 @@ void Store::clear() {
 
 bool Store::flush() { return write(/*durably=*/true); }
 
+bool Store::commit(const std::function<void()>& changes) {
+  if (sealed_) return false;
+  const auto before = values_;
+  changes();
+  if (flush()) return true;
+  for (const auto& [key, value] : before) setString(key, value);
+  for (const std::string& key : keys())
+    if (!before.contains(key)) erase(key);
+  return false;
+}
+
 void Store::tick(float realSeconds) {
   if (changed_.empty()) return;
   waited_ += realSeconds;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -36,6 +37,9 @@ class Store {
   /// When this returns true, all changes so far would survive a power cut. A failure is logged and the write
   /// is tried again later; the file keeps its earlier contents meanwhile.
   bool flush();
+  /// Makes the changes and flushes them with all others. Should that fail, the values that they changed are
+  /// put back as they were, and the file keeps them too: all of the changes reach the disk, or none of them.
+  bool commit(const std::function<void()>& changes);
   /// Whether the latest write failed. The changes wait in memory meanwhile, for the next try.
   bool failing() const { return failing_; }
   /// Ignores all later changes, so that nothing overwrites restored data before a restart.

@@ -281,4 +281,7 @@ FIELD(int, envolutionLevel, 0)
 FIELD(std::string, spellSettledEnd)             // The end of the last race settled on a clock that had passed it.
 FIELD(std::string, butterflyRunEnded)           // "yyyy-MM-dd": the end of the last run that ended.
 FIELD(float, timedGiftWait, -1)                 // Seconds of play before the timed gift; -1 by lastPlayTime.
+// The orders whose goods this record holds, by id: written with the goods, so that a restore knows what to
+// grant again. None in a record of an earlier release.
+FIELD(std::optional<std::vector<std::string>>, grantedOrders)
 // clang-format on

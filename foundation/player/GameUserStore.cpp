@@ -1,5 +1,6 @@
 #include "engine/device/Json.h"
 #include "foundation/GameUser.h"
+#include "foundation/Neighbours.h"
 #include "foundation/Saturating.h"
 #include "foundation/Storage.h"
 
@@ -79,6 +80,10 @@ bool GameUser::ReadFromLocal() {
   const auto stored = fromJson(text);
   if (stored) Instance() = *stored;
   else if (!text.empty()) Storage::setAside(Storage::playerRecord);
+  // Collecting an order has always saved its goods with the record, so a record of an earlier release holds
+  // all that this device collected; a new one holds nothing yet.
+  if (!Instance().grantedOrders)
+    Instance().grantedOrders = stored ? neighbours::collectedOrders() : std::vector<std::string>{};
   Instance().CheckCompatible();
   return stored.has_value();
 }

@@ -99,6 +99,11 @@ void DataOrder::SetOrder(std::string_view orderId, int status) {
   Save();
 }
 
+void DataOrder::collect(std::string_view orderId, const Goods& granted) {
+  if (OrderObject* order = firstWhere(datasave.orderList, hasId(orderId))) order->granted = granted;
+  SetOrder(orderId, OrderObject::collected);
+}
+
 std::vector<std::string> DataOrder::GetUserProducts() const {
   std::vector<std::string> products;
   for (const OrderObject& order : datasave.orderList)

@@ -6,6 +6,7 @@
 
 #include "engine/device/Json.h"
 #include "foundation/Singleton.h"
+#include "meta/shop/Goods.h"
 
 namespace Driftwick {
 
@@ -19,7 +20,9 @@ struct OrderObject {
   int status = paid;
   /// Unix milliseconds; 0 while paid, and for orders that earlier releases collected.
   std::int64_t collectedAt = 0;
-  JSON_FIELDS(orderId, produceName, status, collectedAt)
+  /// What collecting it put into the player record; unknown for orders that earlier releases collected.
+  std::optional<Goods> granted;
+  JSON_FIELDS(orderId, produceName, status, collectedAt, granted)
 };
 
 /// The order log: the game's only memory of purchases, from the payment on. Orders are never removed. A
@@ -41,6 +44,8 @@ class DataOrder : public Singleton<DataOrder> {
   const OrderObject* uncollected(std::string_view produceName) const;
   /// Notes the moment at which the order is collected.
   void SetOrder(std::string_view orderId, int status);
+  /// Marks the order collected with the goods that it granted, and writes the store out.
+  void collect(std::string_view orderId, const Goods& granted);
   const std::vector<OrderObject>& orders() const { return datasave.orderList; }
   /// The product of every collected order.
   std::vector<std::string> GetUserProducts() const;

@@ -6,40 +6,113 @@
 
 using Kind = StoreItem::Kind;
 
+namespace {
+
+constexpr int piggyBankUpgraded = 2;
+/// A bank is sold only when full: its first holds this much, and every later one the upgraded capacity.
+constexpr int firstPiggyBankCapacity = 1450;
+constexpr int upgradedPiggyBankCapacity = 2000;
+
+void putInRecord(const StoreItem& item, const Goods& goods) {
+  GameUser& player = user();
+  if (goods.coins > 0) player.addMoney(goods.coins);
+  if (goods.hints > 0) player.addTip(goods.hints);
+  if (goods.hammers > 0) player.addHummer(goods.hammers);
+  if (goods.rockets > 0) player.addRockey(goods.rockets);
+  if (goods.bees > 0) player.addBee(goods.bees);
+  if (item.kind == Kind::Bundle) player.unlockAllPromote();
+  if (item.kind == Kind::NoAds) player.removeAD = true;
+}
+
+void listAsHeld(const std::string& orderId) {
+  GameUser& player = user();
+  if (!player.grantedOrders) player.grantedOrders.emplace();
+  if (std::ranges::find(*player.grantedOrders, orderId) == player.grantedOrders->end())
+    player.grantedOrders->push_back(orderId);
+  GameUser::Save();
+}
+
+bool holds(const GameUser& record, const OrderObject& order, std::optional<std::int64_t> savedAt) {
+  if (record.grantedOrders)
+    return std::ranges::find(*record.grantedOrders, order.orderId) != record.grantedOrders->end();
+  return order.collectedAt <= savedAt.value_or(0);
+}
+
+/// Orders of earlier releases did not note their goods, but a product paid the same then, and a bank its
+/// capacity, which its first purchase raised.
+Goods grantedBy(const OrderObject& order, const StoreItem& item) {
+  if (order.granted) return *order.granted;
+  Goods goods = contentsOf(item);
+  if (item.kind == Kind::PiggyBank) {
+    const auto& log = DataOrder::Instance().orders();
+    const bool first = std::ranges::none_of(log, [&](const OrderObject& earlier) {
+      return &earlier < &order && earlier.produceName == order.produceName;
+    });
+    goods.coins = first ? firstPiggyBankCapacity : upgradedPiggyBankCapacity;
+  }
+  return goods;
+}
+
+}  // namespace
+
 int coinsOf(const StoreItem& item) {
   return item.kind == Kind::PiggyBank ? user().piggyBankMoney : item.coinValue;
 }
 
-void grantContents(const StoreItem& item) {
-  GameUser& player = user();
-  if (item.coinValue > 0) player.addMoney(coinsOf(item));
-  switch (item.kind) {
-    case Kind::Coins: break;
-    case Kind::PiggyBank:
-      player.resetPiggyBank();
-      player.PiggyBanLevelUp();
-      break;
-    case Kind::Bundle:
-      player.addTip(item.items[0]);
-      player.addHummer(item.items[1]);
-      player.addRockey(item.items[2]);
-      player.addBee(item.bees());
-      player.unlockAllPromote();
-      break;
-    case Kind::Bees: player.addBee(item.bees()); break;
-    case Kind::NoAds:
-      player.removeAD = true;
-      GameUser::Save();
-      break;
-  }
+Goods contentsOf(const StoreItem& item) {
+  Goods goods{.coins = coinsOf(item), .bees = item.bees()};
+  if (item.kind == Kind::Bundle)
+    std::tie(goods.hints, goods.hammers, goods.rockets) =
+        std::tie(item.items[0], item.items[1], item.items[2]);
+  return goods;
 }
 
-void grantCollectedSince(std::int64_t unixMillis) {
-  for (const OrderObject& order : DataOrder::Instance().orders()) {
-    const StoreItem* item = IAPManager::findItem(order.produceName);
-    if (item && order.status == OrderObject::collected && order.collectedAt > unixMillis) {
-      engine::log::info("Granting order {} again, which the restored record is from before", order.orderId);
-      grantContents(*item);
-    }
+Goods grantContents(const StoreItem& item, const std::string& orderId) {
+  const Goods goods = contentsOf(item);
+  putInRecord(item, goods);
+  if (item.kind == Kind::PiggyBank) {
+    user().resetPiggyBank();
+    user().PiggyBanLevelUp();
   }
+  listAsHeld(orderId);
+  return goods;
+}
+
+Goods goodsOf(const GameUser& record) {
+  return {record.GameMoney, record.promoteTip, record.promoteHummer, record.promoteRocket, record.promotebEE};
+}
+
+std::vector<const OrderObject*> ordersMissingFrom(const GameUser& record,
+                                                  std::optional<std::int64_t> savedAt) {
+  std::vector<const OrderObject*> missing;
+  for (const OrderObject& order : DataOrder::Instance().orders())
+    if (order.status == OrderObject::collected && IAPManager::findItem(order.produceName) &&
+        !holds(record, order, savedAt))
+      missing.push_back(&order);
+  return missing;
+}
+
+Goods goodsOf(const std::vector<const OrderObject*>& orders) {
+  Goods all;
+  for (const OrderObject* order : orders) all += grantedBy(*order, *IAPManager::findItem(order->produceName));
+  return all;
+}
+
+void grantMissingOrders(std::optional<std::int64_t> savedAt) {
+  const auto missing = ordersMissingFrom(user(), savedAt);
+  if (!user().grantedOrders) {
+    user().grantedOrders.emplace();
+    for (const OrderObject& order : DataOrder::Instance().orders())
+      if (order.status == OrderObject::collected && std::ranges::find(missing, &order) == missing.end())
+        user().grantedOrders->push_back(order.orderId);
+  }
+  for (const OrderObject* order : missing) {
+    engine::log::info("Granting order {} again, which the restored record does not hold", order->orderId);
+    const StoreItem& item = *IAPManager::findItem(order->produceName);
+    putInRecord(item, grantedBy(*order, item));
+    // What the bank held then is paid above; the bank as it was backed up stays, upgraded as bought.
+    if (item.kind == Kind::PiggyBank && user().piggyBankLevel < piggyBankUpgraded) user().PiggyBanLevelUp();
+    listAsHeld(order->orderId);
+  }
+  GameUser::Save();
 }

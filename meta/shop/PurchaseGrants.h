@@ -1,13 +1,36 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "meta/shop/Goods.h"
 #include "meta/shop/StoreItem.h"
+
+class GameUser;
+namespace Driftwick {
+struct OrderObject;
+}
 
 /// The coins that the product pays now: the piggy bank pays what it holds.
 int coinsOf(const StoreItem& item);
-/// Puts what the product holds into the player record, and saves the record.
-void grantContents(const StoreItem& item);
-/// Grants again what the orders collected after that moment (Unix milliseconds) held, for a record from
-/// before them. Orders collected by releases that did not note the moment count as earlier.
-void grantCollectedSince(std::int64_t unixMillis);
+/// What the product puts into the player record now.
+Goods contentsOf(const StoreItem& item);
+/// Puts what the product holds into the player record, notes there that it holds the order's goods, and
+/// saves the record. Returns what it granted.
+Goods grantContents(const StoreItem& item, const std::string& orderId);
+/// The coins, boosters and bees that the record holds.
+Goods goodsOf(const GameUser& record);
+
+/// The collected orders of this device whose goods a restored record does not hold, in the order of the log.
+/// A record of an earlier release does not list its orders: it is taken to hold those collected before the
+/// moment at which it was backed up (Unix milliseconds), the only hint there is, and none of them when that
+/// is unknown too.
+std::vector<const Driftwick::OrderObject*> ordersMissingFrom(const GameUser& record,
+                                                             std::optional<std::int64_t> savedAt);
+/// What those orders granted, all told.
+Goods goodsOf(const std::vector<const Driftwick::OrderObject*>& orders);
+/// Grants the orders missing from the player record again, and saves it listing every order that it then
+/// holds.
+void grantMissingOrders(std::optional<std::int64_t> savedAt);

@@ -71,10 +71,10 @@ void uIPayResult::btnCloseShow() {
   DataOrder& orders = DataOrder::Instance();
   if (orderId.empty() || orders.GetByOrderId(orderId)->status != OrderObject::paid) return Close();
 
-  // The grant changes only the store's memory, so the log's write takes goods and status to the disk as one.
+  // The grant changes only the store's memory, so the log's write takes the goods, the record's note that it
+  // holds them and the order's status to the disk as one.
   const StoreItem& item = *IAPManager::findItem(storeItemName);
-  grantContents(item);
-  orders.SetOrder(orderId, OrderObject::collected);
+  orders.collect(orderId, grantContents(item, orderId));
 
   celebrate(item);
   reportPurchasePlace();

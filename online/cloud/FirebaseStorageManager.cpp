@@ -25,6 +25,8 @@ constexpr const char* saveTag_Sdk = "SdkUserInfo";
 constexpr const char* sdkDataPlayerprefsKey = "RateCtrlSaveDate";
 /// When the record was taken, in Unix milliseconds; backups of earlier releases lack it.
 constexpr const char* savedAtTag = "SavedAt";
+/// In the store: the downloaded save file of a restore, until the save file is that copy.
+constexpr const char* restoredCopyTag = "CloudRestoredCopy";
 constexpr float maxRetrySeconds = 30;
 constexpr float restartDelay = 0.5f;
 
@@ -58,6 +60,7 @@ bool writeSaveFile() {
 
 /// A downloaded copy that is whole, before it replaces anything.
 struct Download {
+  SaveFile::Values file;
   std::string record;
   GameUser player;
   std::string rating;
@@ -65,30 +68,59 @@ struct Download {
 };
 
 std::optional<Download> readDownload() {
-  const SaveFile copy = SaveFile::ofThisDevice().backup();
-  const auto record = copy.load(saveTag);
-  const auto rating = copy.load(saveTag_Sdk);
+  auto file = SaveFile::ofThisDevice().backup().loadAll();
+  if (!file || !file->contains(saveTag) || !file->contains(saveTag_Sdk)) return std::nullopt;
+  const std::string& record = file->at(saveTag);
   // Any JSON object reads as a new player's record, but only an uploaded one names the account.
-  auto restored = GameUser::fromJson(record.value_or(""));
-  if (!restored || restored->facebookUserID.empty() || !rating) return std::nullopt;
-  const auto savedAt = copy.load(savedAtTag);
-  return Download{*record, std::move(*restored), *rating,
-                  savedAt ? engine::parseInt64(*savedAt) : std::nullopt};
+  auto restored = GameUser::fromJson(record);
+  if (!restored || restored->facebookUserID.empty()) return std::nullopt;
+  const auto savedAt = file->contains(savedAtTag) ? engine::parseInt64(file->at(savedAtTag)) : std::nullopt;
+  return Download{*file, record, std::move(*restored), file->at(saveTag_Sdk), savedAt};
 }
 
-/// False, with the save file and the record untouched, unless the copy could take the save file's place.
+/// The coins, boosters and bees that the player has once the copy is installed.
+Goods goodsAfter(const Download& download) {
+  Goods goods = goodsOf(download.player);
+  goods += goodsOf(ordersMissingFrom(download.player, download.savedAt));
+  return goods;
+}
+
+/// Whether installing the copy would take the player back, or take away anything they have.
+bool wouldTakeAnything(const Download& download) {
+  return UserMetaData::of(download.player).isBehind(UserMetaData::of(user())) ||
+         goodsAfter(download).lacksAnyOf(goodsOf(user()));
+}
+
+/// Brings the save file level with the record that a restore installed. The restore's own write keeps the
+/// copy in the store, so that a kill before this leaves it to the next check; nothing reads the save file
+/// before.
+void settleRestoredCopy() {
+  const std::string pending = world().store.getString(restoredCopyTag);
+  if (pending.empty()) return;
+  const auto copy = engine::json::read<SaveFile::Values>(pending);
+  if (copy && !SaveFile::ofThisDevice().save(*copy)) return;
+  SaveFile::ofThisDevice().backup().remove();
+  world().store.erase(restoredCopyTag);
+}
+
+/// False, with the record, the store and the save file as they were, unless all of the copy is installed.
 bool installDownload(const Download& download) {
-  if (!SaveFile::ofThisDevice().restoreBackup()) return false;
-  user().SetMyInstance(download.record);
-  // A backup from before the release that notes its moment is older than every order that notes its own.
-  grantCollectedSince(download.savedAt.value_or(0));
-  mailedAdRemoval::set(false);
-  // The boards know devices, not accounts: this one's entries do not have the restored name yet.
-  user().needUpdateUserInfo = true;
-  GameUser::Save();
-  world().store.setString(sdkDataPlayerprefsKey, download.rating);
-  // The record and the goods granted again reach the disk together, or not at all.
-  world().store.flush();
+  const GameUser before = user();
+  const bool committed = world().store.commit([&download] {
+    user().SetMyInstance(download.record);
+    grantMissingOrders(download.savedAt);
+    mailedAdRemoval::set(false);
+    // The boards know devices, not accounts: this one's entries do not have the restored name yet.
+    user().needUpdateUserInfo = true;
+    GameUser::Save();
+    world().store.setString(sdkDataPlayerprefsKey, download.rating);
+    world().store.setString(restoredCopyTag, engine::json::write(download.file));
+  });
+  if (!committed) {
+    user() = before;
+    return false;
+  }
+  settleRestoredCopy();
   // The screens and the rating prompt still hold the old progress, and must not save it before the restart.
   world().store.seal();
   return true;
@@ -96,7 +128,7 @@ bool installDownload(const Download& download) {
 
 /// Null when the copy is in place, else why not.
 const char* installed(const Download& download) {
-  return installDownload(download) ? nullptr : FirebaseStorageManager::DOWNLOAD_FAIL_ERROR;
+  return installDownload(download) ? nullptr : FirebaseStorageManager::INFO_CHECK_ERROR;
 }
 
 /// Holds a flag up for as long as it lives, which in a routine is until that ends or is stopped.
@@ -143,6 +175,7 @@ void FirebaseStorageManager::ForceStoreUserData() {
 }
 
 void FirebaseStorageManager::DataCheck(const OnDataCheckQualified& qualified, const OnDealError& refused) {
+  settleRestoredCopy();
   const auto lastCopy = GameUser::fromJson(SaveFile::ofThisDevice().load(saveTag).value_or(""));
   if (lastCopy && UserMetaData::of(user()).isBehind(UserMetaData::of(*lastCopy)))
     return refused(INFO_CHECK_ERROR);
@@ -220,10 +253,10 @@ void FirebaseStorageManager::finishRestore(RequestError download) {
   const std::optional<Download> copy = download == RequestError::None ? readDownload() : std::nullopt;
   if (!copy)
     return endRestore(download == RequestError::NoSuchObject ? DOWNLOAD_NODATA_ERROR : DOWNLOAD_FAIL_ERROR);
-  if (!UserMetaData::of(copy->player).isBehind(UserMetaData::of(user()))) return endRestore(installed(*copy));
-  // Levels won and coins earned since the backup would be lost: the player decides.
+  if (!wouldTakeAnything(*copy)) return endRestore(installed(*copy));
+  // Levels won, or coins, boosters or bees earned since the backup would be lost: the player decides.
   ui().uIRestoreConfirm->Ask(
-      copy->player, copy->savedAt,
+      copy->player, goodsAfter(*copy), copy->savedAt,
       [this] {
         // The copy is read again, as the player may have taken their time.
         const std::optional<Download> chosen = readDownload();

@@ -35,8 +35,10 @@ class FirebaseStorageManager : public Singleton<FirebaseStorageManager> {
   void ForceStoreUserData();
   /// Refreshes only the summary that is attached to the backup, silently.
   void ForceStoreUserMetaData();
-  /// Replaces the player record with the backup's, and restarts the game. A backup that is behind the record
-  /// is installed only if the player confirms. Either way, what was bought after the backup is granted again.
+  /// Replaces the player record with the backup's, and restarts the game. A backup that would take anything
+  /// away is installed only if the player confirms. Either way, the orders of this device whose goods the
+  /// backup does not hold are granted again, in the same write as the record; a write that fails says so and
+  /// changes nothing.
   void ResumeUserData();
   /// Shows the message, unless the daily upload is running.
   void OUtputError(const std::string& message);

@@ -2,6 +2,7 @@
 
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
+#include "meta/shop/PurchaseGrants.h"
 
 namespace {
 
@@ -11,9 +12,11 @@ std::string dateOf(std::optional<std::int64_t> unixMillis) {
   return fmt::format("{} {}, {}", moment.format("%b"), moment.day, moment.year);
 }
 
-std::string progressOf(const GameUser& player, std::string_view date) {
-  return fmt::format("LEVEL {}\n{} brilliance\n{}", player.levelProcress + 1,
-                     engine::withThousands(player.Brilliance), date);
+std::string progressOf(const GameUser& player, const Goods& goods, std::string_view date) {
+  return fmt::format("LEVEL {}\n{} brilliance\n{} coins\n{} hints, {} hammers\n{} rockets, {} bees\n{}",
+                     player.levelProcress + 1, engine::withThousands(player.Brilliance),
+                     engine::withThousands(goods.coins), goods.hints, goods.hammers, goods.rockets,
+                     goods.bees, date);
 }
 
 }  // namespace
@@ -23,10 +26,10 @@ void UIRestoreConfirm::start() {
   for (Button* keeps : {btnKeep, btnClose}) keeps->onClick.add([this] { btnKeepClick(); });
 }
 
-void UIRestoreConfirm::Ask(const GameUser& backup, std::optional<std::int64_t> savedAt, Callback restore,
-                           Callback keep) {
-  backupTxt->text = progressOf(backup, dateOf(savedAt));
-  deviceTxt->text = progressOf(user(), "Today");
+void UIRestoreConfirm::Ask(const GameUser& backup, const Goods& goods, std::optional<std::int64_t> savedAt,
+                           Callback restore, Callback keep) {
+  backupTxt->text = progressOf(backup, goods, dateOf(savedAt));
+  deviceTxt->text = progressOf(user(), goodsOf(user()), "Today");
   restore_ = std::move(restore);
   keep_ = std::move(keep);
   Show();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "meta/shop/Goods.h"
 #include "shell/StackedDialog.h"
 
 class GameUser;
@@ -18,9 +19,11 @@ class UIRestoreConfirm : public StackedDialog {
   Text* backupTxt = nullptr;
   Text* deviceTxt = nullptr;
 
-  /// `savedAt` is in Unix milliseconds, and unknown for backups of earlier releases. Exactly one of the two
-  /// answers is called, once the dialog has begun to close.
-  void Ask(const GameUser& backup, std::optional<std::int64_t> savedAt, Callback restore, Callback keep);
+  /// `goods` are what the player has once the backup is installed. `savedAt` is in Unix milliseconds, and
+  /// unknown for backups of earlier releases. Exactly one of the two answers is called, once the dialog has
+  /// begun to close.
+  void Ask(const GameUser& backup, const Goods& goods, std::optional<std::int64_t> savedAt, Callback restore,
+           Callback keep);
   void btnRestoreClick();
   void btnKeepClick();
 

@@ -84,24 +84,24 @@ UIDeleteConfirmDeleteData& buildCountdown(Node& layer) {
 
 /// One side of the choice: whose progress, and how far it goes.
 Text& progressCard(Node& panel, std::string name, std::string title, float x, Color color) {
-  Node& side = card(panel, {.name = std::move(name), .at = {x, 60}, .size = {440, 360}}, color).node();
-  heading(side, std::move(title), {.at = {0, 120}, .size = {380, 80}}, {.size = 56, .color = palette::brown});
-  return paragraph(side, "", {.name = "progress", .at = {0, -40}, .size = {400, 220}},
-                   {.size = 46, .color = palette::ink});
+  Node& side = card(panel, {.name = std::move(name), .at = {x, 20}, .size = {460, 520}}, color).node();
+  heading(side, std::move(title), {.at = {0, 200}, .size = {380, 80}}, {.size = 56, .color = palette::brown});
+  return paragraph(side, "", {.name = "progress", .at = {0, -40}, .size = {430, 380}},
+                   {.size = 40, .color = palette::ink});
 }
 
 UIRestoreConfirm& buildRestoreConfirmation(Node& layer) {
   auto [confirm, panel, title] = dialog<UIRestoreConfirm>(
-      layer, {.name = "restoreConfirm", .title = "RESTORE?", .size = {1060, 1140}, .color = palette::blue});
-  paragraph(panel, "The backup is behind this device. Restoring replaces this device's progress with it.",
-            {.name = "text", .at = {0, 370}, .size = {900, 170}});
+      layer, {.name = "restoreConfirm", .title = "RESTORE?", .size = {1060, 1300}, .color = palette::blue});
+  paragraph(panel, "This device has more than the backup. Restoring replaces this device's progress with it.",
+            {.name = "text", .at = {0, 420}, .size = {900, 170}});
   confirm.backupTxt = &progressCard(panel, "backup", "BACKUP", -236, palette::sand);
   confirm.deviceTxt = &progressCard(panel, "device", "THIS DEVICE", 236, palette::lilac);
   paragraph(panel, "What you bought since the backup stays yours.",
-            {.name = "purchases", .at = {0, -200}, .size = {900, 90}}, {.size = 42, .color = palette::muted});
-  confirm.btnKeep = &button(panel, "KEEP MINE", {.name = "keep", .at = {-240, -380}, .size = {440, 150}});
+            {.name = "purchases", .at = {0, -310}, .size = {900, 90}}, {.size = 42, .color = palette::muted});
+  confirm.btnKeep = &button(panel, "KEEP MINE", {.name = "keep", .at = {-240, -470}, .size = {440, 150}});
   confirm.btnRestore =
-      &button(panel, "RESTORE", {.name = "restore", .at = {240, -380}, .size = {440, 150}}, {palette::red});
+      &button(panel, "RESTORE", {.name = "restore", .at = {240, -470}, .size = {440, 150}}, {palette::red});
   confirm.btnClose = &closeButton(panel);
   return confirm;
 }

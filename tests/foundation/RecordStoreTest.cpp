@@ -31,16 +31,17 @@ Json changed(const std::string& name, const Json& value, int salt) {
   if (value.is_string()) return "é \"quoted\",\n" + name;
   if (value.is_object()) return {{"x", 1.5}, {"y", salt}};
   if (name == "special") return Json::array({{{"x", 2}, {"y", 3}}});
-  if (name.ends_with("Name") || name == "saveAnswer" || name == "Extra" || name == "loginDates")
+  if (name.ends_with("Name") || name == "saveAnswer" || name == "Extra" || name == "loginDates" ||
+      name == "grantedOrders")
     return Json::array({name, ""});
   return std::vector<int>(value.empty() ? 3 : value.size(), salt);
 }
 
 TEST_F(RecordStore, EveryMemberSurvivesARestartInOrder) {
   Json edited = record();
-  ASSERT_EQ(edited.size(), 278U);
+  ASSERT_EQ(edited.size(), 279U);
   EXPECT_EQ(edited.begin().key(), "lastLifeRecoverTime");
-  EXPECT_EQ(std::prev(edited.end()).key(), "timedGiftWait");
+  EXPECT_EQ(std::prev(edited.end()).key(), "grantedOrders");
   EXPECT_EQ(edited["gift"].dump(), R"({"x":-1,"y":-1})");
   EXPECT_EQ(edited["quoteAdInterval"].dump(), "[4,3,3,4]");
 
@@ -60,6 +61,7 @@ TEST_F(RecordStore, MissingMistypedAndUnknownMembersLeaveTheDefaults) {
   Json loaded = record();
   user() = GameUser{};
   user().levelProcress = 7;
+  user().grantedOrders.emplace();  // A record of an earlier release holds what was collected here: nothing.
   EXPECT_EQ(loaded, record());
 }
 

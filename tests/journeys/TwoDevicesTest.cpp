@@ -21,6 +21,8 @@ class TwoDevices : public testing::Test {
         level, {.edit = christen, .clock = clock, .seed = ++devices_, .servicesDir = services_.path()});
   }
 
+  void keepsWhatItBought(engine::DateTime tabletClock);
+
   static void signInAndUpload(Game& game, const std::string& account) {
     signIn(game, account);
     game.tap("options/upload");
@@ -112,13 +114,22 @@ TEST_F(TwoDevices, FriendsSeeTheNameThatAPlayerChoseAfterBackingUp) {
 }
 
 TEST_F(TwoDevices, ADeviceKeepsWhatItBoughtWhenItTakesOverABetterBackup) {
+  // The tablet's clock is ahead of the phone's or behind it, by the hours that a wrong clock or a purchase
+  // before the phone's backup would put between them.
+  for (const int hours : {1, -2}) {
+    SCOPED_TRACE(hours);
+    keepsWhatItBought(engine::DateTime{2025, 3, 15, 12}.addSeconds(hours * 3600));
+  }
+}
+
+void TwoDevices::keepsWhatItBought(engine::DateTime tabletClock) {
   int coins = 0;
   {
-    auto phone = device(30, "Ann");
+    auto phone = device(30, "Ann", {2025, 3, 15, 12});
     signInAndUpload(phone, "ann");
     coins = user().GameMoney;
   }
-  auto tablet = device(9, "You", day::quiet.addSeconds(3600));
+  auto tablet = device(9, "You", tabletClock);
   askFor(tablet, "vantory_0002");
   pay(tablet);
   collect(tablet);
@@ -128,5 +139,7 @@ TEST_F(TwoDevices, ADeviceKeepsWhatItBoughtWhenItTakesOverABetterBackup) {
   tablet.waitFor("loading");
   finishBoot(tablet);
   EXPECT_EQ(tablet.textOf("home/play"), "LEVEL 30");
+  EXPECT_EQ(user().GameMoney, coins + 1340);
+  tablet.restart();
   EXPECT_EQ(user().GameMoney, coins + 1340);
 }

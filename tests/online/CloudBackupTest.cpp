@@ -2,12 +2,15 @@
 #include <gmock/gmock.h>
 
 #include "engine/device/Files.h"
+#include "meta/shop/DataOrder.h"
 #include "online/FirebaseManager.h"
 #include "online/social/FacebookSDKManager.h"
 #include "services/Faults.h"
 #include "services/SaveFile.h"
 #include "services/local/backend/LocalBackend.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/Game.h"
+#include "tests/support/LoggedErrors.h"
 #include "tools/driver/OnlinePlay.h"
 #include "tools/driver/Player.h"
 #include "tools/driver/Shopping.h"
@@ -176,14 +179,177 @@ TEST_F(OlderBackup, WhatWasBoughtSinceComesBackOnceWhenTheGameIsKilledBeforeItsR
   EXPECT_EQ(progress(), restored());
 }
 
-TEST_F(OlderBackup, ABackupOfAnEarlierReleaseCountsAsOlderThanEveryOrderThatNotesItsMoment) {
-  backend().exec("UPDATE objects SET content = json_remove(CAST(content AS TEXT), '$.SavedAt')");
+TEST_F(OlderBackup, ABackupOfAnEarlierReleaseHoldsTheOrdersCollectedBeforeItWasTaken) {
+  // Its record does not list its orders, and the earliest backups do not note their moment either.
+  backend().exec(
+      "UPDATE objects SET content = json_set(CAST(content AS TEXT), '$.UserInfo',"
+      " json_remove(CAST(content AS TEXT) ->> '$.UserInfo', '$.grantedOrders') || '')");
+  for (const bool noted : {true, false}) {
+    SCOPED_TRACE(noted);
+    if (!noted)
+      backend().exec("UPDATE objects SET content = json_remove(CAST(content AS TEXT), '$.SavedAt')");
+    game.tap("options/download");
+    EXPECT_EQ(game.textOf("restoreConfirm/backup/progress").ends_with("Date unknown"), !noted);
+    game.tap("restoreConfirm/restore");
+    game.waitFor("loading");
+    finishBoot(game);
+    EXPECT_EQ(progress(), restored());
+    // The restored record lists what it holds now, and a second restore grants nothing more.
+    game.tap("home/settings");
+    game.tap("options/download");
+    game.waitFor("loading");
+    finishBoot(game);
+    EXPECT_EQ(progress(), restored());
+    Player player{game};
+    player.playLevels();
+    player.tap("game/back");
+    player.tap("home/settings");
+  }
+}
+
+/// Coins, hints, hammers, rockets and bees.
+std::array<int, 5> goods() {
+  const GameUser& player = user();
+  return {player.GameMoney, player.promoteTip, player.promoteHummer, player.promoteRocket, player.promotebEE};
+}
+
+TEST(CloudRestore, AnOrderIsGrantedOnceWhateverTheClockSaidWhenItWasCollected) {
+  for (const double clockPutBack : {0.0, -double{engine::DateTime::secondsPerDay}}) {
+    SCOPED_TRACE(clockPutBack);
+    auto game = Game::atLevel(30, {.clock = {2025, 3, 14, 12}});
+    askFor(game, "vantory_bundle_0001");
+    pay(game);
+    collect(game);
+    game.tap("shopDialog/close");
+    game.restart(clockPutBack);
+    signIn(game, "Ann");
+    const auto owned = goods();
+    for (int round = 0; round < 3; ++round) {
+      game.tap("options/upload");
+      game.wait(1);
+      game.tap("options/download");
+      game.waitFor("loading");
+      finishBoot(game);
+      EXPECT_EQ(goods(), owned) << "round " << round;
+      game.tap("home/settings");
+    }
+  }
+}
+
+TEST(CloudRestore, ARecordOfAnEarlierReleaseHoldsWhatThisDeviceCollected) {
+  // Collected by an earlier release, which noted neither the moment nor the goods.
+  const auto earlierRelease = [](GameUser&) {
+    world().store.setString(DataOrder::SaveName, R"({"orderList":[
+        {"orderId":"a","produceName":"vantory_0002","status":3},
+        {"orderId":"b","produceName":"vantory_piggy","status":3,"collectedAt":1741867200000}]})");
+  };
+  auto game = Game::atLevel(30, {.edit = earlierRelease});
+  EXPECT_EQ(user().grantedOrders, (std::vector<std::string>{"a", "b"}));
+  signIn(game, "Ann");
+  const auto owned = goods();
+  game.tap("options/upload");
+  game.wait(1);
   game.tap("options/download");
-  EXPECT_THAT(game.textOf("restoreConfirm/backup/progress"), testing::HasSubstr("Date unknown"));
-  game.tap("restoreConfirm/restore");
   game.waitFor("loading");
   finishBoot(game);
-  EXPECT_EQ(progress(), restored());
+  EXPECT_EQ(goods(), owned);
+
+  // A backup without the bank's order gets what a full bank held then, the first one 1450.
+  service<LocalBackend>().database().exec(
+      "UPDATE objects SET content = json_set(CAST(content AS TEXT), '$.UserInfo',"
+      " json_set(CAST(content AS TEXT) ->> '$.UserInfo', '$.grantedOrders', json('[\"a\"]')) || '')");
+  game.tap("home/settings");
+  game.tap("options/download");
+  game.waitFor("loading");
+  finishBoot(game);
+  EXPECT_EQ(user().GameMoney, owned[0] + 1450);
+  EXPECT_EQ(user().piggyBankMaxValue, 2000);
+}
+
+TEST(CloudRestore, APiggyBankBoughtSinceTheBackupComesBackWithWhatItPaid) {
+  for (const int inBank : {350, 0}) {
+    SCOPED_TRACE(inBank);
+    auto game = Game::atLevel(42, {.edit = [inBank](GameUser& player) { player.piggyBankMoney = inBank; }});
+    signIn(game, "Ann");
+    game.tap("options/upload");
+    game.wait(1);
+    game.tap("options/close");
+    game.waitUntilGone("options");
+    const int backedUp = user().GameMoney;
+    user().piggyBankMoney = user().piggyBankMaxValue;
+    user().StarPigCountTime = static_cast<int>(world().clock.unixTime());
+    GameUser::Save();
+    game.tap("home/piggy");
+    game.tap("piggyBank/buy");
+    pay(game);
+    collect(game);
+    ASSERT_EQ(user().GameMoney, backedUp + 1450);
+    game.tap("home/settings");
+    game.tap("options/download");
+    game.waitFor("loading");
+    finishBoot(game);
+    EXPECT_EQ(user().GameMoney, backedUp + 1450);
+    EXPECT_EQ(user().piggyBankMoney, inBank) << "the bank is as it was backed up";
+    EXPECT_EQ(user().piggyBankMaxValue, 2000);
+  }
+}
+
+TEST_F(CloudBackup, ARestoreThatCannotBeSavedSaysSoAndChangesNothing) {
+  upload();
+  user().levelProcress += 3;
+  user().addMoney(500);
+  GameUser::Save();
+  world().store.flush();
+  const std::string record = GameUser::GetMyDataWithJson();
+  const auto saveFile = engine::readFile(SaveFile::ofThisDevice().path());
+  game.tap("options/download");
+  game.waitFor("restoreConfirm");
+  expectLoggedError("Cannot write the store");
+  {
+    const FullDisk full;
+    game.tap("restoreConfirm/restore");
+    game.waitFor("net");
+  }
+  EXPECT_EQ(game.textOf("net/text"), "Local Save Error");
+  game.tap("net/ok");
+  game.wait(1);
+  EXPECT_FALSE(game.shows("loading"));
+  EXPECT_EQ(GameUser::GetMyDataWithJson(), record);
+  EXPECT_EQ(engine::readFile(SaveFile::ofThisDevice().path()), saveFile);
+  const auto progress = std::tuple(user().levelProcress, user().GameMoney);
+  game.kill();
+  EXPECT_EQ(std::tuple(user().levelProcress, user().GameMoney), progress);
+  game.wait(2);
+  EXPECT_FALSE(game.sent("upload_storage_successed").empty())
+      << "the device's copy is not ahead of its record";
+}
+
+TEST_F(CloudBackup, ABackupAsFarOnAsksBeforeItTakesWhatWasEarnedSince) {
+  upload();
+  struct Case {
+    const char* earned;
+    int GameUser::*field;
+  };
+  const Case cases[] = {{"coins", &GameUser::GameMoney},
+                        {"hints", &GameUser::promoteTip},
+                        {"hammers", &GameUser::promoteHummer},
+                        {"rockets", &GameUser::promoteRocket},
+                        {"bees", &GameUser::promotebEE}};
+  for (const auto& [earned, field] : cases) {
+    SCOPED_TRACE(earned);
+    const GameUser before = user();
+    user().*field += 5;
+    GameUser::Save();
+    const std::string record = GameUser::GetMyDataWithJson();
+    game.tap("options/download");
+    game.waitFor("restoreConfirm");
+    EXPECT_NE(game.textOf("restoreConfirm/backup/progress"), game.textOf("restoreConfirm/device/progress"));
+    game.tap("restoreConfirm/keep");
+    game.waitUntilGone("restoreConfirm");
+    EXPECT_EQ(GameUser::GetMyDataWithJson(), record);
+    user() = before;
+    GameUser::Save();
+  }
 }
 
 TEST_F(CloudBackup, ADeviceThatHasUploadedBeforeStillRespectsABetterBackup) {

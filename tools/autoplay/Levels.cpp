@@ -14,6 +14,8 @@ struct Request {
   int from = 0;
   int count = 10;
   std::uint64_t seed = 1;
+  /// Where to play and to leave the progress; a folder of the run's own when empty.
+  std::filesystem::path dataDir;
 };
 
 /// What differs between the two kinds of level.
@@ -40,11 +42,13 @@ constexpr Mode quoteMode{
 
 void play(const Mode& mode, const Request& request) {
   const auto began = std::chrono::steady_clock::now();
-  const ScratchFolder data;
+  const ScratchFolder scratch;
+  const std::filesystem::path data = request.dataDir.empty() ? scratch.path : request.dataDir;
+  std::filesystem::create_directories(data);
   engine::log::Capture log;
   Start start = mode.start(request);
   start.seed = request.seed;
-  Driver driver{prepare(start, data.path)};
+  Driver driver{prepare(start, data)};
   finishBoot(driver);
 
   for (int level = request.from; level < request.from + request.count; ++level) {
@@ -71,6 +75,8 @@ void define(CLI::App& command) {
       ->check(CLI::NonNegativeNumber);
   command.add_option("--count", request->count, "How many levels")->check(CLI::PositiveNumber);
   command.add_option("--seed", request->seed, "Of the game's chance");
+  command.add_option("--data-dir", request->dataDir,
+                     "Play there, and keep the progress, which the game can open");
   command.callback([request] { play(mode, *request); });
 }
 

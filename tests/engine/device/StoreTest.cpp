@@ -109,6 +109,34 @@ TEST_F(StoreTest, AFailedWriteIsLoggedOnceAndTriedAgain) {
   EXPECT_EQ(onDisk("coins"), "250");
 }
 
+TEST_F(StoreTest, ACommitThatCannotBeWrittenLeavesNoneOfItsChanges) {
+  Store store(folder.path());
+  store.setInt("coins", 100);
+  store.setInt("hints", 2);
+  store.flush();
+  store.setInt("bees", 5);  // Waiting for the next write, which it shares with the commit.
+
+  expectLoggedError("Cannot write the store");
+  bool committed = true;
+  {
+    const FullDisk full;
+    committed = store.commit([&store] {
+      store.setInt("coins", 1440);
+      store.erase("hints");
+      store.setString("order", "a");
+    });
+  }
+  EXPECT_FALSE(committed);
+  EXPECT_THAT(store.keys(), ElementsAre("bees", "coins", "hints"));
+  EXPECT_EQ(store.getInt("coins"), 100);
+  runOneSecond(store);
+  EXPECT_EQ(std::tuple(onDisk("coins"), onDisk("hints"), onDisk("order"), onDisk("bees")),
+            std::tuple("100", "2", "(none)", "5"));
+
+  EXPECT_TRUE(store.commit([&store] { store.setString("order", "a"); }));
+  EXPECT_EQ(onDisk("order"), "a");
+}
+
 TEST_F(StoreTest, UnreadableFilesAreMovedAsideUntouched) {
   Store(folder.path()).setString("record", std::string(50'000, 'x'));
   const std::string sound = *readFile(file);

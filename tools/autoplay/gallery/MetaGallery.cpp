@@ -1,6 +1,7 @@
 #include "meta/gifts/UIDailyGift.h"
 #include "meta/settings/UIOptions.h"
 #include "meta/shop/DataOrder.h"
+#include "meta/shop/PurchaseGrants.h"
 #include "meta/shop/UIPiggyBank.h"
 #include "online/cloud/UIRestoreConfirm.h"
 #include "tools/autoplay/gallery/Gallery.h"
@@ -90,7 +91,7 @@ void settings(Gallery& gallery) {
   backup.levelProcress -= 25;
   backup.Brilliance -= 400;
   ui().uIRestoreConfirm->Ask(
-      backup, world().clock.unixMillis() - 9 * 86'400'000LL, [] {}, [] {});
+      backup, goodsOf(backup), world().clock.unixMillis() - 9 * 86'400'000LL, [] {}, [] {});
   gallery.shoot("restore-confirm");
   game.tap("restoreConfirm/keep");
   game.waitUntilGone("restoreConfirm");
