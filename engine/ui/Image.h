@@ -53,6 +53,9 @@ class Image : public Graphic {
   Fill fill = Fill::Horizontal;
   /// Adds light instead of covering.
   bool additive = false;
+  /// A dialog's backdrop over the whole screen: while it keeps still, the scene's decoration behind it holds
+  /// still too (see `Cover`).
+  bool holdsSceneBehind = false;
 
   void draw(Painter& painter, const Rect& rect) override;
   std::optional<Rect> bounds(const Rect& rect) const override;

@@ -2,6 +2,7 @@
 
 #include "engine/device/Files.h"
 #include "engine/host/Offscreen.h"
+#include "engine/ui/Cover.h"
 #include "scene/kit/Kit.h"
 #include "tests/support/LoggedErrors.h"
 #include "tests/support/WorldTest.h"
@@ -259,6 +260,116 @@ TEST_F(DrawTest, TheStillSceneBehindADialogIsKeptAsAPictureOnlyWhileItStaysTheSa
   offscreen.draw();
   expectLooks({300, 300}, 0);
   EXPECT_NEAR(redAt({0, 300}), 0.1f, tolerance);
+}
+
+TEST_F(DrawTest, ManySmallShapesBehindWhatMovesAreKeptAsAPictureThoughTheyCoverLittle) {
+  for (int each = 0; each < 3000; ++each) {
+    const Vec2 at{static_cast<float>(each % 60) * 20 - 600, static_cast<float>(each / 60) * 20 - 500};
+    place<Image>(at, {4, 4}).color = Color::white(0.5f);
+  }
+  Image& mover = place<Image>({0, 700}, {100, 100});
+  mover.additive = true;  // So that it takes a call of its own.
+  for (int frame = 0; frame < 5; ++frame) {
+    mover.node().anchoredPosition.x += 1;
+    offscreen.draw();
+  }
+  EXPECT_LT(offscreen.triangles(), 100);
+}
+
+/// A dialog over a scene whose stars twinkle on their own, and whose tile may move on its own.
+class HeldSceneTest : public DrawTest {
+ protected:
+  HeldSceneTest() {
+    shade.color = Color::black(0.5f);
+    shade.holdsSceneBehind = true;
+    panel.color = {1, 0, 0};
+  }
+
+  bool stillBeneath() { return world().state<Cover>().holds(stars.node()); }
+  void settle() {
+    for (int frame = 0; frame < 5; ++frame) {
+      step();
+      offscreen.drawChanges();
+    }
+  }
+  /// Against a picture drawn afresh.
+  void expectLooksAsDrawnAfresh(const char* name) {
+    offscreen.savePng(dataDir / "kept.png");
+    Offscreen direct{screen / 2.f};
+    direct.draw();
+    direct.savePng(dataDir / "direct.png");
+    EXPECT_EQ(readFile(dataDir / "kept.png"), readFile(dataDir / "direct.png")) << name;
+  }
+
+  Particles& stars = place<Particles>(
+      {0, 500}, {900, 400},
+      Particles::Options{.rate = 30, .life = {50, 50}, .size = {30, 30}, .speed = {40, 40}, .ambient = true});
+  Image& tile = place<Image>({0, -700}, {100, 100});
+  Image& shade = place<Image>({0, 0}, screen);
+  Image& panel = place<Image>({0, -200}, {300, 300});
+};
+
+TEST_F(HeldSceneTest, DecorationHoldsStillBehindASettledBackdropAndAllElseBeneathShowsAtOnce) {
+  struct Case {
+    const char* name;
+    std::function<void()> eachFrame;
+    bool drawn;        ///< In the last of three frames.
+    bool stillBehind;  ///< Afterwards.
+  };
+  float shrink = 2;
+  const Case cases[] = {
+      {"nothing", [] {}, false, true},
+      {"a tile beneath that moves by itself", [&] { tile.node().anchoredPosition.x += 10; }, true, true},
+      {"the dialog in front", [&] { panel.node().anchoredPosition.x += 10; }, true, true},
+      {"a backdrop that fades as it closes", [&] { shade.node().alpha -= 0.1f; }, true, false},
+      {"a backdrop gone", [&] { shade.node().setActive(false); }, true, false},
+      {"a backdrop that hardly dims", [&] { shade.color = Color::black(0.3f); }, true, false},
+      {"a backdrop that is not a dialog's", [&] { shade.holdsSceneBehind = false; }, true, false},
+      {"stars in front of the backdrop", [&] { stars.node().setSiblingIndex(3); }, true, false},
+      {"another screen size", [&] { world().resize(screen / (shrink += 1)); }, true, true},
+  };
+  for (const Case& each : cases) {
+    world().resize(screen / 2.f);
+    tile.node().anchoredPosition = {0, -700};
+    panel.node().anchoredPosition = {0, -200};
+    shade.node().setActive(true);
+    shade.node().alpha = 1;
+    shade.color = Color::black(0.5f);
+    shade.holdsSceneBehind = true;
+    stars.node().setSiblingIndex(0);
+    settle();
+    ASSERT_TRUE(stillBeneath()) << each.name;
+    ASSERT_FALSE(offscreen.drawChanges()) << each.name;
+    bool drawn = false;
+    for (int frame = 0; frame < 3; ++frame) {
+      each.eachFrame();
+      step();
+      drawn = offscreen.drawChanges();
+    }
+    EXPECT_EQ(drawn, each.drawn) << each.name;
+    EXPECT_EQ(stillBeneath(), each.stillBehind) << each.name;
+    offscreen.draw();
+    expectLooksAsDrawnAfresh(each.name);
+  }
+}
+
+TEST_F(HeldSceneTest, TheHeldSceneIsDrawnOnceIntoTheKeptPictureAndMovesOnOnceTheDialogCloses) {
+  settle();
+  for (int frame = 0; frame < 3; ++frame) {
+    step();
+    panel.node().rotation.z += 1;
+    EXPECT_TRUE(offscreen.drawChanges());
+  }
+  EXPECT_EQ(offscreen.drawCalls(), 2) << "the picture of the scene and its backdrop, and the dialog over it";
+  expectLooksAsDrawnAfresh("a dialog that turns");
+
+  shade.node().setActive(false);
+  int drawn = 0;
+  for (int frame = 0; frame < 10; ++frame) {
+    step();
+    drawn += offscreen.drawChanges() ? 1 : 0;
+  }
+  EXPECT_EQ(drawn, 10);
 }
 
 TEST_F(DrawTest, DrawsAFrameOnlyWhenItWouldLookDifferent) {
