@@ -1,6 +1,7 @@
 #include <span>
 
 #include "engine/device/Files.h"
+#include "engine/draw/Batch.h"
 #include "engine/host/Offscreen.h"
 #include "engine/ui/Cover.h"
 #include "scene/kit/Kit.h"
@@ -189,9 +190,18 @@ TEST_F(DrawTest, HidesWhatAnOpaqueShapeOrPhotographCoversWhollyAndNothingElse) {
   struct Case {
     const char* name;
     std::function<void()> change;
-    Vec2 probe;
+    Vec2 probe;  ///< Where it shows.
+    bool shows = true;
   };
   const Case cases[] = {
+      // No pixel of it need show, but one pixel wide the shape is not wholly opaque.
+      {"only under the soft rim",
+       [&] {
+         covered.node().setSize({40, 2});
+         covered.node().anchoredPosition = {0, 197};
+       },
+       {0, 197},
+       false},
       {"partly covered",
        [&] {
          covered.node().anchoredPosition = {195, 0};
@@ -219,6 +229,7 @@ TEST_F(DrawTest, HidesWhatAnOpaqueShapeOrPhotographCoversWhollyAndNothingElse) {
   };
   for (const Case& each : cases) {
     covered.node().anchoredPosition = {0, 0};
+    covered.node().setSize({40, 40});
     front.color = Color::black();
     front.node().alpha = 1;
     front.node().rotation = Vec3{0};
@@ -226,7 +237,9 @@ TEST_F(DrawTest, HidesWhatAnOpaqueShapeOrPhotographCoversWhollyAndNothingElse) {
     each.change();
     offscreen.draw();
     EXPECT_EQ(offscreen.drawCalls(), 2) << each.name;
-    EXPECT_GT(redAt(each.probe), 0.1f) << each.name;
+    if (each.shows) {
+      EXPECT_GT(redAt(each.probe), 0.1f) << each.name;
+    }
   }
 }
 
@@ -394,6 +407,62 @@ TEST_F(DrawTest, DrawsAFrameOnlyWhenItWouldLookDifferent) {
     change();
     step();
     EXPECT_TRUE(offscreen.drawChanges()) << name;
+  }
+}
+
+TEST(Batch, SkipsAFrameThatLooksTheSameUnlessATextureChangedInPlace) {
+  constexpr int side = 8;
+  const sdl::Owned<SDL_Surface> surface{
+      SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888)};
+  const sdl::Owned<SDL_Renderer> renderer{SDL_CreateSoftwareRenderer(surface.get())};
+  ASSERT_TRUE(renderer);
+  const sdl::Owned<SDL_Texture> texture{
+      SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1)};
+  const auto paint = [&](Uint32 argb) { SDL_UpdateTexture(texture.get(), nullptr, &argb, sizeof argb); };
+  const auto shown = [&] {
+    Uint32 argb = 0;
+    const SDL_Rect centre{side / 2, side / 2, 1, 1};
+    SDL_RenderReadPixels(renderer.get(), &centre, SDL_PIXELFORMAT_ARGB8888, &argb, sizeof argb);
+    return argb;
+  };
+  Batch batch{*renderer};
+  Mesh quad;
+  quad.addQuad({{0, 0}, {side, side}}, Color::white());
+  std::uint64_t generation = 0;
+  const auto drawFrame = [&] {
+    batch.beginFrame({0, 0, side, side});
+    batch.add(quad, {.clip = {{0, 0}, {side, side}}}, {texture.get()});
+    return batch.endFrame(true, generation);
+  };
+  constexpr Uint32 red = 0xFFFF0000;
+  constexpr Uint32 green = 0xFF00FF00;
+  constexpr Uint32 blue = 0xFF0000FF;
+  paint(red);
+  // Enough frames for the still call to be kept as a picture.
+  for (int frame = 0; frame < 4; ++frame) drawFrame();
+
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    bool drawn;
+    Uint32 shows;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, false, red},
+      // As when a texture is dropped for room, and a new one takes its handle.
+      {"a texture changed in place, and the generation with it",
+       [&] {
+         paint(green);
+         ++generation;
+       },
+       true, green},
+      {"the same again", [] {}, false, green},
+      {"a texture changed in place once more", [&] { paint(blue), ++generation; }, true, blue},
+  };
+  for (const Case& each : cases) {
+    each.change();
+    EXPECT_EQ(drawFrame(), each.drawn) << each.name;
+    EXPECT_EQ(shown(), each.shows) << each.name;
   }
 }
 
