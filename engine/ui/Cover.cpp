@@ -55,20 +55,15 @@ bool wholyBehind(const Node& node, const Node& front) {
 
 }  // namespace
 
-Cover::Look Cover::lookOf(const Image& backdrop) {
-  return {backdrop.node().alpha, backdrop.color, backdrop.node().rect()};
-}
-
 bool Cover::holds(const Node& node) const {
   const Image* backdrop = backdrop_.get();
   return settled_ && backdrop && wholyBehind(node, backdrop->node());
 }
 
-void Cover::drawn(const Image* frontmost) {
+void Cover::drawn(const Image* frontmost, const Look& look) {
   if (frame_ == world().time.frame) return;
   frame_ = world().time.frame;
   const bool same = frontmost && frontmost == backdrop_.get();
-  const Look look = frontmost ? lookOf(*frontmost) : Look{};
   settled_ = same && look == look_ && look.alpha * look.color.a >= leastDimming;
   backdrop_ = frontmost;
   look_ = look;

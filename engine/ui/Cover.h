@@ -21,20 +21,19 @@ class Cover {
   /// Whether the backdrop is the one that keeps still.
   bool settled() const { return settled_; }
 
-  /// While drawing: the backdrop in front of every other one that shows, if any. Only the first drawing of
-  /// a frame counts.
-  void drawn(const Image* frontmost);
-
- private:
-  /// Of the backdrop itself, so that it stays settled while a parent of it fades.
+  /// How a backdrop is drawn.
   struct Look {
-    float alpha = 0;
+    float alpha = 0;  ///< With its parents'.
     Color color;
-    Rect rect;
+    Rect onScreen;
     bool operator==(const Look&) const = default;
   };
-  static Look lookOf(const Image& backdrop);
 
+  /// While drawing: the backdrop in front of every other one that shows, if any. Only the first drawing of
+  /// a frame counts.
+  void drawn(const Image* frontmost, const Look& look);
+
+ private:
   Handle<const Image> backdrop_;
   Look look_;
   bool settled_ = false;

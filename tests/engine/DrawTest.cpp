@@ -336,13 +336,15 @@ TEST_F(HeldSceneTest, DecorationHoldsStillBehindASettledBackdropAndAllElseBeneat
       {"the dialog in front", [&] { panel.node().anchoredPosition.x += 10; }, true, true},
       {"a backdrop that fades as it closes", [&] { shade.node().alpha -= 0.1f; }, true, false},
       {"a backdrop gone", [&] { shade.node().setActive(false); }, true, false},
+      {"a parent of the backdrop that fades", [&] { canvas().alpha -= 0.1f; }, true, false},
       {"a backdrop that hardly dims", [&] { shade.color = Color::black(0.3f); }, true, false},
       {"a backdrop that is not a dialog's", [&] { shade.holdsSceneBehind = false; }, true, false},
       {"stars in front of the backdrop", [&] { stars.node().setSiblingIndex(3); }, true, false},
-      {"another screen size", [&] { world().resize(screen / (shrink += 1)); }, true, true},
+      {"another screen size", [&] { world().resize(screen / (shrink += 1)); }, true, false},
   };
   for (const Case& each : cases) {
     world().resize(screen / 2.f);
+    canvas().alpha = 1;
     tile.node().anchoredPosition = {0, -700};
     panel.node().anchoredPosition = {0, -200};
     shade.node().setActive(true);
