@@ -56,8 +56,12 @@ bool wholyBehind(const Node& node, const Node& front) {
 }  // namespace
 
 bool Cover::holds(const Node& node) const {
+  // Only while the screen is being drawn: what is not seen need not hold still, and a backdrop that went
+  // while nothing was drawn has not been seen to go.
+  const bool drawnLately = frame_ && *frame_ + 1 >= world().time.frame;
   const Image* backdrop = backdrop_.get();
-  return settled_ && backdrop && wholyBehind(node, backdrop->node());
+  return settled_ && drawnLately && backdrop && backdrop->node().activeInScene() &&
+         wholyBehind(node, backdrop->node());
 }
 
 void Cover::drawn(const Image* frontmost, const Look& look) {

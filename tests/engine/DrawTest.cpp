@@ -368,6 +368,18 @@ TEST_F(HeldSceneTest, DecorationHoldsStillBehindASettledBackdropAndAllElseBeneat
   }
 }
 
+TEST_F(HeldSceneTest, DecorationMovesOnWhileNothingIsDrawn) {
+  settle();
+  ASSERT_TRUE(stillBeneath());
+  // Not seen to go, since nothing is drawn.
+  shade.node().setActive(false);
+  step(2);
+  EXPECT_FALSE(stillBeneath());
+  shade.node().setActive(true);
+  step(2);
+  EXPECT_FALSE(stillBeneath());
+}
+
 TEST_F(HeldSceneTest, TheHeldSceneIsDrawnOnceIntoTheKeptPictureAndMovesOnOnceTheDialogCloses) {
   settle();
   for (int frame = 0; frame < 3; ++frame) {
