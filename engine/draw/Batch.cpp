@@ -1,9 +1,11 @@
 #include "engine/draw/Batch.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
 #include <numeric>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -83,6 +85,17 @@ float Batch::Record::area(std::size_t callCount) const {
   return sum;
 }
 
+// Setting up a triangle and starting a call cost about as much as blending so many pixels, as measured with
+// the software rasteriser: a triangle 16, a call 2000.
+float Batch::Record::work(std::size_t callCount) const {
+  constexpr float pixelsPerTriangle = 16;
+  constexpr float pixelsPerCall = 2000;
+  if (callCount == 0) return 0;
+  const Call& lastCall = calls[callCount - 1];
+  const auto triangles = static_cast<float>(lastCall.firstIndex + lastCall.indexCount) / 3;
+  return area(callCount) + pixelsPerTriangle * triangles + pixelsPerCall * static_cast<float>(callCount);
+}
+
 void Batch::Record::copyStart(const Record& from, std::size_t callCount) {
   const auto callEnd = from.calls.begin() + static_cast<std::ptrdiff_t>(callCount);
   const Call* lastCall = callCount > 0 ? &from.calls[callCount - 1] : nullptr;
@@ -101,6 +114,7 @@ void Batch::beginFrame(const SDL_Rect& viewport) {
   frame_.viewport = viewport;
   callOpen_ = false;
   sentCalls_ = 0;
+  stillCalls_ = 0;
   sentDrawCalls_ = 0;
   sentTriangles_ = 0;
 }
@@ -126,6 +140,11 @@ void Batch::add(const Mesh& mesh, const Painter::Context& context, const Materia
                         {byteOf(color.r), byteOf(color.g), byteOf(color.b), byteOf(color.a * context.alpha)},
                         {uv.x, uv.y}});
   }
+}
+
+void Batch::breakCall(bool still) {
+  closeCall();
+  if (still) stillCalls_ = frame_.calls.size();
 }
 
 void Batch::closeCall() {
@@ -237,18 +256,25 @@ std::size_t Batch::sameCallsAsLast() const {
 }
 
 // Calls that have stayed the same for three frames are likely to stay so for a while yet. Drawing them
-// into a picture costs one copy of the screen more once, so it pays only where they cover more than that.
-std::size_t Batch::drawStill(std::uint64_t textureGeneration) {
+// into a picture costs one copy of the screen more once, and one copy each frame in place of them, so it
+// pays only where they cost more than that. Calls that are held still pay as soon as they repeat.
+std::size_t Batch::callsToKeep(std::size_t same, std::size_t steady) const {
   constexpr float screensWorthKeeping = 2;
+  if (stillCalls_ > 0 && same >= stillCalls_) return std::max(stillCalls_, steady);
+  const float screen = static_cast<float>(frame_.viewport.w) * static_cast<float>(frame_.viewport.h);
+  return steady > 0 && frame_.work(steady) >= screensWorthKeeping * screen ? steady : 0;
+}
+
+std::size_t Batch::drawStill(std::uint64_t textureGeneration) {
   const std::size_t same = sameCallsAsLast();
   const std::size_t steady = std::min(same, std::exchange(steadyCalls_, same));
   const std::size_t shown = still_.calls.size();
   const bool current =
       stillPicture_ && stillGeneration_ == textureGeneration && frame_.startsLike(still_, shown);
-  if (!current || steady > shown) {
-    const float screen = static_cast<float>(frame_.viewport.w) * static_cast<float>(frame_.viewport.h);
-    if (steady > shown && frame_.area(steady) >= screensWorthKeeping * screen && pictureStill(steady)) {
-      still_.copyStart(frame_, steady);
+  const std::size_t keep = callsToKeep(same, steady);
+  if (!current || keep > shown) {
+    if (keep > shown && pictureStill(keep)) {
+      still_.copyStart(frame_, keep);
       stillGeneration_ = textureGeneration;
     } else if (!current || !stillPicture_) {
       stillPicture_.reset();

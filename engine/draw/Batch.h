@@ -31,7 +31,8 @@ class Batch {
   /// Draws what has gathered so far at once, for a texture that is about to change.
   void drawNow();
   /// Ends the call, so that what has gathered may be kept as a picture while the calls after it change.
-  void breakCall() { closeCall(); }
+  /// `still` when what has gathered is held still: it is kept as soon as it has been drawn the same twice.
+  void breakCall(bool still = false);
   /// Draws the frame, unless `onlyChanges` and it would look as the last one did. `textureGeneration`
   /// changes whenever a texture that a frame may show has gone. Returns whether it drew.
   bool endFrame(bool onlyChanges, std::uint64_t textureGeneration);
@@ -68,6 +69,8 @@ class Batch {
     bool sameCall(const Record& other, std::size_t index) const;
     /// The pixels that the first `callCount` calls cover, overlaps counted each time.
     float area(std::size_t callCount) const;
+    /// What drawing the first `callCount` calls costs, in pixels filled.
+    float work(std::size_t callCount) const;
     void copyStart(const Record& from, std::size_t callCount);
   };
 
@@ -76,6 +79,8 @@ class Batch {
   void clearScreen();
   void send(std::size_t fromCall, std::size_t toCall);
   std::size_t sameCallsAsLast() const;
+  /// Of the calls at the back that are the same as last frame, those that are worth a picture now.
+  std::size_t callsToKeep(std::size_t same, std::size_t steady) const;
   /// Returns the number of calls that the picture of the still calls stood for.
   std::size_t drawStill(std::uint64_t textureGeneration);
   bool pictureStill(std::size_t callCount);
@@ -84,7 +89,8 @@ class Batch {
   bool software_;
   Record frame_;
   bool callOpen_ = false;
-  std::size_t sentCalls_ = 0;  ///< Those of this frame that have been drawn already.
+  std::size_t sentCalls_ = 0;   ///< Those of this frame that have been drawn already.
+  std::size_t stillCalls_ = 0;  ///< Those of this frame that are held still behind a backdrop.
   /// None when the last frame cannot be compared with.
   std::optional<std::uint64_t> lastGeneration_;
   Record last_;

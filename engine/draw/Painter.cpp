@@ -45,7 +45,7 @@ bool Painter::endFrame(bool onlyChanges) {
   return drew;
 }
 
-void Painter::markBackdrop() { backend_->batch.breakCall(); }
+void Painter::markBackdrop(bool still) { backend_->batch.breakCall(still); }
 
 void Painter::forget() { backend_->batch.forget(); }
 

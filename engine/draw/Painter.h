@@ -33,8 +33,9 @@ class Painter {
   /// Draws the frame on a cleared output, unless `onlyChanges` and it would look as the last one did.
   /// Returns whether it drew.
   bool endFrame(bool onlyChanges = false);
-  /// All that was drawn so far this frame lies behind a backdrop that dims the whole screen.
-  void markBackdrop();
+  /// All that was drawn so far this frame lies behind a backdrop that dims the whole screen. `still` when it
+  /// is held still there, so that it pays to keep it as a picture as soon as it shows the same twice.
+  void markBackdrop(bool still = false);
   /// The renderer has lost what it drew into textures: the next frame is drawn in full.
   void forget();
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/device/Log.h"
+#include "engine/ui/Cover.h"
 
 namespace engine {
 
@@ -88,6 +89,7 @@ void Animator::onDeactivate() {
 }
 
 void Animator::animate() {
+  if (ambient && world().state<Cover>().holds(node())) return;
   if (!current_) {
     const auto first = std::ranges::find(states_, true, &State::initial_);
     if (first != states_.end()) enter(*first);

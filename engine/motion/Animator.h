@@ -50,6 +50,8 @@ class Animator final : public Component {
   float speed = 1;
   /// Goes on while the time scale is 0.
   bool unscaled = false;
+  /// Only adorns, and so holds still while a dialog's backdrop covers it (see `Cover`).
+  bool ambient = false;
 
   /// Adds a state, or replaces the clip of the one with that name.
   State& state(const std::string& name, Clip clip = {});

@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/draw/Painter.h"
+#include "engine/ui/Cover.h"
 #include "engine/ui/Image.h"
 
 namespace engine {
@@ -135,6 +136,23 @@ bool isBackdrop(const Visit& visit) {
   return within(Rect{Vec2{0}, screen}, shown.grown(Vec2{0.5f}));
 }
 
+/// The dialog's backdrop in front of all others, of those that show; hidden or not.
+const Visit* frontmostHolder(const std::vector<Visit>& all) {
+  const auto holder = std::ranges::find_if(all.rbegin(), all.rend(), [](const Visit& visit) {
+    const auto* image = dynamic_cast<const Image*>(visit.graphic);
+    return image && image->holdsSceneBehind && isBackdrop(visit);
+  });
+  return holder == all.rend() ? nullptr : &*holder;
+}
+
+void tellCover(const Visit* holder) {
+  Cover& cover = world().state<Cover>();
+  if (!holder) return cover.drawn(nullptr, {});
+  const Placed& placed = holder->placed;
+  cover.drawn(static_cast<const Image*>(holder->graphic),
+              {placed.context.alpha, holder->graphic->color, onScreen(placed, placed.rect)});
+}
+
 /// Every graphic of every canvas that shows, back to front.
 std::vector<Visit> visits() {
   std::vector<Visit> all;
@@ -205,12 +223,16 @@ Node* Canvas::hit(Vec2 pixel) const {
 
 void drawCanvases(Painter& painter) {
   std::vector<Visit> all = visits();
+  const Visit* held = frontmostHolder(all);
+  const Graphic* holder = held ? held->graphic : nullptr;
+  tellCover(held);
   dropHidden(all);
   const auto backdrop = std::ranges::find_if(all.rbegin(), all.rend(), isBackdrop);
   for (const Visit& visit : all) {
     painter.setContext(visit.placed.context);
     visit.graphic->draw(painter, visit.placed.rect);
-    if (backdrop != all.rend() && &visit == &*backdrop) painter.markBackdrop();
+    if (backdrop != all.rend() && &visit == &*backdrop)
+      painter.markBackdrop(world().state<Cover>().settled() && visit.graphic == holder);
   }
 }
 

@@ -57,6 +57,9 @@ class Image : public Graphic {
   /// polygon around that disc is drawn, which spares a fifth of the pixels of the square. Not with `Cover`,
   /// which crops the picture, nor `Sliced`.
   bool withinDisc = false;
+  /// A dialog's backdrop over the whole screen: while it keeps still, the scene's decoration behind it holds
+  /// still too (see `Cover`).
+  bool holdsSceneBehind = false;
 
   void draw(Painter& painter, const Rect& rect) override;
   std::optional<Rect> bounds(const Rect& rect) const override;

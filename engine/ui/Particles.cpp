@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/draw/Contour.h"
 #include "engine/draw/Painter.h"
+#include "engine/ui/Cover.h"
 
 namespace engine {
 namespace {
@@ -60,6 +61,7 @@ void Particles::onEnable() {
 }
 
 void Particles::update() {
+  if (options.ambient && world().state<Cover>().holds(node())) return;
   const float delta = world().time.delta;
   const float longestLife = std::max(options.life.min, options.life.max);
   for (Particle& particle : particles_) particle.age += delta;

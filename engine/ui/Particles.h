@@ -34,6 +34,8 @@ class Particles final : public Graphic {
     float sway = 0;       ///< Of a sideways wobble, in units.
     bool trails = false;  ///< Particles stay behind in the world when the node moves.
     bool additive = false;
+    /// Only adorns, and so holds still while a dialog's backdrop covers it (see `Cover`).
+    bool ambient = false;
   };
 
   explicit Particles(Options chosen) : options(std::move(chosen)) {}

@@ -14,7 +14,9 @@ Animator& screenFrame(Node& parent, std::string name) {
 
 DialogFrame dialogFrame(Node& parent, const DialogStyle& style) {
   Animator& animator = screenFrame(parent, style.name);
-  Node& dim = backdrop(animator.node()).node();
+  Image& shade = backdrop(animator.node());
+  shade.holdsSceneBehind = true;
+  Node& dim = shade.node();
   Node& slab = panel(animator.node(), {.at = style.at, .size = style.size}).node();
   Text* title = nullptr;
   if (!style.title.empty())

@@ -4,9 +4,11 @@ namespace kit {
 namespace {
 
 // A child holds the animator, so that the node's own, if it has one, is still the one that `get` finds.
-Animator::State& automatic(Node& node, Clip clip) {
+// What plays over and over only adorns, and holds still while a dialog covers it.
+Animator::State& automatic(Node& node, Clip clip, bool ambient) {
   auto& animator = node.addChild("motion").add<Animator>();
   animator.unscaled = true;
+  animator.ambient = ambient;
   return animator.state("Play", std::move(clip)).initial();
 }
 
@@ -50,9 +52,9 @@ Clip allowInput(Node& node, bool takes) {
   return Clip{}.event(0, [&node, takes] { node.takesInput = takes; });
 }
 
-void repeat(Node& node, Clip clip) { automatic(node, std::move(clip)).loop(); }
+void repeat(Node& node, Clip clip) { automatic(node, std::move(clip), true).loop(); }
 
-void playOnShow(Node& node, Clip clip) { automatic(node, std::move(clip)); }
+void playOnShow(Node& node, Clip clip) { automatic(node, std::move(clip), false); }
 
 Node& halo(Node& parent, const Place& place, Color color) {
   const Place completed = place.orElse("halo", {720, 720});
@@ -71,7 +73,8 @@ Particles& twinkles(Node& parent, const Place& place, Color color) {
                   .prewarm = true,
                   .life = {0.7f, 1.3f},
                   .size = {36, 70},
-                  .speed = {5, 25}});
+                  .speed = {5, 25},
+                  .ambient = true});
 }
 
 Particles& sparkBurst(Node& parent, const Place& place, Color color) {

@@ -1,7 +1,9 @@
 #include <span>
 
 #include "engine/device/Files.h"
+#include "engine/draw/Batch.h"
 #include "engine/host/Offscreen.h"
+#include "engine/ui/Cover.h"
 #include "scene/kit/Kit.h"
 #include "tests/support/LoggedErrors.h"
 #include "tests/support/WorldTest.h"
@@ -223,9 +225,18 @@ TEST_F(DrawTest, HidesWhatAnOpaqueShapeOrPhotographCoversWhollyAndNothingElse) {
   struct Case {
     const char* name;
     std::function<void()> change;
-    Vec2 probe;
+    Vec2 probe;  ///< Where it shows.
+    bool shows = true;
   };
   const Case cases[] = {
+      // No pixel of it need show, but one pixel wide the shape is not wholly opaque.
+      {"only under the soft rim",
+       [&] {
+         covered.node().setSize({40, 2});
+         covered.node().anchoredPosition = {0, 197};
+       },
+       {0, 197},
+       false},
       {"partly covered",
        [&] {
          covered.node().anchoredPosition = {195, 0};
@@ -253,6 +264,7 @@ TEST_F(DrawTest, HidesWhatAnOpaqueShapeOrPhotographCoversWhollyAndNothingElse) {
   };
   for (const Case& each : cases) {
     covered.node().anchoredPosition = {0, 0};
+    covered.node().setSize({40, 40});
     front.color = Color::black();
     front.node().alpha = 1;
     front.node().rotation = Vec3{0};
@@ -260,7 +272,9 @@ TEST_F(DrawTest, HidesWhatAnOpaqueShapeOrPhotographCoversWhollyAndNothingElse) {
     each.change();
     offscreen.draw();
     EXPECT_EQ(offscreen.drawCalls(), 2) << each.name;
-    EXPECT_GT(redAt(each.probe), 0.1f) << each.name;
+    if (each.shows) {
+      EXPECT_GT(redAt(each.probe), 0.1f) << each.name;
+    }
   }
 }
 
@@ -296,6 +310,130 @@ TEST_F(DrawTest, TheStillSceneBehindADialogIsKeptAsAPictureOnlyWhileItStaysTheSa
   EXPECT_NEAR(redAt({0, 300}), 0.1f, tolerance);
 }
 
+TEST_F(DrawTest, ManySmallShapesBehindWhatMovesAreKeptAsAPictureThoughTheyCoverLittle) {
+  for (int each = 0; each < 3000; ++each) {
+    const Vec2 at{static_cast<float>(each % 60) * 20 - 600, static_cast<float>(each / 60) * 20 - 500};
+    place<Image>(at, {4, 4}).color = Color::white(0.5f);
+  }
+  Image& mover = place<Image>({0, 700}, {100, 100});
+  mover.additive = true;  // So that it takes a call of its own.
+  for (int frame = 0; frame < 5; ++frame) {
+    mover.node().anchoredPosition.x += 1;
+    offscreen.draw();
+  }
+  EXPECT_LT(offscreen.triangles(), 100);
+}
+
+/// A dialog over a scene whose stars twinkle on their own, and whose tile may move on its own.
+class HeldSceneTest : public DrawTest {
+ protected:
+  HeldSceneTest() {
+    shade.color = Color::black(0.5f);
+    shade.holdsSceneBehind = true;
+    panel.color = {1, 0, 0};
+  }
+
+  bool stillBeneath() { return world().state<Cover>().holds(stars.node()); }
+  void settle() {
+    for (int frame = 0; frame < 5; ++frame) {
+      step();
+      offscreen.drawChanges();
+    }
+  }
+  /// Against a picture drawn afresh.
+  void expectLooksAsDrawnAfresh(const char* name) {
+    offscreen.savePng(dataDir / "kept.png");
+    Offscreen direct{screen / 2.f};
+    direct.draw();
+    direct.savePng(dataDir / "direct.png");
+    EXPECT_EQ(readFile(dataDir / "kept.png"), readFile(dataDir / "direct.png")) << name;
+  }
+
+  Particles& stars = place<Particles>(
+      {0, 500}, {900, 400},
+      Particles::Options{.rate = 30, .life = {50, 50}, .size = {30, 30}, .speed = {40, 40}, .ambient = true});
+  Image& tile = place<Image>({0, -700}, {100, 100});
+  Image& shade = place<Image>({0, 0}, screen);
+  Image& panel = place<Image>({0, -200}, {300, 300});
+};
+
+TEST_F(HeldSceneTest, DecorationHoldsStillBehindASettledBackdropAndAllElseBeneathShowsAtOnce) {
+  struct Case {
+    const char* name;
+    std::function<void()> eachFrame;
+    bool drawn;        ///< In the last of three frames.
+    bool stillBehind;  ///< Afterwards.
+  };
+  float shrink = 2;
+  const Case cases[] = {
+      {"nothing", [] {}, false, true},
+      {"a tile beneath that moves by itself", [&] { tile.node().anchoredPosition.x += 10; }, true, true},
+      {"the dialog in front", [&] { panel.node().anchoredPosition.x += 10; }, true, true},
+      {"a backdrop that fades as it closes", [&] { shade.node().alpha -= 0.1f; }, true, false},
+      {"a backdrop gone", [&] { shade.node().setActive(false); }, true, false},
+      {"a parent of the backdrop that fades", [&] { canvas().alpha -= 0.1f; }, true, false},
+      {"a backdrop that hardly dims", [&] { shade.color = Color::black(0.3f); }, true, false},
+      {"a backdrop that is not a dialog's", [&] { shade.holdsSceneBehind = false; }, true, false},
+      {"stars in front of the backdrop", [&] { stars.node().setSiblingIndex(3); }, true, false},
+      {"another screen size", [&] { world().resize(screen / (shrink += 1)); }, true, false},
+  };
+  for (const Case& each : cases) {
+    world().resize(screen / 2.f);
+    canvas().alpha = 1;
+    tile.node().anchoredPosition = {0, -700};
+    panel.node().anchoredPosition = {0, -200};
+    shade.node().setActive(true);
+    shade.node().alpha = 1;
+    shade.color = Color::black(0.5f);
+    shade.holdsSceneBehind = true;
+    stars.node().setSiblingIndex(0);
+    settle();
+    ASSERT_TRUE(stillBeneath()) << each.name;
+    ASSERT_FALSE(offscreen.drawChanges()) << each.name;
+    bool drawn = false;
+    for (int frame = 0; frame < 3; ++frame) {
+      each.eachFrame();
+      step();
+      drawn = offscreen.drawChanges();
+    }
+    EXPECT_EQ(drawn, each.drawn) << each.name;
+    EXPECT_EQ(stillBeneath(), each.stillBehind) << each.name;
+    offscreen.draw();
+    expectLooksAsDrawnAfresh(each.name);
+  }
+}
+
+TEST_F(HeldSceneTest, DecorationMovesOnWhileNothingIsDrawn) {
+  settle();
+  ASSERT_TRUE(stillBeneath());
+  // Not seen to go, since nothing is drawn.
+  shade.node().setActive(false);
+  step(2);
+  EXPECT_FALSE(stillBeneath());
+  shade.node().setActive(true);
+  step(2);
+  EXPECT_FALSE(stillBeneath());
+}
+
+TEST_F(HeldSceneTest, TheHeldSceneIsDrawnOnceIntoTheKeptPictureAndMovesOnOnceTheDialogCloses) {
+  settle();
+  for (int frame = 0; frame < 3; ++frame) {
+    step();
+    panel.node().rotation.z += 1;
+    EXPECT_TRUE(offscreen.drawChanges());
+  }
+  EXPECT_EQ(offscreen.drawCalls(), 2) << "the picture of the scene and its backdrop, and the dialog over it";
+  expectLooksAsDrawnAfresh("a dialog that turns");
+
+  shade.node().setActive(false);
+  int drawn = 0;
+  for (int frame = 0; frame < 10; ++frame) {
+    step();
+    drawn += offscreen.drawChanges() ? 1 : 0;
+  }
+  EXPECT_EQ(drawn, 10);
+}
+
 TEST_F(DrawTest, DrawsAFrameOnlyWhenItWouldLookDifferent) {
   Image& tile = place<Image>({0, 0}, {200, 200});
   tile.radius = 30;
@@ -318,6 +456,62 @@ TEST_F(DrawTest, DrawsAFrameOnlyWhenItWouldLookDifferent) {
     change();
     step();
     EXPECT_TRUE(offscreen.drawChanges()) << name;
+  }
+}
+
+TEST(Batch, SkipsAFrameThatLooksTheSameUnlessATextureChangedInPlace) {
+  constexpr int side = 8;
+  const sdl::Owned<SDL_Surface> surface{
+      SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888)};
+  const sdl::Owned<SDL_Renderer> renderer{SDL_CreateSoftwareRenderer(surface.get())};
+  ASSERT_TRUE(renderer);
+  const sdl::Owned<SDL_Texture> texture{
+      SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1)};
+  const auto paint = [&](Uint32 argb) { SDL_UpdateTexture(texture.get(), nullptr, &argb, sizeof argb); };
+  const auto shown = [&] {
+    Uint32 argb = 0;
+    const SDL_Rect centre{side / 2, side / 2, 1, 1};
+    SDL_RenderReadPixels(renderer.get(), &centre, SDL_PIXELFORMAT_ARGB8888, &argb, sizeof argb);
+    return argb;
+  };
+  Batch batch{*renderer};
+  Mesh quad;
+  quad.addQuad({{0, 0}, {side, side}}, Color::white());
+  std::uint64_t generation = 0;
+  const auto drawFrame = [&] {
+    batch.beginFrame({0, 0, side, side});
+    batch.add(quad, {.clip = {{0, 0}, {side, side}}}, {texture.get()});
+    return batch.endFrame(true, generation);
+  };
+  constexpr Uint32 red = 0xFFFF0000;
+  constexpr Uint32 green = 0xFF00FF00;
+  constexpr Uint32 blue = 0xFF0000FF;
+  paint(red);
+  // Enough frames for the still call to be kept as a picture.
+  for (int frame = 0; frame < 4; ++frame) drawFrame();
+
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    bool drawn;
+    Uint32 shows;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, false, red},
+      // As when a texture is dropped for room, and a new one takes its handle.
+      {"a texture changed in place, and the generation with it",
+       [&] {
+         paint(green);
+         ++generation;
+       },
+       true, green},
+      {"the same again", [] {}, false, green},
+      {"a texture changed in place once more", [&] { paint(blue), ++generation; }, true, blue},
+  };
+  for (const Case& each : cases) {
+    each.change();
+    EXPECT_EQ(drawFrame(), each.drawn) << each.name;
+    EXPECT_EQ(shown(), each.shows) << each.name;
   }
 }
 

@@ -3,9 +3,11 @@
 #include <set>
 
 #include "engine/device/Files.h"
+#include "engine/host/Offscreen.h"
 #include "foundation/DataSetting.h"
 #include "meta/LocalNotificationSender.h"
 #include "meta/gifts/UIDailyRewards.h"
+#include "meta/shop/UIShop.h"
 #include "meta/titles/ListItem14.h"
 #include "meta/titles/PageControl.h"
 #include "meta/titles/UIAcademicTitle.h"
@@ -219,3 +221,25 @@ TEST(Notifications, RegistersChannelsAndSchedulesOnlyWhatThePlayerAllows) {
 }
 
 }  // namespace
+
+TEST(Home, ItsDecorationHoldsStillBehindTheOpenShopAndMovesAgainOnceTheShopCloses) {
+  auto game = Game::atLevel(74);
+  const auto framesDrawnIn = [&game](float seconds) {
+    int drawn = 0;
+    game.afterFrame = [&] { drawn += game.offscreen().drawChanges() ? 1 : 0; };
+    game.wait(seconds);
+    game.afterFrame = {};
+    return drawn;
+  };
+  const int home = framesDrawnIn(1);
+  EXPECT_GT(home, 50);
+
+  game.tap("top/shop");
+  game.waitUntil([] { return ui().uIShop->state() == UIDialog::ReadyState::IDLE; }, "the shop to open");
+  game.wait(0.5f);
+  EXPECT_LT(framesDrawnIn(1), 3);
+
+  game.tap("shopDialog/close");
+  game.waitUntilGone("shopDialog");
+  EXPECT_GT(framesDrawnIn(1), home - 5);
+}

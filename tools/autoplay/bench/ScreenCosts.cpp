@@ -54,7 +54,7 @@ double secondsToDraw(engine::Offscreen& screen) {
   return secondsOn(CLOCK_PROCESS_CPUTIME_ID) - began;
 }
 
-/// The floor: one opaque landscape over the whole screen, on a canvas of its own.
+/// The floor: one opaque landscape over the whole screen, on a canvas of its own in front of the game's.
 Node& addLandscape() {
   Node& canvas = world().root().addChild("floor");
   canvas.add<Canvas>(Canvas::Options{.order = 1000});
@@ -77,11 +77,11 @@ struct Cost {
 };
 
 /// The screen and the floor are drawn in runs by turns, so that both meet the same machine. The game goes on
-/// between the drawings, so that whatever moves on the screen moves, and whatever keeps still keeps still.
+/// between the drawings, so that whatever moves on the screen moves, and whatever keeps still keeps still:
+/// the floor hides the game while it is drawn, and leaves it as it is.
 void timeFrames(Driver& game, Cost& cost) {
   constexpr int turns = 15;
   constexpr int run = 6;
-  const std::vector<Canvas*> ofGame = world().canvases();
   Node& floor = addLandscape();
   std::vector<double> ofScreen;
   std::vector<double> ofFloor;
@@ -94,13 +94,11 @@ void timeFrames(Driver& game, Cost& cost) {
   };
   for (int turn = 0; turn < turns; ++turn)
     for (const bool theGame : {true, false}) {
-      for (const Canvas* canvas : ofGame) canvas->node().alpha = theGame ? 1 : 0;
       floor.alpha = theGame ? 0 : 1;
       times = theGame ? &ofScreen : &ofFloor;
       game.step(run);
     }
   game.afterFrame = {};
-  for (const Canvas* canvas : ofGame) canvas->node().alpha = 1;
   floor.destroy();
   game.step();
   cost.frameMs = median(ofScreen) * 1000;
