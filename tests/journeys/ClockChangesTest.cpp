@@ -35,6 +35,17 @@ TEST(ClockChanges, TheDailyGiftAndTheDaysCountsComeOnceForEachLaterDate) {
       {{{2026, 3, 14, 12}, {2025, 3, 14, 12}, {2025, 3, 15, 12}}, {true, true, true}},
       {{{2025, 3, 14, 12}, {2025, 3, 11, 12}, {2025, 3, 14, 12}, {2025, 3, 15, 12}},
        {true, true, false, true}},
+      // A day paid once is not paid again on a clock put back into it, however far.
+      {{{2025, 3, 12, 12},
+        {2025, 3, 13, 12},
+        {2025, 3, 14, 12},
+        {2025, 3, 12, 12},
+        {2025, 3, 13, 12},
+        {2025, 3, 14, 12},
+        {2025, 3, 15, 12}},
+       {true, true, true, false, false, false, true}},
+      {{{2026, 3, 14, 12}, {2025, 3, 14, 12}, {2026, 3, 14, 12}, {2026, 3, 15, 12}},
+       {true, true, false, true}},
   };
   for (const auto& [visits, offered] : journeys) {
     SCOPED_TRACE(trace(visits));
