@@ -217,6 +217,25 @@ TEST(ClockChanges, ARunThatEndedDoesNotBeginAgainOnAClockPutBackIntoItsDays) {
   EXPECT_FALSE(user().checkButterflyEvent());
 }
 
+/// A start with the clock far ahead passes the end of this week's run; once the clock is right again on a day
+/// of that run, the run is on again, and a clock put back into its days after it ended is not.
+TEST(ClockChanges, ARunEndedByAClockFarAheadIsOnAgainOnItsDays) {
+  const DateTime tuesday = day::butterflies;
+  for (const DateTime farAhead : {tuesday.addDays(52 * 7), tuesday.addDays(52 * 7 + 3)}) {
+    SCOPED_TRACE(farAhead.format());
+    EventGame game;
+    user().addActivityPupa(23);
+    startAgainOn(game, farAhead);
+    startAgainOn(game, tuesday.addDays(1));
+    EXPECT_TRUE(user().checkButterflyEvent()) << "the run of this week, on its Wednesday";
+    EXPECT_TRUE(game.shows("home/butterflyButton"));
+    EXPECT_EQ(user().pupaCount, 23);
+    startAgainOn(game, tuesday.addDays(2));
+    startAgainOn(game, tuesday.addDays(1));
+    EXPECT_FALSE(user().checkButterflyEvent()) << "it ended on its Thursday";
+  }
+}
+
 TEST(ClockChanges, TheButterflyRunKeepsItsPupasUntilItsEndHasPassed) {
   const DateTime tuesday = day::butterflies;
   const struct {
