@@ -41,23 +41,6 @@ constexpr int daysPerWeek = 7;
 /// Where the latest of the days marked under `name` was kept before all of them were.
 std::string latestName(std::string_view name) { return fmt::format("{}.latest", name); }
 
-bool wasMarked(std::string_view name, const engine::DateTime& day) {
-  const Stored stored = load();
-  const auto found = stored.marked.find(std::string{name});
-  return dateOf(latestName(name)) == day ||
-         (found != stored.marked.end() && holds(found->second, day.format(datePattern)));
-}
-
-void keepMarked(std::string_view name, const engine::DateTime& day) {
-  Stored stored = load();
-  std::vector<std::string>& days = stored.marked[std::string{name}];
-  const std::string text = day.format(datePattern);
-  if (holds(days, text)) return;
-  days.push_back(text);
-  if (days.size() > markedDaysKept) days.erase(days.begin());
-  world().store.setString(storeKey, engine::json::write(stored));
-}
-
 /// The first moment of the span that holds `moment`. Weeks begin on Monday, so that a weekend and the
 /// Tuesday and Wednesday of a run are each in one.
 engine::DateTime beginOf(Span span, const engine::DateTime& moment) {
@@ -101,6 +84,34 @@ void keep(std::string_view name, const engine::DateTime& date) {
   stored.dates[std::string{name}] = date.format(datePattern);
   world().store.setString(storeKey, engine::json::write(stored));
 }
+
+std::vector<engine::DateTime> markedDays(std::string_view name) {
+  const Stored stored = load();
+  const auto found = stored.marked.find(std::string{name});
+  std::vector<engine::DateTime> days;
+  if (found == stored.marked.end()) return days;
+  for (const std::string& text : found->second)
+    if (const auto day = engine::DateTime::parse(text, datePattern)) days.push_back(*day);
+  return days;
+}
+
+void keepMarked(std::string_view name, const engine::DateTime& day) {
+  Stored stored = load();
+  std::vector<std::string>& days = stored.marked[std::string{name}];
+  const std::string text = day.format(datePattern);
+  if (holds(days, text)) return;
+  days.push_back(text);
+  if (days.size() > markedDaysKept) days.erase(days.begin());
+  world().store.setString(storeKey, engine::json::write(stored));
+}
+
+namespace {
+
+bool wasMarked(std::string_view name, const engine::DateTime& day) {
+  return dateOf(latestName(name)) == day || holds(markedDays(name), day);
+}
+
+}  // namespace
 
 bool isLaterDay(std::string_view name, int dayOfMonth, const engine::DateTime& today) {
   const auto marked = dateOf(name);

@@ -181,6 +181,25 @@ TEST(ClockChanges, AWeekendRacedIsNotRacedAgainAfterAStartWithTheClockFarAhead) 
   EXPECT_FALSE(user().isInChampionshipSpellOut);
 }
 
+/// The phone's clock stays far ahead for a few starts, in which the race of this weekend and one far ahead
+/// are settled; once the clock is right within this weekend again, neither is raced a second time.
+TEST(ClockChanges, AWeekendSettledIsNotRacedAgainAfterRacesSettledOnAClockFarAhead) {
+  const DateTime saturday = day::race;
+  const DateTime farAhead = saturday.addDays(52 * 7);
+  auto game = Game::atLevel(74, {.clock = saturday});
+  int prizes = 0;
+  for (const DateTime visit : {farAhead, farAhead.addDays(2), saturday.addDays(1), saturday.addDays(2)}) {
+    startAgainOn(game, visit);
+    if (!game.shows("raceResult")) continue;
+    game.tap("raceResult/continue");
+    game.tap("raceRewards/collect");
+    game.waitUntilGone("raceRewards");
+    ++prizes;
+  }
+  EXPECT_EQ(prizes, 2) << "this weekend's race, and the one begun on the clock far ahead";
+  EXPECT_FALSE(user().isInChampionshipSpellOut);
+}
+
 TEST(ClockChanges, ARunBegunWithTheClockAYearAheadEndsAndTodaysBegins) {
   const DateTime tuesday = day::butterflies;
   auto game = Game::atLevel(81, {.clock = tuesday.addDays(52 * 7)});
