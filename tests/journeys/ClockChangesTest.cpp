@@ -266,6 +266,9 @@ TEST(ClockChanges, TheButterflyRunKeepsItsPupasUntilItsEndHasPassed) {
       {{tuesday.addDays(-1)}, true},
       {{tuesday.addDays(-1), tuesday}, true},
       {{tuesday.addDays(-6), tuesday.addSeconds(3600)}, true},
+      // A clock a week ahead passed this run's end, as a week away would: the run of next week goes on when
+      // the clock is put back, and the pupas collected stay the player's.
+      {{tuesday.addDays(7), tuesday.addDays(1)}, false},
       // The days of the month of this run come round again in November, and that is another run.
       {{{2025, 11, 11, 12}}, false},
   };
