@@ -290,9 +290,14 @@ TEST(ClockChanges, AMonthAndALoginDayBeginOnlyGoingForward) {
     int accumPerMonth;
     int loginDays;
   } journeys[] = {
-      {{march.addDays(1)}, 500, 2},         {{{2026, 2, 10, 12}}, 500, 1},
-      {{{2026, 2, 10, 12}, march}, 500, 1}, {{{2026, 2, 27, 12}, march.addDays(1)}, 500, 2},
-      {{{2026, 4, 10, 12}}, 0, 2},          {{{2026, 2, 10, 12}, {2026, 4, 1, 12}}, 0, 2},
+      {{march.addDays(1)}, 500, 2},
+      {{{2026, 2, 10, 12}}, 500, 1},
+      {{{2026, 2, 10, 12}, march}, 500, 1},
+      {{{2026, 2, 27, 12}, march.addDays(1)}, 500, 2},
+      {{{2026, 4, 10, 12}}, 0, 2},
+      {{{2026, 2, 10, 12}, {2026, 4, 1, 12}}, 0, 2},
+      // A clock put back by months may be one that was far ahead: that day counts, but today counts once.
+      {{{2026, 1, 10, 12}, march, march.addDays(1)}, 0, 3},
   };
   for (const auto& [visits, accumPerMonth, loginDays] : journeys) {
     SCOPED_TRACE(trace(visits));
