@@ -30,17 +30,27 @@ std::optional<engine::DateTime> storedRunEnd(const GameUser& player) {
 
 constexpr const char* endedPattern = "%Y-%m-%d";
 
+/// The day on which the last run was ended, kept beside the record.
+constexpr std::string_view runEndedOnName = "butterflyRunEndedOn";
+
 /// Clears the run. One whose end the clock has passed is remembered in the record, so that a clock put back
 /// into its days does not begin it again; one begun by a clock far ahead leaves the run remembered before.
 void endRun(GameUser& player, const engine::DateTime& end, const engine::DateTime& now) {
-  if (now >= end) player.butterflyRunEnded = end.format(endedPattern);
+  if (now >= end) {
+    player.butterflyRunEnded = end.format(endedPattern);
+    RecordDates::keep(runEndedOnName, now);
+  }
   player.clearActivityData();
 }
 
-/// Whether the run that ends at `end`, or a later one, has ended already.
+/// Whether the run that ends at `end`, or a later one, has ended already. A run ended by a clock far ahead
+/// has not: it is on again once the clock is right, as nothing was paid for its end.
 bool hasEnded(const GameUser& player, const engine::DateTime& end, const engine::DateTime& now) {
+  constexpr auto week = RecordDates::Span::week;
   const auto ended = engine::DateTime::parse(player.butterflyRunEnded, endedPattern);
-  return ended && *ended >= end && !RecordDates::isEndClockMistake(*ended, now, RecordDates::Span::week);
+  const auto endedOn = RecordDates::dateOf(runEndedOnName);
+  return ended && *ended >= end && !RecordDates::isEndClockMistake(*ended, now, week) &&
+         !(endedOn && RecordDates::isClockMistake(*endedOn, now, week));
 }
 
 void beginRun(GameUser& player, std::vector<int> marks) {

@@ -64,6 +64,9 @@ bool beginsAnew(const std::string& stamp, const std::string& stored, const engin
   return readStamp(stamp) > seen || RecordDates::isClockMistake(*seen, now, span);
 }
 
+/// The login days seen, kept beside the record, so that a clock put back into one does not count it again.
+constexpr std::string_view loginDaysName = "latestLoginDate";
+
 void countLoginDay(GameUser& player) {
   ++player.loginDaysAccum;
   for (const LoginMilestone& milestone : loginMilestones) {
@@ -91,11 +94,14 @@ void UIControl::MonthAccumCheck() {
   GameUser& player = user();
   const engine::DateTime now = world().clock.now();
   // A clock that was put back within a month begins no month and no login day: they begin once it has passed
-  // the last one seen. One that was far ahead at the last start was the clock's mistake.
+  // the last one seen. One that was far ahead at the last start was the clock's mistake. A login day counts
+  // once, whatever the clock did in between.
   constexpr auto span = RecordDates::Span::month;
   if (beginsAnew(monthStamp(now), player.lastLoginMonth, now, span)) beginMonth(player, monthStamp(now));
   if (!beginsAnew(dayStamp(now), player.latestLoginDate, now, span)) return;
+  if (holds(RecordDates::markedDays(loginDaysName), now.date())) return;
   player.latestLoginDate = dayStamp(now);
+  RecordDates::keepMarked(loginDaysName, now.date());
   if (player.newerThan146) countLoginDay(player);
   GameUser::Save();
 }

@@ -213,6 +213,10 @@ class UIGame : public PuzzleScreen {
   int pupaCapacity() const;
   /// Drops the pupas listed twice, on no cell, or beyond the count.
   void keepPupasOnTheBoard(std::vector<int>& cells) const;
+  /// Whether a saved extra word is one that the wheel makes and the level takes as extra.
+  bool canBeExtraWord(const std::string& word) const;
+  /// Drops the saved extra words listed twice, or that no swipe on this wheel could have found.
+  void keepExtraWordsOfTheWheel(std::vector<std::string>& words) const;
 
   /// The word is empty after a booster, and when the finger touched no letter.
   void FindAnswer(const std::string& word);

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "butterfly/pupa.h"
 #include "classic/board/Board.h"
@@ -7,6 +10,7 @@
 #include "foundation/GameUser.h"
 #include "shell/UIControl.h"
 #include "shell/UITop.h"
+#include "shell/catalogue/GameLevel.h"
 
 namespace {
 
@@ -16,6 +20,20 @@ int pupasFor(int answerCount) { return answerCount < 13 ? 3 : answerCount < 15 ?
 
 /// A cell at a crossing belongs to two words, and carries no pupa.
 bool canCarryPupa(const Block* cell) { return cell->repeatBlock == nullptr; }
+
+/// Whether `word` can be drawn on the wheel of `letters`: each of its letters in turn, none twice. A letter
+/// taken is left empty while the rest is drawn.
+bool drawnFrom(std::string_view word, std::vector<std::string_view>& letters) {
+  if (word.empty()) return true;
+  for (std::string_view& letter : letters) {
+    if (letter.empty() || !word.starts_with(letter)) continue;
+    const std::string_view taken = std::exchange(letter, {});
+    const bool drawn = drawnFrom(word.substr(taken.size()), letters);
+    letter = taken;
+    if (drawn) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -49,7 +67,7 @@ void UIGame::reportStart(const char* startType) const {
 }
 
 void UIGame::restoreBoard() {
-  const GameUser& player = user();
+  GameUser& player = user();
   for (const int index : player.saveTip)
     if (Block* cell = board->cell(index)) cell->UpdateAniState(Block::Type::Revealed);
 
@@ -60,7 +78,21 @@ void UIGame::restoreBoard() {
 
   for (const Vec2 position : player.special)
     if (Block* cell = board->cellAt(position)) cell->UpdateAniState(Block::Type::Coin);
+  // The win pays a coin for each extra word: an edited or torn record pays for no more than the wheel makes.
+  keepExtraWordsOfTheWheel(player.Extra);
   Extra = player.Extra;
+}
+
+bool UIGame::canBeExtraWord(const std::string& word) const {
+  std::vector<std::string_view> letters(level_->answerString.begin(), level_->answerString.end());
+  return !word.empty() && board->indexOf(word) < 0 && drawnFrom(word, letters) && isNewExtraWord(word);
+}
+
+void UIGame::keepExtraWordsOfTheWheel(std::vector<std::string>& words) const {
+  std::vector<std::string> kept;
+  for (std::string& word : words)
+    if (!holds(kept, word) && canBeExtraWord(word)) kept.push_back(std::move(word));
+  words = std::move(kept);
 }
 
 void UIGame::setAnswerToDic() {

@@ -2,7 +2,9 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
+#include "engine/core/Lists.h"
 #include "engine/device/Json.h"
 #include "engine/device/SetAside.h"
 #include "foundation/Engine.h"
@@ -12,9 +14,14 @@ namespace {
 
 constexpr const char* datePattern = "%Y-%m-%d";
 
+/// The days that are kept as marked under a name: two months of daily starts.
+constexpr std::size_t markedDaysKept = 62;
+
 struct Stored {
   std::map<std::string, std::string> dates;
-  JSON_FIELDS(dates)
+  /// The days marked under each name, oldest first, so that a day comes once on any setting of the clock.
+  std::map<std::string, std::vector<std::string>> marked;
+  JSON_FIELDS(dates, marked)
 };
 
 Stored load() {
@@ -31,7 +38,7 @@ Stored load() {
 
 constexpr int daysPerWeek = 7;
 
-/// Where the latest of the days marked under `name` is kept.
+/// Where the latest of the days marked under `name` was kept before all of them were.
 std::string latestName(std::string_view name) { return fmt::format("{}.latest", name); }
 
 /// The first moment of the span that holds `moment`. Weeks begin on Monday, so that a weekend and the
@@ -78,19 +85,46 @@ void keep(std::string_view name, const engine::DateTime& date) {
   world().store.setString(storeKey, engine::json::write(stored));
 }
 
+std::vector<engine::DateTime> markedDays(std::string_view name) {
+  const Stored stored = load();
+  const auto found = stored.marked.find(std::string{name});
+  std::vector<engine::DateTime> days;
+  if (found == stored.marked.end()) return days;
+  for (const std::string& text : found->second)
+    if (const auto day = engine::DateTime::parse(text, datePattern)) days.push_back(*day);
+  return days;
+}
+
+void keepMarked(std::string_view name, const engine::DateTime& day) {
+  Stored stored = load();
+  std::vector<std::string>& days = stored.marked[std::string{name}];
+  const std::string text = day.format(datePattern);
+  if (holds(days, text)) return;
+  days.push_back(text);
+  if (days.size() > markedDaysKept) days.erase(days.begin());
+  world().store.setString(storeKey, engine::json::write(stored));
+}
+
+namespace {
+
+bool wasMarked(std::string_view name, const engine::DateTime& day) {
+  return dateOf(latestName(name)) == day || holds(markedDays(name), day);
+}
+
+}  // namespace
+
 bool isLaterDay(std::string_view name, int dayOfMonth, const engine::DateTime& today) {
   const auto marked = dateOf(name);
   if (!marked || marked->day != dayOfMonth) return today.day != dayOfMonth;
-  // A day comes once, even after a clock far ahead came right and an earlier day was marked.
-  if (dateOf(latestName(name)) == today.date()) return false;
+  // A day comes once: after a clock far ahead came right, and on a clock put back into days marked before.
+  if (wasMarked(name, today.date())) return false;
   return today.date() > *marked || isClockMistake(*marked, today, Span::day);
 }
 
 void markDay(std::string_view name, int& dayOfMonth, const engine::DateTime& today) {
   dayOfMonth = today.day;
   keep(name, today.date());
-  const std::string latest = latestName(name);
-  if (dateOf(latest) < today.date()) keep(latest, today.date());
+  keepMarked(name, today.date());
 }
 
 }  // namespace RecordDates

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/device/DateTime.h"
 
@@ -29,8 +30,13 @@ bool isClockMistake(const engine::DateTime& stored, const engine::DateTime& now,
 bool isEndClockMistake(const engine::DateTime& end, const engine::DateTime& now, Span span);
 
 /// Whether `today` is a later day than the one that the record's `dayOfMonth` marks. Without its full date
-/// that is any other day of the month. A day marked by a clock far ahead is the clock's mistake.
+/// that is any other day of the month. A day marked by a clock far ahead is the clock's mistake, and a day
+/// marked once does not come again on a clock put back into it.
 bool isLaterDay(std::string_view name, int dayOfMonth, const engine::DateTime& today);
+/// The days kept under `name`, the latest of them last; the oldest are let go after two months of them.
+std::vector<engine::DateTime> markedDays(std::string_view name);
+void keepMarked(std::string_view name, const engine::DateTime& day);
+
 /// Marks today's day of the month in the record's field, and its date beside it.
 void markDay(std::string_view name, int& dayOfMonth, const engine::DateTime& today);
 

@@ -14,6 +14,10 @@ constexpr const char* endPattern = "%Y-%m-%d %I:%M:%S";
 
 std::optional<DateTime> readEnd(const std::string& text) { return DateTime::parse(text, endPattern); }
 
+/// The ends of the races settled on a clock that had passed them, kept beside the record: a clock that stays
+/// far ahead for a few starts settles more than one, and the last of them may be its mistake.
+constexpr std::string_view settledEndsName = "spellSettledEnds";
+
 void beginRace(GameUser& player, const DateTime& now) {
   player.isInChampionshipSpellOut = true;
   player.robotInfo.clear();
@@ -28,7 +32,10 @@ void reviewRunningRace(GameUser& player, const DateTime& now) {
   const bool passed = end && now >= *end;
   const bool aheadByMistake = end && RecordDates::isEndClockMistake(*end, now, RecordDates::Span::week);
   if (end ? passed || aheadByMistake : !race::isWeekend(now)) {
-    if (passed) player.spellSettledEnd = player.spellEndTime;
+    if (passed) {
+      player.spellSettledEnd = player.spellEndTime;
+      RecordDates::keepMarked(settledEndsName, *end);
+    }
     player.isInChampionshipSpellOut = false;
     SpellOutRobotManager::Instance().CLearLastActivity();
   } else if (!end) {
@@ -38,15 +45,15 @@ void reviewRunningRace(GameUser& player, const DateTime& now) {
 }
 
 /// The stored end is kept after a race is settled, so that a clock that went on to Monday and back to the
-/// weekend does not race, and pay for, that weekend again. The last end that a clock passed is kept apart, as
-/// a race begun by a clock far ahead takes the place of the first.
+/// weekend does not race, and pay for, that weekend again. The ends that a clock passed are kept apart, as a
+/// race begun by a clock far ahead takes the place of the first.
 bool racedThisWeekend(const GameUser& player, const DateTime& now) {
-  return std::ranges::any_of(std::array{&player.spellEndTime, &player.spellSettledEnd},
-                             [&](const auto* text) {
-                               const auto end = readEnd(*text);
-                               return end && *end >= race::endAfter(now) &&
-                                      !RecordDates::isEndClockMistake(*end, now, RecordDates::Span::week);
-                             });
+  std::vector<DateTime> ends = RecordDates::markedDays(settledEndsName);
+  for (const std::string* text : {&player.spellEndTime, &player.spellSettledEnd})
+    if (const auto end = readEnd(*text)) ends.push_back(*end);
+  return std::ranges::any_of(ends, [&](const DateTime& end) {
+    return end >= race::endAfter(now) && !RecordDates::isEndClockMistake(end, now, RecordDates::Span::week);
+  });
 }
 
 }  // namespace

@@ -142,6 +142,29 @@ TEST(WordCheck, AnExtraWordCountsOnceAndPaysACoinAtTheWin) {
   EXPECT_EQ(game.textOf("top/coins"), std::to_string(expected));
 }
 
+/// A saved board's extra words are paid at the win as the record lists them: an edited or torn record pays
+/// only for the words that the wheel can make, each once.
+TEST(WordCheck, ASavedBoardPaysOnlyForTheExtraWordsOfItsWheel) {
+  Playing game{90};
+  const std::string extra = fourLetters(true);
+  game.player.swipe(extra);
+  user().Extra.insert(user().Extra.end(), 200'000, extra);
+  for (const char* stranger : {"ZEBRA", "QUIZ", "JAZZ", "", "XX", "zebra"})
+    user().Extra.emplace_back(stranger);
+  user().Extra.push_back(game.board().cheatAnswer.front());
+  GameUser::Save();
+  game.restart();
+  game.player.enterLevel();
+  EXPECT_THAT(game.screen().Extra, ElementsAre(extra));
+  EXPECT_EQ(game.textOf("game/extraWords"), "1");
+
+  const auto coinCells = std::ranges::count_if(game.board().unrevealedCells(), &Block::specialBlock);
+  const int expected = user().GameMoney + static_cast<int>(coinCells) + 1;
+  game.player.solve();
+  game.player.awaitVictory();
+  EXPECT_EQ(user().GameMoney, expected);
+}
+
 TEST(WordCheck, AReplayKnowsNoExtraWords) {
   Playing game{90};
   game.screen().Init(88);

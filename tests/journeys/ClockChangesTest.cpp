@@ -35,6 +35,17 @@ TEST(ClockChanges, TheDailyGiftAndTheDaysCountsComeOnceForEachLaterDate) {
       {{{2026, 3, 14, 12}, {2025, 3, 14, 12}, {2025, 3, 15, 12}}, {true, true, true}},
       {{{2025, 3, 14, 12}, {2025, 3, 11, 12}, {2025, 3, 14, 12}, {2025, 3, 15, 12}},
        {true, true, false, true}},
+      // A day paid once is not paid again on a clock put back into it, however far.
+      {{{2025, 3, 12, 12},
+        {2025, 3, 13, 12},
+        {2025, 3, 14, 12},
+        {2025, 3, 12, 12},
+        {2025, 3, 13, 12},
+        {2025, 3, 14, 12},
+        {2025, 3, 15, 12}},
+       {true, true, true, false, false, false, true}},
+      {{{2026, 3, 14, 12}, {2025, 3, 14, 12}, {2026, 3, 14, 12}, {2026, 3, 15, 12}},
+       {true, true, false, true}},
   };
   for (const auto& [visits, offered] : journeys) {
     SCOPED_TRACE(trace(visits));
@@ -170,6 +181,25 @@ TEST(ClockChanges, AWeekendRacedIsNotRacedAgainAfterAStartWithTheClockFarAhead) 
   EXPECT_FALSE(user().isInChampionshipSpellOut);
 }
 
+/// The phone's clock stays far ahead for a few starts, in which the race of this weekend and one far ahead
+/// are settled; once the clock is right within this weekend again, neither is raced a second time.
+TEST(ClockChanges, AWeekendSettledIsNotRacedAgainAfterRacesSettledOnAClockFarAhead) {
+  const DateTime saturday = day::race;
+  const DateTime farAhead = saturday.addDays(52 * 7);
+  auto game = Game::atLevel(74, {.clock = saturday});
+  int prizes = 0;
+  for (const DateTime visit : {farAhead, farAhead.addDays(2), saturday.addDays(1), saturday.addDays(2)}) {
+    startAgainOn(game, visit);
+    if (!game.shows("raceResult")) continue;
+    game.tap("raceResult/continue");
+    game.tap("raceRewards/collect");
+    game.waitUntilGone("raceRewards");
+    ++prizes;
+  }
+  EXPECT_EQ(prizes, 2) << "this weekend's race, and the one begun on the clock far ahead";
+  EXPECT_FALSE(user().isInChampionshipSpellOut);
+}
+
 TEST(ClockChanges, ARunBegunWithTheClockAYearAheadEndsAndTodaysBegins) {
   const DateTime tuesday = day::butterflies;
   auto game = Game::atLevel(81, {.clock = tuesday.addDays(52 * 7)});
@@ -206,6 +236,25 @@ TEST(ClockChanges, ARunThatEndedDoesNotBeginAgainOnAClockPutBackIntoItsDays) {
   EXPECT_FALSE(user().checkButterflyEvent());
 }
 
+/// A start with the clock far ahead passes the end of this week's run; once the clock is right again on a day
+/// of that run, the run is on again, and a clock put back into its days after it ended is not.
+TEST(ClockChanges, ARunEndedByAClockFarAheadIsOnAgainOnItsDays) {
+  const DateTime tuesday = day::butterflies;
+  for (const DateTime farAhead : {tuesday.addDays(52 * 7), tuesday.addDays(52 * 7 + 3)}) {
+    SCOPED_TRACE(farAhead.format());
+    EventGame game;
+    user().addActivityPupa(23);
+    startAgainOn(game, farAhead);
+    startAgainOn(game, tuesday.addDays(1));
+    EXPECT_TRUE(user().checkButterflyEvent()) << "the run of this week, on its Wednesday";
+    EXPECT_TRUE(game.shows("home/butterflyButton"));
+    EXPECT_EQ(user().pupaCount, 23);
+    startAgainOn(game, tuesday.addDays(2));
+    startAgainOn(game, tuesday.addDays(1));
+    EXPECT_FALSE(user().checkButterflyEvent()) << "it ended on its Thursday";
+  }
+}
+
 TEST(ClockChanges, TheButterflyRunKeepsItsPupasUntilItsEndHasPassed) {
   const DateTime tuesday = day::butterflies;
   const struct {
@@ -217,6 +266,9 @@ TEST(ClockChanges, TheButterflyRunKeepsItsPupasUntilItsEndHasPassed) {
       {{tuesday.addDays(-1)}, true},
       {{tuesday.addDays(-1), tuesday}, true},
       {{tuesday.addDays(-6), tuesday.addSeconds(3600)}, true},
+      // A clock a week ahead passed this run's end, as a week away would: the run of next week goes on when
+      // the clock is put back, and the pupas collected stay the player's.
+      {{tuesday.addDays(7), tuesday.addDays(1)}, false},
       // The days of the month of this run come round again in November, and that is another run.
       {{{2025, 11, 11, 12}}, false},
   };
@@ -238,9 +290,14 @@ TEST(ClockChanges, AMonthAndALoginDayBeginOnlyGoingForward) {
     int accumPerMonth;
     int loginDays;
   } journeys[] = {
-      {{march.addDays(1)}, 500, 2},         {{{2026, 2, 10, 12}}, 500, 1},
-      {{{2026, 2, 10, 12}, march}, 500, 1}, {{{2026, 2, 27, 12}, march.addDays(1)}, 500, 2},
-      {{{2026, 4, 10, 12}}, 0, 2},          {{{2026, 2, 10, 12}, {2026, 4, 1, 12}}, 0, 2},
+      {{march.addDays(1)}, 500, 2},
+      {{{2026, 2, 10, 12}}, 500, 1},
+      {{{2026, 2, 10, 12}, march}, 500, 1},
+      {{{2026, 2, 27, 12}, march.addDays(1)}, 500, 2},
+      {{{2026, 4, 10, 12}}, 0, 2},
+      {{{2026, 2, 10, 12}, {2026, 4, 1, 12}}, 0, 2},
+      // A clock put back by months may be one that was far ahead: that day counts, but today counts once.
+      {{{2026, 1, 10, 12}, march, march.addDays(1)}, 0, 3},
   };
   for (const auto& [visits, accumPerMonth, loginDays] : journeys) {
     SCOPED_TRACE(trace(visits));
