@@ -7,6 +7,7 @@
 #include "classic/dictionary/UIDictionaryItem.h"
 #include "classic/extras/UIExtraWords.h"
 #include "classic/extras/UITipsBanner.h"
+#include "classic/wheel/LetterWheel.h"
 #include "engine/device/Files.h"
 #include "tests/support/Playing.h"
 #include "tests/support/WorldTest.h"
@@ -164,26 +165,50 @@ Rect onScreen(const Node& node) {
   return {glm::min(one, other), glm::max(one, other)};
 }
 
-TEST(TipBanner, LeavesEveryCellInSightOnEveryShapeOfBoardAndScreen) {
+/// Whether the rectangle comes nearer than the radius to the centre.
+bool reaches(const Rect& rect, Vec2 centre, float radius) {
+  return glm::distance(glm::clamp(centre, rect.min, rect.max), centre) < radius;
+}
+
+TEST(TipBanner, LeavesEveryCellAndTheWheelInSightOnEveryShapeOfBoardAndScreen) {
   // Boards of 8 by 6, 10 by 9, 10 by 4 and 4 by 9 cells.
-  for (const glm::ivec2 screenSize : {glm::ivec2{1080, 1920}, {1536, 2048}, {1080, 2400}})
+  for (const glm::ivec2 screenSize : {glm::ivec2{1080, 1920},
+                                      {1536, 2048},
+                                      {1080, 2400},
+                                      {768, 1024},
+                                      {540, 1170},
+                                      {1200, 1600},
+                                      {540, 960}})
     for (const int level : {94, 212, 1779, 490}) {
       Playing game{level, {.size = screenSize}};
       const std::string extra = Player::extraWords().at(0);
-      for (int time = 0; time < 3; ++time) {
+      for (int time = 0; time < 2; ++time) {
         game.player.swipe(extra);
         game.wait(0.4f);
       }
-      const Node& plate = game.waitFor("tipBanner/plate");
-      const Rect banner = onScreen(plate);
-      EXPECT_EQ((Rect{Vec2{0}, world().screenSize()}.intersection(banner)), banner);
-      for (const Node* badge : {game.screen().ban3Obj, game.screen().pvpObj})
-        EXPECT_TRUE(onScreen(*badge).intersection(banner).empty()) << badge->name;
-      for (const Block* cell : game.board().blocks) {
-        if (!cell->node().activeInScene()) continue;
-        EXPECT_TRUE(onScreen(cell->node()).intersection(banner).empty())
-            << "level " << level << " at " << screenSize.x << "x" << screenSize.y << ", cell " << cell->Index;
+      game.player.swipe(extra);
+      const std::string where = fmt::format("level {} at {}x{}", level, screenSize.x, screenSize.y);
+      const Node& plate = ui().uITipsBanner->bkg->node();
+      int framesShown = 0;
+      // From its sliding in to its sliding out.
+      for (int frame = 0; frame < 240; ++frame, game.step()) {
+        if (!plate.activeInScene()) continue;
+        ++framesShown;
+        const Rect banner = onScreen(plate);
+        const Rect disc = onScreen(game.screen().wheel->useCircle->node());
+        // With a gap that shows, of about a dozen canvas units, or the plate seems to sit on the rim.
+        ASSERT_FALSE(reaches(banner, disc.centre(), disc.size().x / 2 * 1.03f))
+            << "the wheel, " << where << ", frame " << frame;
+        ASSERT_EQ((Rect{Vec2{0}, world().screenSize()}.intersection(banner)), banner) << where;
+        for (const Node* badge : {game.screen().ban3Obj, game.screen().pvpObj})
+          ASSERT_TRUE(onScreen(*badge).intersection(banner).empty()) << badge->name << ", " << where;
+        for (const Block* cell : game.board().blocks) {
+          if (!cell->node().activeInScene()) continue;
+          ASSERT_TRUE(onScreen(cell->node()).intersection(banner).empty())
+              << "cell " << cell->Index << ", " << where << ", frame " << frame;
+        }
       }
+      EXPECT_GT(framesShown, 60) << where;
     }
 }
 
