@@ -123,6 +123,31 @@ TEST(Dictionary, ALongDefinitionIsSetSmallerToClearThePictureOrTakesTheWholePage
   EXPECT_EQ(page.info->fontSize, page.smallestSize);
 }
 
+/// How far up the page's view begins, in screen pixels from the bottom.
+float viewFloor(const UIDictionaryItem& page) {
+  const Node& view = *page.textRect->parent();
+  return view.toScreen(view.rect().min).y;
+}
+
+TEST(Dictionary, ShowsEverySenseOfALongDefinitionWholeWhereThePageHasRoom) {
+  for (const glm::ivec2 screenSize : {glm::ivec2{1080, 1920}, {768, 1024}}) {
+    Playing game{30, {.size = screenSize}};
+    ui().uIDictionary->Show();
+    // Each has a sense of more than a hundred letters with no phrase to end it sooner; DJINN's is the longest
+    // entry of all.
+    const std::vector<std::string> words{"ACCOUNT", "ARSENAL", "ESSENCE", "EQUINOX", "FILM", "DJINN"};
+    ui().uIDictionary->Init(words);
+    game.wait(0.6f);
+    const std::vector<UIDictionaryItem*> pages = game.waitFor("pager").getAllBelow<UIDictionaryItem>();
+    for (const UIDictionaryItem* page : pages) {
+      const std::string definition = ui().existingDBScript->findDictoanary(page->word);
+      EXPECT_THAT(definition, Not(HasSubstr("..."))) << page->word;
+      EXPECT_THAT(page->info->text, EndsWith(definition)) << page->word;
+      EXPECT_GT(lowestLetter(*page), viewFloor(*page)) << page->word << " needs a scroll";
+    }
+  }
+}
+
 TEST(ExtraWords, AreListedAndLookedUp) {
   Playing game{214};
   const std::vector<std::string> extras = Player::extraWords();
