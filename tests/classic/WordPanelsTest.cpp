@@ -144,6 +144,8 @@ TEST(Dictionary, ShowsEverySenseOfALongDefinitionWholeWhereThePageHasRoom) {
       EXPECT_THAT(definition, Not(HasSubstr("..."))) << page->word;
       EXPECT_THAT(page->info->text, EndsWith(definition)) << page->word;
       EXPECT_GT(lowestLetter(*page), viewFloor(*page)) << page->word << " needs a scroll";
+      if (page != pages.back()) game.tap("dictionaryPanel/next");
+      game.wait(0.6f);
     }
   }
 }
