@@ -30,8 +30,8 @@ void UIDictionaryItem::Init(const std::string& definition, std::string headword)
   // The heading needs markup, but the definition must not be able to open a tag.
   info->text = fmt::format("<size=86>{}</size>\n{}", word, engine::replaceAll(definition, "<", "‹"));
   textRect->anchoredPosition = Vec2{0};
+  // Fitted before it is drawn, but not while the panel is away: the win fills it with every word found.
   fitted_ = false;
-  if (nearView()) fit();
 }
 
 void UIDictionaryItem::lateUpdate() {
