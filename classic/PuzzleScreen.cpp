@@ -43,6 +43,17 @@ int PuzzleScreen::returnAnswerCount() const { return static_cast<int>(board->che
 
 std::vector<std::string>& PuzzleScreen::operaAnswer() { return user().saveAnswer; }
 
+Block::Colors PuzzleScreen::sectionCellColors() {
+  const UIControl& theme = ui();
+  const Color disc = theme.useCircleColor.withAlpha(1);
+  const Color ink = disc.r == 1 ? Color::black() : Color::white();
+  return {.completeColor = theme.useLevelColor,
+          .oriColor = disc,
+          .textTipsColor = ink,
+          .textCompleteColor = theme.useTextColor,
+          .kuangColor = ink.withAlpha(0.04f)};
+}
+
 void PuzzleScreen::showHeadings(int process) {
   nowlevel = process;
   Title->text = fmt::format("LEVEL {}", process + 1);

@@ -105,6 +105,9 @@ class PuzzleScreen : public VelmoraGame::UIDialog {
 
   /// The answers found so far. The list is the record's, so that they outlast the run.
   static std::vector<std::string>& operaAnswer();
+  /// The board's colours in the published theme: its tiles take the wheel's colour, and the ink that reads on
+  /// it.
+  static Block::Colors sectionCellColors();
   /// Sets `nowlevel`, the headings and the preview's colours for a level of the published theme.
   void showHeadings(int process);
   /// Marks the open cells when a single answer is missing.

@@ -7,7 +7,8 @@
 class DicScrollRect;
 
 /// One page of the dictionary: a word above its definition. A long definition is set smaller, and one too
-/// long for the page at the smallest size scrolls.
+/// long for the page at the smallest size scrolls. A page is fitted once it comes near the pager's view,
+/// so that filling the panel with a level's words costs no text layout while the panel is away.
 class UIDictionaryItem : public Component {
  public:
   Text* info = nullptr;
@@ -23,8 +24,13 @@ class UIDictionaryItem : public Component {
   std::string word;
 
   void Init(const std::string& definition, std::string headword);
+  void lateUpdate() override;
 
  private:
-  /// Sets the largest size at which the text fits that height, and tells whether one does.
-  bool fitInto(float height);
+  /// Within a page of the part of the pager that shows.
+  bool nearView() const;
+  /// Sets the largest size at which the text clears the picture or, failing that, fills the page.
+  void fit();
+
+  bool fitted_ = true;
 };

@@ -66,18 +66,15 @@ void UIGame::resetForLevel(int process) {
 
 void UIGame::layOutLevel(const GameLevel& level) {
   const UIControl& theme = ui();
-  const Color disc = theme.useCircleColor.withAlpha(1);
-  const Color ink = disc.r == 1 ? Color::black() : Color::white();
+  const Block::Colors cells = sectionCellColors();
+  const Color disc = cells.oriColor;
+  const Color ink = cells.textTipsColor;
   theme.uITipsBanner->bkg->color = theme.useTipsBannerColor;
   wheel->useCircle->color = disc;
 
   ban3 = std::ranges::none_of(level.levelAnswers, [](const std::string& word) { return word.size() == 3; });
   ban3Obj->setActive(ban3);
-  board->layOut(level, {.completeColor = theme.useLevelColor,
-                        .oriColor = disc,
-                        .textTipsColor = ink,
-                        .textCompleteColor = theme.useTextColor,
-                        .kuangColor = ink.withAlpha(0.04f)});
+  board->layOut(level, cells);
   wheel->layOut(level.answerString, LetterWheel::shapeFor(static_cast<int>(level.answerString.size())),
                 {.selection = theme.useLevelColor, .normalText = ink, .selectedText = theme.useTextColor});
   const auto holdsCoin = [&level](Vec2 cell) { return holds(level.specialData, cell); };

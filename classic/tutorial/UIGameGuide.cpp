@@ -20,6 +20,7 @@ constexpr float frame = engine::Time::nominalDelta;
 constexpr int firstWordCells[] = {0, 1, 2};
 constexpr int firstWordOnlyCells[] = {0, 2};
 constexpr int secondWordOnlyCells[] = {4, 5};
+constexpr float maskOpacity = 0.7f;
 
 LetterWheel::Shape wheelShape(int letterCount) {
   const auto diameter = static_cast<float>(200 - (4 * letterCount - 12));
@@ -57,14 +58,12 @@ void UIGameGuide::Init(int process) {
 void UIGameGuide::layOutLevel() {
   constexpr Color white = Color::white();
   const GameLevel& level = *ui().gameMap->GetGameLevelWithIndex(nowlevel);
-  const Block::Colors colors{.completeColor = ui().useLevelColor,
-                             .oriColor = Color::black(),
-                             .textTipsColor = white,
-                             .textCompleteColor = white,
-                             .kuangColor = white};
+  // The cells that wait for their turn lie over the mask, but are to look as if they lay under it: the
+  // board's own tiles, as dark as the mask makes what it covers. Solid black tiles would read as holes.
+  Block::Colors colors = sectionCellColors();
+  colors.oriColor = colors.oriColor.towards(guideMask->color.withAlpha(1), maskOpacity);
+  colors.textTipsColor = colors.textCompleteColor = white;
   board->layOut(level, colors, [this] { dimScreen(); });
-  // Without their gloss, black tiles look like holes in the picture.
-  for (Block* cell : board->blocks) cell->completeMateria->setActive(true);
   wheel->layOut(level.answerString, wheelShape(static_cast<int>(level.answerString.size())),
                 {.selection = ui().useLevelColor, .normalText = white, .selectedText = white});
   wheel->swipe.rules.backtracksFreely = true;
@@ -76,7 +75,7 @@ void UIGameGuide::dimScreen() {
   if (!isGamePlay()) return;
   guideMask->color.a = 0;
   guideMask->setActive(true);
-  tween::fade(*guideMask, 0.7f, 0.4f).onComplete([this] { guideStep1(); });
+  tween::fade(*guideMask, maskOpacity, 0.4f).onComplete([this] { guideStep1(); });
 }
 
 void UIGameGuide::guideStep1() {

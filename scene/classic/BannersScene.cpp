@@ -49,20 +49,23 @@ UICombo& buildCombo(Node& layer, const LetterWheel& wheel) {
 
 /// A message wraps onto a second line rather than widen the plate.
 Node& message(Node& plate, std::string name, std::string text) {
-  return paragraph(plate, std::move(text), {.name = std::move(name), .at = {40, 0}, .size = {580, 116}},
+  return paragraph(plate, std::move(text), {.name = std::move(name), .at = {40, 0}, .size = {580, 110}},
                    {.size = 46, .color = palette::white})
       .node();
 }
 
-/// It takes the word preview's place, as the praise does: the board may reach down to the preview at any
-/// screen shape, and beside the preview stand only narrow badges, which the plate leaves in sight.
+/// It stands in the gap between the wheel and the board, where the word preview is: the board may reach down
+/// to that gap at any screen shape, and beside the preview stand only narrow badges, which the plate leaves
+/// in sight. The gap is 165 units high: the plate and its slides keep a clear space above the wheel's rim and
+/// below the lowest cell.
 UITipsBanner& buildTipBanner(Node& layer, const LetterWheel& wheel) {
-  Node& node = group(layer, {.name = "tipBanner", .at = {0, puzzle::previewY}, .anchor = anchor::bottom});
+  constexpr float slide = 10;
+  Node& node = group(layer, {.name = "tipBanner", .at = {0, puzzle::gapY}, .anchor = anchor::bottom});
   node.add<FadeWhileSwiping>(wheel);
   auto& tip = node.add<UITipsBanner>();
-  tip.bkg = &hidden(shape(node, palette::violet, {.name = "plate", .size = {740, 130}}));
+  tip.bkg = &hidden(shape(node, palette::violet, {.name = "plate", .size = {740, 120}}));
   tip.bkg->stroke = {5, palette::white};
-  tip.bkg->shadow = {24, {0, -10}, palette::night.withAlpha(0.35f)};
+  tip.bkg->shadow = {16, {0, -6}, palette::night.withAlpha(0.35f)};
   Node& plate = tip.bkg->node();
   glyph(plate, "info", palette::white, {.at = {60, 0}, .size = {64, 64}, .anchor = anchor::left});
   tip.iformationRepeat = &message(plate, "repeated", "You already found this extra word");
@@ -70,9 +73,9 @@ UITipsBanner& buildTipBanner(Node& layer, const LetterWheel& wheel) {
 
   tip.animator = &node.add<Animator>();
   tip.animator->triggered(
-      "Open", slideIn(plate, {0, -15}).show(0, plate).event(1.9f, [&tip] { tip.endTipBanner(); }));
+      "Open", slideIn(plate, {0, slide}).show(0, plate).event(1.9f, [&tip] { tip.endTipBanner(); }));
   tip.animator->triggered(
-      "Close", slideOut(plate, {0, 15}).hide(0.25f, plate).event(0.25f, [&tip] { tip.setEndState(); }));
+      "Close", slideOut(plate, {0, slide}).hide(0.25f, plate).event(0.25f, [&tip] { tip.setEndState(); }));
   return tip;
 }
 

@@ -14,6 +14,8 @@ inline constexpr float wheelY = 555;
 inline constexpr float wheelDiameter = 770;
 inline constexpr float previewY = 1020;
 inline constexpr float boardBottom = 1105;
+/// The middle of the gap between the wheel's rim and the board, where the preview's banners stand.
+inline constexpr float gapY = (wheelY + wheelDiameter / 2 + boardBottom) / 2;
 /// Below the upper edge.
 inline constexpr float headerY = -115;
 

@@ -49,6 +49,17 @@ TEST_F(Tutorial, LeadsWordByWordToTheSecondLevel) {
   EXPECT_THAT(user().saveAnswer, IsEmpty());
 }
 
+TEST_F(Tutorial, TheCellsThatWaitLookLikeTheBoardsCellsUnderTheMask) {
+  game.waitFor("firstGuide");
+  const Color mask = guide().guideMask->color;
+  const Color board = ui().useCircleColor.withAlpha(1);  // The game screen's tiles.
+  for (const int waiting : {4, 5}) {
+    const Block& cell = *guide().board->cell(waiting);
+    EXPECT_EQ(cell.Bg->color, board.towards(mask.withAlpha(1), mask.a)) << "cell " << waiting;
+    EXPECT_LT(cell.kuangBg->stroke.color.a, 0.5f) << "a bright rim around a dim cell, cell " << waiting;
+  }
+}
+
 TEST_F(Tutorial, FollowingTheHandSpellsTheWord) {
   for (const std::string bubble : {"firstGuide", "secondGuide"}) {
     const Node& hand = game.waitFor(bubble + "/hand");

@@ -7,6 +7,7 @@
 #include "classic/dictionary/UIDictionaryItem.h"
 #include "classic/extras/UIExtraWords.h"
 #include "classic/extras/UITipsBanner.h"
+#include "classic/wheel/LetterWheel.h"
 #include "engine/device/Files.h"
 #include "tests/support/Playing.h"
 #include "tests/support/WorldTest.h"
@@ -122,6 +123,33 @@ TEST(Dictionary, ALongDefinitionIsSetSmallerToClearThePictureOrTakesTheWholePage
   EXPECT_EQ(page.info->fontSize, page.smallestSize);
 }
 
+/// How far up the page's view begins, in screen pixels from the bottom.
+float viewFloor(const UIDictionaryItem& page) {
+  const Node& view = *page.textRect->parent();
+  return view.toScreen(view.rect().min).y;
+}
+
+TEST(Dictionary, ShowsEverySenseOfALongDefinitionWholeWhereThePageHasRoom) {
+  for (const glm::ivec2 screenSize : {glm::ivec2{1080, 1920}, {768, 1024}}) {
+    Playing game{30, {.size = screenSize}};
+    ui().uIDictionary->Show();
+    // Each has a sense of more than a hundred letters with no phrase to end it sooner; DJINN's is the longest
+    // entry of all.
+    const std::vector<std::string> words{"ACCOUNT", "ARSENAL", "ESSENCE", "EQUINOX", "FILM", "DJINN"};
+    ui().uIDictionary->Init(words);
+    game.wait(0.6f);
+    const std::vector<UIDictionaryItem*> pages = game.waitFor("pager").getAllBelow<UIDictionaryItem>();
+    for (const UIDictionaryItem* page : pages) {
+      const std::string definition = ui().existingDBScript->findDictoanary(page->word);
+      EXPECT_THAT(definition, Not(HasSubstr("..."))) << page->word;
+      EXPECT_THAT(page->info->text, EndsWith(definition)) << page->word;
+      EXPECT_GT(lowestLetter(*page), viewFloor(*page)) << page->word << " needs a scroll";
+      if (page != pages.back()) game.tap("dictionaryPanel/next");
+      game.wait(0.6f);
+    }
+  }
+}
+
 TEST(ExtraWords, AreListedAndLookedUp) {
   Playing game{214};
   const std::vector<std::string> extras = Player::extraWords();
@@ -164,26 +192,50 @@ Rect onScreen(const Node& node) {
   return {glm::min(one, other), glm::max(one, other)};
 }
 
-TEST(TipBanner, LeavesEveryCellInSightOnEveryShapeOfBoardAndScreen) {
+/// Whether the rectangle comes nearer than the radius to the centre.
+bool reaches(const Rect& rect, Vec2 centre, float radius) {
+  return glm::distance(glm::clamp(centre, rect.min, rect.max), centre) < radius;
+}
+
+TEST(TipBanner, LeavesEveryCellAndTheWheelInSightOnEveryShapeOfBoardAndScreen) {
   // Boards of 8 by 6, 10 by 9, 10 by 4 and 4 by 9 cells.
-  for (const glm::ivec2 screenSize : {glm::ivec2{1080, 1920}, {1536, 2048}, {1080, 2400}})
+  for (const glm::ivec2 screenSize : {glm::ivec2{1080, 1920},
+                                      {1536, 2048},
+                                      {1080, 2400},
+                                      {768, 1024},
+                                      {540, 1170},
+                                      {1200, 1600},
+                                      {540, 960}})
     for (const int level : {94, 212, 1779, 490}) {
       Playing game{level, {.size = screenSize}};
       const std::string extra = Player::extraWords().at(0);
-      for (int time = 0; time < 3; ++time) {
+      for (int time = 0; time < 2; ++time) {
         game.player.swipe(extra);
         game.wait(0.4f);
       }
-      const Node& plate = game.waitFor("tipBanner/plate");
-      const Rect banner = onScreen(plate);
-      EXPECT_EQ((Rect{Vec2{0}, world().screenSize()}.intersection(banner)), banner);
-      for (const Node* badge : {game.screen().ban3Obj, game.screen().pvpObj})
-        EXPECT_TRUE(onScreen(*badge).intersection(banner).empty()) << badge->name;
-      for (const Block* cell : game.board().blocks) {
-        if (!cell->node().activeInScene()) continue;
-        EXPECT_TRUE(onScreen(cell->node()).intersection(banner).empty())
-            << "level " << level << " at " << screenSize.x << "x" << screenSize.y << ", cell " << cell->Index;
+      game.player.swipe(extra);
+      const std::string where = fmt::format("level {} at {}x{}", level, screenSize.x, screenSize.y);
+      const Node& plate = ui().uITipsBanner->bkg->node();
+      int framesShown = 0;
+      // From its sliding in to its sliding out.
+      for (int frame = 0; frame < 240; ++frame, game.step()) {
+        if (!plate.activeInScene()) continue;
+        ++framesShown;
+        const Rect banner = onScreen(plate);
+        const Rect disc = onScreen(game.screen().wheel->useCircle->node());
+        // With a gap that shows, of about a dozen canvas units, or the plate seems to sit on the rim.
+        ASSERT_FALSE(reaches(banner, disc.centre(), disc.size().x / 2 * 1.03f))
+            << "the wheel, " << where << ", frame " << frame;
+        ASSERT_EQ((Rect{Vec2{0}, world().screenSize()}.intersection(banner)), banner) << where;
+        for (const Node* badge : {game.screen().ban3Obj, game.screen().pvpObj})
+          ASSERT_TRUE(onScreen(*badge).intersection(banner).empty()) << badge->name << ", " << where;
+        for (const Block* cell : game.board().blocks) {
+          if (!cell->node().activeInScene()) continue;
+          ASSERT_TRUE(onScreen(cell->node()).intersection(banner).empty())
+              << "cell " << cell->Index << ", " << where << ", frame " << frame;
+        }
       }
+      EXPECT_GT(framesShown, 60) << where;
     }
 }
 

@@ -7,12 +7,13 @@ from contextlib import closing
 from pathlib import Path
 
 from words.database import DATABASE, UNDEFINED
-from words.definitions import MOST_SENSES
+from words.definitions import LONGEST_WHOLE_SENSE, MOST_SENSES
 from words.forms import is_circular
 from words.wordlists import LONGEST, SHORTEST, answer_ranks, blocked_words, is_clean
 
 _FEWEST_WORDS = 35_000
-_LONGEST_LINE = 150
+# A whole sense with its part of speech and, in a form, its base: "(adjective) form of LONGEST: ".
+_LONGEST_LINE = LONGEST_WHOLE_SENSE + 30
 _COLUMNS = ["key", "valueType", "valueInt", "valueString", "valueFloat", "valueLong"]
 _KEY = re.compile(f"[A-Z]{{{SHORTEST},{LONGEST}}}")
 # What a sense says before its explanation: "(verb) form of HEAL: ".

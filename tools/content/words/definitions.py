@@ -12,6 +12,9 @@ from words.wordlists import dictionary_words, is_clean
 MOST_SENSES = 3
 
 _TERSE, _LONGEST_SENSE = 28, 112
+# A clause with no later phrase to end before is kept whole up to this length: the dictionary's page has room
+# for three such senses, and a cut one reads as missing its point.
+LONGEST_WHOLE_SENSE = 170
 _PART_NAMES = {"noun": "noun", "verb": "verb", "adj": "adjective", "adv": "adverb"}
 _SHORT_STEMS = ("AD", "AX", "BE", "DO", "GO", "OX", "UP")
 # An inflection borrows its stem's tag counts, which would otherwise bury the word's own senses.
@@ -86,7 +89,9 @@ def _cut(text: str) -> str:
     cuts = [match.start() for match in _PHRASE_START.finditer(text, _TERSE, _LONGEST_SENSE)]
     if cuts:
         return _DANGLING.sub("", text[: cuts[-1]]).rstrip(",")
-    return _DANGLING.sub("", text[:_LONGEST_SENSE].rsplit(" ", 1)[0]).rstrip(",") + "..."
+    if len(text) <= LONGEST_WHOLE_SENSE:
+        return text
+    return _DANGLING.sub("", text[:LONGEST_WHOLE_SENSE].rsplit(" ", 1)[0]).rstrip(",") + "..."
 
 
 def shorten(gloss: str, judged: str | None = None) -> str | None:
