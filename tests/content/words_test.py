@@ -66,6 +66,9 @@ SENSES = [
     ("SUCCEED", "attain success or reach a desired goal", True),
     ("DECIDED", "reach a decision", True),  # a form that inherits its stem's sense
     ("BOOK", "a bound work longer than a booklet", True),  # a derivative anywhere in the sense
+    ("BOOK", "a bookish thing", True),  # one that WordNet does not tie to it
+    ("DEAR", "dearly loved", True),
+    ("HAPPY", "full of happiness", True),
     ("BOOK", "a written work kept in a bookcase", False),  # a compound names another thing
     ("DECISION", "the act of deciding", False),  # the base of a derivative with a new stem
     ("SOLUTION", "a way of solving a problem", False),
@@ -94,11 +97,12 @@ PLANTED = {
     "CHOOSE": "(verb) make a choice",
     "DEPTH": "(noun) how deep something is",
     "ABILITY": "(noun) the quality of being able to do something",
+    "DEAR": "(adjective) dearly loved",
     "CHOICE": "(noun) the act of choosing",
     "MEDICAL": "(adjective) relating to the study or practice of medicine",
 }
 CIRCULAR = {"KNIT", "STAND", "WORSHIP", "KNITTED", "CONNECT", "AMEND", "AGREE", "UNSCREW", "GOOD", "TEACH"}
-CIRCULAR |= {"DECIDE", "SOLVED", "DEEP", "CHOOSE"}
+CIRCULAR |= {"DECIDE", "SOLVED", "DEEP", "CHOOSE", "DEAR"}
 
 
 class CircularSenses(unittest.TestCase):

@@ -123,13 +123,23 @@ def derivatives(lemma: str) -> frozenset[str]:
     return frozenset(derived | _listed_derivatives().get(lemma, frozenset()))
 
 
+# Suffixes that make a word from any other and keep it whole before them, so that a word ending so is made
+# from what it spells, tied by WordNet or not: BOOKISH, SLOWLY, FORGIVENESS, RIBLIKE.
+_PRODUCTIVE = ("ISH", "LESS", "FUL", "NESS", "LIKE", "LY", "HOOD", "SHIP")
+
+
+def _plainly_made(form: str, lemmas: frozenset[str]) -> bool:
+    bases = {form.removesuffix(suffix) for suffix in _PRODUCTIVE if form.endswith(suffix)}
+    return not bases.isdisjoint(lemmas) or any(base[-1:] == "I" and base[:-1] + "Y" in lemmas for base in bases)
+
+
 def _leans_on(form: str, word: str, lemmas: frozenset[str], derived: frozenset[str]) -> bool:
     """Whether a word of a sense is the judged word, one of its forms or a word made from it. An irregular
     form counts for its own lemma whatever its spelling (MICE for MOUSE, BETTER for GOOD), and for the lemma's
     other forms only where spelled alike: BEST is no form of BETTER."""
     shapes = _shapes(form)
     irregular = any(word in wordnet.irregular_lemmas(form, part) for part in wordnet.PARTS_OF_SPEECH)
-    return irregular or not shapes.isdisjoint(lemmas | derived)
+    return irregular or not shapes.isdisjoint(lemmas | derived) or _plainly_made(form, lemmas)
 
 
 def is_circular(word: str, sense: str) -> bool:
@@ -138,7 +148,8 @@ def is_circular(word: str, sense: str) -> bool:
     by a word made from it, however the suffix changed the stem (AMEND as "make amendments to", DECIDE as
     "come to a decision", DEEP as "having great depth", CENTER as "an area that is central"). KING as
     "ruler of a kingdom" leans on KINGDOM; SINNER as "a person who sins" and DECISION as "the act of
-    deciding" do not, nor BOOK as "a work kept in a bookcase": a compound names another thing.
+    deciding" do not, nor BOOK as "a work kept in a bookcase": a compound names another thing, where
+    BOOKISH is made from it.
     A pointer in capitals names the word on purpose, as in "form of HEAL: to make well again"."""
     lemmas = lemmas_of(word)
     derived = frozenset().union(*map(derivatives, lemmas))
