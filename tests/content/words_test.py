@@ -59,11 +59,13 @@ SENSES = [
     ("ABLE", "having the necessary skill or ability", True),
     ("PRONOUNCE", "speak with a given pronunciation", True),
     ("ADMIT", "grant admission to", True),
+    ("RECEIVE", "give a reception to", True),
     ("FLY", "make a flight through the air", True),  # derivatives that WordNet does not link
     ("CHOOSE", "make a choice", True),
     ("PROVE", "be the proof of", True),
     ("BREATHE", "take a breath", True),
     ("SUCCEED", "attain success or reach a desired goal", True),
+    ("HOT", "full of heat", True),
     ("DECIDED", "reach a decision", True),  # a form that inherits its stem's sense
     ("BOOK", "a bound work longer than a booklet", True),  # a derivative anywhere in the sense
     ("BOOK", "a bookish thing", True),  # one that WordNet does not tie to it

@@ -82,7 +82,9 @@ def _altered(stem: str, base: str, vowels_only: bool) -> bool:
     if stem[:1] == base[:1] and len(consonants) == 1:
         return True
     kept = len(os.path.commonprefix([stem, base]))
-    return not vowels_only and kept >= 3 and len(base) - kept <= 2 and len(stem) - kept <= 2
+    # A longer base may lose more of its end: RECEP of RECEIVE.
+    lost = min(3, kept - 1)
+    return not vowels_only and kept >= 3 and len(base) - kept <= lost and len(stem) - kept <= 2
 
 
 def _spells_out(derivative: str, base: str) -> bool:
