@@ -45,6 +45,9 @@ SENSES = [
     ("KNIT", "to knit something", True),  # the word itself
     ("UNSCREW", "loosen something by unscrewing it", True),
     ("REDO", "do again", False),  # a prefixed word explained by its base
+    ("SCREW", "turn so as to fasten; the reverse of unscrewing", True),  # and the base by it
+    ("HAPPY", "not unhappy", True),
+    ("TURN", "go back; return", False),  # RETURN is no TURN again
     ("BIG", "bigger than most", True),  # a comparative, and irregular ones from WordNet's lists of exceptions
     ("GOOD", "better than average", True),
     ("MOUSE", "any of the small rodents called mice", True),

@@ -130,9 +130,21 @@ def derivatives(lemma: str) -> frozenset[str]:
 _PRODUCTIVE = ("ISH", "LESS", "FUL", "NESS", "LIKE", "LY", "HOOD", "SHIP")
 
 
+# Prefixes that make the opposite of a word, which no sense of the word should lean on: UNSCREW, MISHEAR.
+# RE and DIS are left out: RETURN is no TURN again, nor DISEASE a lack of EASE.
+_NEGATING = ("UN", "NON", "MIS")
+
+
+def _negated(form: str, lemmas: frozenset[str]) -> bool:
+    """Whether the word, or what it is a form of, is one of the lemmas with a negating prefix: UNSCREWING."""
+    bases = (shape[len(prefix) :] for shape in _shapes(form) for prefix in _NEGATING if shape.startswith(prefix))
+    return any(len(base) > 2 and base in lemmas for base in bases)
+
+
 def _plainly_made(form: str, lemmas: frozenset[str]) -> bool:
     bases = {form.removesuffix(suffix) for suffix in _PRODUCTIVE if form.endswith(suffix)}
-    return not bases.isdisjoint(lemmas) or any(base[-1:] == "I" and base[:-1] + "Y" in lemmas for base in bases)
+    respelled = any(base[-1:] == "I" and base[:-1] + "Y" in lemmas for base in bases)
+    return not bases.isdisjoint(lemmas) or respelled or _negated(form, lemmas)
 
 
 def _leans_on(form: str, word: str, lemmas: frozenset[str], derived: frozenset[str]) -> bool:
