@@ -69,6 +69,7 @@ SENSES = [
     ("BREATHE", "take a breath", True),
     ("SUCCEED", "attain success or reach a desired goal", True),
     ("HOT", "full of heat", True),
+    ("HEAL", "get healthy again", True),  # a word made from a word made from it
     ("DECIDED", "reach a decision", True),  # a form that inherits its stem's sense
     ("BOOK", "a bound work longer than a booklet", True),  # a derivative anywhere in the sense
     ("BOOK", "a bookish thing", True),  # one that WordNet does not tie to it

@@ -116,13 +116,21 @@ def _listed_derivatives() -> dict[str, frozenset[str]]:
 
 
 @cache
-def derivatives(lemma: str) -> frozenset[str]:
-    """The words made from the lemma, as CONNECTION from CONNECT, DECISION from DECIDE and DEPTH from DEEP:
-    those WordNet ties to it that are made from it, and those WordNet does not tie, listed in
-    lists/derivatives.txt: CHOICE of CHOOSE, PROOF of PROVE."""
+def _made_from(lemma: str) -> frozenset[str]:
+    """The words made from the lemma in one step: those WordNet ties to it that are made from it, and those
+    listed in lists/derivatives.txt, which WordNet does not tie or whose stem changes too far: CHOICE of
+    CHOOSE, PROOF of PROVE."""
     derived = {word for word in wordnet.related(lemma) if is_made_from(word, lemma)}
     derived |= {word for word in wordnet.measured_by(lemma) if is_made_from(word, lemma, vowels_only=True)}
     return frozenset(derived | _listed_derivatives().get(lemma, frozenset()))
+
+
+@cache
+def derivatives(lemma: str) -> frozenset[str]:
+    """The words made from the lemma, as CONNECTION from CONNECT, DECISION from DECIDE and DEPTH from DEEP,
+    and those made from them in turn: OWNERSHIP from OWNER, HEALTHY from HEALTH."""
+    made = _made_from(lemma)
+    return made.union(*map(_made_from, made))
 
 
 # Suffixes that make a word from any other and keep it whole before them, so that a word ending so is made
