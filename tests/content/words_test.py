@@ -33,15 +33,60 @@ SENSES = [
     ("AMEND", "make amendments to a law", True),
     ("AMEND", "to make amendments to a law", True),
     ("KING", "ruler of a kingdom", True),
-    ("CENTER", "an area that is approximately central within some larger region", False),  # not its head
+    ("CENTER", "an area that is approximately central within some larger region", True),  # CENTRAL
     ("MEDICAL", "relating to the study or practice of medicine", False),  # MEDICINE is the base
-    ("BATTING", "the batter's attempt to get on base", False),  # BATTER is no comparative of BAT
-    ("EXIST", "have an existence, be extant", False),
+    ("LAD", "a boy too small to climb a ladder", False),  # LADDER is no comparative of LAD
+    ("EXIST", "have an existence, be extant", True),
     ("SINNER", "a person who sins", False),  # a derivative explained by its base
     ("KNITTED", "form of KNIT: to make fabric by looping yarn", False),
     ("BEST", "better than all others", False),
     ("THE", "used to point to a particular thing", False),
     ("ARE", "the form of being used with you", True),
+    ("KNIT", "to knit something", True),  # the word itself
+    ("UNSCREW", "loosen something by unscrewing it", True),
+    ("REDO", "do again", False),  # a prefixed word explained by its base
+    ("SCREW", "turn so as to fasten; the reverse of unscrewing", True),  # and the base by it
+    ("HAPPY", "not unhappy", True),
+    ("TURN", "go back; return", False),  # RETURN is no TURN again
+    ("BIG", "bigger than most", True),  # a comparative, and irregular ones from WordNet's lists of exceptions
+    ("GOOD", "better than average", True),
+    ("MOUSE", "any of the small rodents called mice", True),
+    ("TEACH", "pass on what one was taught", True),
+    ("DECIDE", "reach, make, or come to a decision about something", True),  # a derivative with a new stem
+    ("SOLVE", "find the solution to or understand the meaning of", True),
+    ("DESCRIBE", "give a description of", True),
+    ("EXPLAIN", "serve as a reason or explanation for", True),
+    ("APPLY", "put into application", True),
+    ("DEEP", "having great depth", True),
+    ("STRONG", "having strength or power greater than average", True),
+    ("ABLE", "having the necessary skill or ability", True),
+    ("PRONOUNCE", "speak with a given pronunciation", True),
+    ("ADMIT", "grant admission to", True),
+    ("RECEIVE", "give a reception to", True),
+    ("FLY", "make a flight through the air", True),  # derivatives that WordNet does not link
+    ("CHOOSE", "make a choice", True),
+    ("PROVE", "be the proof of", True),
+    ("BREATHE", "take a breath", True),
+    ("SUCCEED", "attain success or reach a desired goal", True),
+    ("HOT", "full of heat", True),
+    ("HEAL", "get healthy again", True),  # a word made from a word made from it
+    ("DECIDED", "reach a decision", True),  # a form that inherits its stem's sense
+    ("BOOK", "a bound work longer than a booklet", True),  # a derivative anywhere in the sense
+    ("BOOK", "a bookish thing", True),  # one that WordNet does not tie to it
+    ("DEAR", "dearly loved", True),
+    ("HAPPY", "full of happiness", True),
+    ("BOOK", "a written work kept in a bookcase", False),  # a compound names another thing
+    ("DECISION", "the act of deciding", False),  # the base of a derivative with a new stem
+    ("SOLUTION", "a way of solving a problem", False),
+    ("DEPTH", "how deep something is", False),
+    ("ABILITY", "the quality of being able to do something", False),
+    ("STRENGTH", "the quality of being strong", False),
+    ("PRONUNCIATION", "the way a word is pronounced", False),
+    ("HAPPINESS", "the state of being happy", False),
+    ("UNHAPPY", "not happy", False),
+    ("CHOICE", "the act of choosing", False),
+    ("BREATH", "the air that is breathed in and out", False),
+    ("SUCCESS", "the act of succeeding in an aim", False),
 ]
 
 PLANTED = {
@@ -53,8 +98,21 @@ PLANTED = {
     "AMEND": "(verb) make amendments to",
     "AGREE": "(verb) be in agreement",
     "SINNER": "(noun) a person who sins",
+    "UNSCREW": "(verb) loosen something by unscrewing it",
+    "GOOD": "(adjective) better than average",
+    "TEACH": "(verb) pass on what one was taught",
+    "DECIDE": "(verb) reach, make, or come to a decision about something",
+    "SOLVED": "(verb) form of SOLVE: find the solution to or understand the meaning of",
+    "DEEP": "(adjective) having great depth",
+    "CHOOSE": "(verb) make a choice",
+    "DEPTH": "(noun) how deep something is",
+    "ABILITY": "(noun) the quality of being able to do something",
+    "DEAR": "(adjective) dearly loved",
+    "CHOICE": "(noun) the act of choosing",
+    "MEDICAL": "(adjective) relating to the study or practice of medicine",
 }
-CIRCULAR = {"KNIT", "STAND", "WORSHIP", "KNITTED", "CONNECT", "AMEND", "AGREE"}
+CIRCULAR = {"KNIT", "STAND", "WORSHIP", "KNITTED", "CONNECT", "AMEND", "AGREE", "UNSCREW", "GOOD", "TEACH"}
+CIRCULAR |= {"DECIDE", "SOLVED", "DEEP", "CHOOSE", "DEAR"}
 
 
 class CircularSenses(unittest.TestCase):

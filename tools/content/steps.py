@@ -61,6 +61,7 @@ DICTIONARY = Step(
         "tools/content/words/lists/blocked.txt",
         "tools/content/words/lists/accepted.txt",
         "tools/content/words/lists/underived.txt",
+        "tools/content/words/lists/derivatives.txt",
         "/usr/share/dict/scowl/*-words.[1-7]?",
         "/usr/share/wordnet/*",
     ),

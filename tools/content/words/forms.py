@@ -1,11 +1,12 @@
 """Tells base forms from inflections, so that a board is not padded with forms of one word, and a definition
 does not explain a word by itself."""
 
+import os
 import re
 from functools import cache
 
 from words import wordnet
-from words.wordlists import answer_ranks
+from words.wordlists import LISTS, answer_ranks
 
 
 @cache
@@ -37,6 +38,11 @@ def lemmas_of(word: str) -> frozenset[str]:
     return frozenset({word} | {stem.lemma for stem in wordnet.stems(word)})
 
 
+def _tensed(root: str, suffix: str) -> bool:
+    """-ED and -ING make forms of verbs: BREATHED is a form of BREATHE, not of the noun BREATH."""
+    return suffix not in ("ED", "ING") or bool(wordnet.senses(root, "verb")) or not wordnet.is_known(root)
+
+
 @cache
 def _shapes(form: str) -> frozenset[str]:
     """What a word of running text may be an inflection of, judged by its shape alone and at any length, so
@@ -44,26 +50,13 @@ def _shapes(form: str) -> frozenset[str]:
     irregular = (lemma for part in wordnet.PARTS_OF_SPEECH for lemma in wordnet.irregular_lemmas(form, part))
     # What is left of the word has a vowel of its own: THING is no form of THE.
     suffixes = [suffix for suffix in _SUFFIXES if re.search("[AEIOUY]", form.removesuffix(suffix))]
-    suffixed = (root for suffix in suffixes for root in wordnet.before_suffix(form, suffix))
+    split = ((root, suffix) for suffix in suffixes for root in wordnet.before_suffix(form, suffix))
+    suffixed = (root for root, suffix in split if _tensed(root, suffix))
     roots = [*wordnet.before_s(form), *suffixed]
     # -ER and -EST compare adjectives; on a noun or a verb they make another word: BATTER is no form of BAT.
     compared = {root for suffix in ("ER", "EST") for root in wordnet.before_suffix(form, suffix)}
     regular = [root for root in roots if root not in compared or wordnet.senses(root, "adj")]
     return frozenset({form, *regular} | {lemma for lemma in irregular if _spelled_alike(form, lemma)})
-
-
-# Words that only tie a clause together, and the verbs that hand its meaning to their object: in "make
-# amendments to" and "be in agreement" the meaning is all in the noun.
-_LINKS = frozenset(
-    "a an the one s some any in into as at on upon of to for with by about from or and it its something "
-    "someone somebody oneself".upper().split()
-)
-_LIGHT_VERBS = frozenset(
-    "be become make give have take do get feel show express cause provide act undergo inflict impose put "
-    "reach come perform".upper().split()
-)
-# The links that may stand inside a light verb's object: "a logical or causal connection".
-_JOINS = frozenset({"A", "AN", "THE", "ONE", "S", "OR", "AND"})
 
 
 def _words(text: str) -> list[str]:
@@ -73,31 +66,113 @@ def _words(text: str) -> list[str]:
     return [part.upper() for parts in spellings for part in parts]
 
 
-def _derivative_of(form: str, lemmas: frozenset[str]) -> bool:
-    return any(wordnet.derivatives(lemma) & _shapes(form) for lemma in lemmas)
+# The endings of derivatives whose stem changes before them: DECISION, SOLUTION, DEPTH, ABILITY.
+_DERIVING = sorted(
+    "ATION ITION TION SION ION MENT NESS ITY TY TH ANCE ENCE ANCY ENCY AL IAL ICAL IC IVE ORY ER OR AR ANT "
+    "ENT ABLE IBLE OUS URE AGE ISM IST Y ISH FUL LESS IZE EN".split(),
+    key=len,
+    reverse=True,
+)
 
 
-def _carried_words(clause: str) -> list[str]:
-    """The words that carry a clause's meaning: its last, and in a clause that is one light verb and its
-    object, the object up to the first word that only ties: CONNECTION in "make a logical or causal
-    connection". HAVE in "have an existence, be extant" is followed by another way of saying it."""
-    words = _words(clause)
-    carried = [word for word in words if word not in _LINKS][-1:]
-    words = words[1:] if words[:1] == ["TO"] else words
-    if words and words[0] in _LIGHT_VERBS and "," not in clause:
-        rest = words[2:] if words[1:2] and words[1] in _LINKS else words[1:]
-        ties = (index for index, word in enumerate(rest) if word in _LINKS - _JOINS)
-        carried += rest[: next(ties, len(rest))]
-    return carried
+def _altered(stem: str, base: str, vowels_only: bool) -> bool:
+    """Whether a derivative's stem is the base with its vowels or its end changed, as suffixes change them:
+    DEP of DEEP, ABIL of ABLE, PRONUNCI of PRONOUNCE; DECIS of DECIDE, SOLU of SOLVE, APPLIC of APPLY."""
+    consonants = {re.sub("[AEIOUY]", "", each) for each in (stem, base)}
+    if stem[:1] == base[:1] and len(consonants) == 1:
+        return True
+    kept = len(os.path.commonprefix([stem, base]))
+    # A longer base may lose more of its end: RECEP of RECEIVE.
+    lost = min(3, kept - 1)
+    return not vowels_only and kept >= 3 and len(base) - kept <= lost and len(stem) - kept <= 2
+
+
+def _spells_out(derivative: str, base: str) -> bool:
+    stem = base[:-1] if len(base) > 3 and base[-1] in "EY" else base
+    return len(derivative) > len(base) and derivative.startswith(stem)
+
+
+def _suffixed(derivative: str, base: str, vowels_only: bool = False) -> bool:
+    suffixes = (suffix for suffix in _DERIVING if derivative.endswith(suffix))
+    stems = (derivative.removesuffix(suffix) for suffix in suffixes if len(derivative) > len(suffix) + 2)
+    return len(derivative) >= len(base) and any(_altered(stem, base, vowels_only) for stem in stems)
+
+
+def is_made_from(derivative: str, base: str, vowels_only: bool = False) -> bool:
+    """Whether the one word is made from the other by a suffix: CONNECTION spells CONNECT out, MARRIAGE spells
+    MARRY, DECISION and PRONUNCIATION change the stem before the suffix. SIN is made from neither SINNER nor
+    SINNING, nor DECIDE from DECISION; ANGER and ANGRY, each the other with a suffix changed, are
+    made from a third. A word that names a quality, as THICKNESS for THIN, only changes the base's vowels."""
+    if _spells_out(derivative, base):
+        return True
+    return _suffixed(derivative, base, vowels_only) and not _suffixed(base, derivative)
+
+
+@cache
+def _listed_derivatives() -> dict[str, frozenset[str]]:
+    lines = (LISTS / "derivatives.txt").read_text().upper().splitlines()
+    rows = [line.split() for line in lines if not line.startswith("#")]
+    return {base: frozenset(derived) for base, *derived in rows}
+
+
+@cache
+def _made_from(lemma: str) -> frozenset[str]:
+    """The words made from the lemma in one step: those WordNet ties to it that are made from it, and those
+    listed in lists/derivatives.txt, which WordNet does not tie or whose stem changes too far: CHOICE of
+    CHOOSE, PROOF of PROVE."""
+    derived = {word for word in wordnet.related(lemma) if is_made_from(word, lemma)}
+    derived |= {word for word in wordnet.measured_by(lemma) if is_made_from(word, lemma, vowels_only=True)}
+    return frozenset(derived | _listed_derivatives().get(lemma, frozenset()))
+
+
+@cache
+def derivatives(lemma: str) -> frozenset[str]:
+    """The words made from the lemma, as CONNECTION from CONNECT, DECISION from DECIDE and DEPTH from DEEP,
+    and those made from them in turn: OWNERSHIP from OWNER, HEALTHY from HEALTH."""
+    made = _made_from(lemma)
+    return made.union(*map(_made_from, made))
+
+
+# Suffixes that make a word from any other and keep it whole before them, so that a word ending so is made
+# from what it spells, tied by WordNet or not: BOOKISH, SLOWLY, FORGIVENESS, RIBLIKE.
+_PRODUCTIVE = ("ISH", "LESS", "FUL", "NESS", "LIKE", "LY", "HOOD", "SHIP")
+
+
+# Prefixes that make the opposite of a word, which no sense of the word should lean on: UNSCREW, MISHEAR.
+# RE and DIS are left out: RETURN is no TURN again, nor DISEASE a lack of EASE.
+_NEGATING = ("UN", "NON", "MIS")
+
+
+def _negated(form: str, lemmas: frozenset[str]) -> bool:
+    """Whether the word, or what it is a form of, is one of the lemmas with a negating prefix: UNSCREWING."""
+    bases = (shape[len(prefix) :] for shape in _shapes(form) for prefix in _NEGATING if shape.startswith(prefix))
+    return any(len(base) > 2 and base in lemmas for base in bases)
+
+
+def _plainly_made(form: str, lemmas: frozenset[str]) -> bool:
+    bases = {form.removesuffix(suffix) for suffix in _PRODUCTIVE if form.endswith(suffix)}
+    respelled = any(base[-1:] == "I" and base[:-1] + "Y" in lemmas for base in bases)
+    return not bases.isdisjoint(lemmas) or respelled or _negated(form, lemmas)
+
+
+def _leans_on(form: str, word: str, lemmas: frozenset[str], derived: frozenset[str]) -> bool:
+    """Whether a word of a sense is the judged word, one of its forms or a word made from it. An irregular
+    form counts for its own lemma whatever its spelling (MICE for MOUSE, BETTER for GOOD), and for the lemma's
+    other forms only where spelled alike: BEST is no form of BETTER."""
+    shapes = _shapes(form)
+    irregular = any(word in wordnet.irregular_lemmas(form, part) for part in wordnet.PARTS_OF_SPEECH)
+    return irregular or not shapes.isdisjoint(lemmas | derived) or _plainly_made(form, lemmas)
 
 
 def is_circular(word: str, sense: str) -> bool:
     """Whether a sense explains the word by the word itself or one of its forms, at any length (HEAL as "heal
-    or recover", KNIT as "make by knitting", REEQUIP as "re-equip a plant"), or rests a clause on a word made
-    from it (AMEND as "make amendments to", AGREE as "be in agreement"). KING as "ruler of a kingdom" leans
-    on KINGDOM; CENTER as "an area that is central" and SINNER as "a person who sins" do not.
+    or recover", KNIT as "make by knitting", REEQUIP as "re-equip a plant", GOOD as "better than average"), or
+    by a word made from it, however the suffix changed the stem (AMEND as "make amendments to", DECIDE as
+    "come to a decision", DEEP as "having great depth", CENTER as "an area that is central"). KING as
+    "ruler of a kingdom" leans on KINGDOM; SINNER as "a person who sins" and DECISION as "the act of
+    deciding" do not, nor BOOK as "a work kept in a bookcase": a compound names another thing, where
+    BOOKISH is made from it.
     A pointer in capitals names the word on purpose, as in "form of HEAL: to make well again"."""
     lemmas = lemmas_of(word)
-    if any(lemmas & _shapes(each) for each in _words(sense)):
-        return True
-    return any(_derivative_of(each, lemmas) for clause in sense.split(";") for each in _carried_words(clause))
+    derived = frozenset().union(*map(derivatives, lemmas))
+    return any(_leans_on(each, word, lemmas, derived) for each in _words(sense))

@@ -81,10 +81,20 @@ def _members(fields: list[str], part: str) -> list[str]:
     return [_closed(re.sub(r"\(.*", "", word), part) for word in fields[4 : 4 + 2 * int(fields[3], 16) : 2]]
 
 
+_DERIVATION, _ATTRIBUTE = "+", "="
+
+
+def _tied(sources: list[str], targets: list[str], ends: str) -> tuple[list[str], list[str]]:
+    """The words that a pointer ties: the two its ends number, or with "0000" every word of each synset."""
+    if ends == "0000":
+        return sources, targets
+    return [sources[int(ends[:2], 16) - 1]], [targets[int(ends[2:], 16) - 1]]
+
+
 @cache
-def _derivations() -> dict[str, frozenset[str]]:
-    """The words that WordNet links to each word as its derivationally related forms, in both directions:
-    CONNECT and CONNECTION, SIN and SINNER."""
+def _relations(relation: str) -> dict[str, frozenset[str]]:
+    """The words that WordNet links to each word by a pointer, in both directions: by derivation CONNECT
+    and CONNECTION, SIN and SINNER; as an attribute STRONG and STRENGTH, THIN and THICKNESS."""
     lines = {
         (_POINTER_PARTS[part], offset): line.split()
         for part in PARTS_OF_SPEECH
@@ -96,21 +106,27 @@ def _derivations() -> dict[str, frozenset[str]]:
         count_at = 4 + 2 * int(fields[3], 16)
         pointers = fields[count_at + 1 : count_at + 1 + 4 * int(fields[count_at])]
         for symbol, offset, part, ends in zip(*[iter(pointers)] * 4):
-            if symbol == "+":
-                base = members[key][int(ends[:2], 16) - 1]
-                found[base].add(members[part, offset][int(ends[2:], 16) - 1])
+            if symbol == relation and (part, offset) in members:
+                sources, targets = _tied(members[key], members[part, offset], ends)
+                for source in sources:
+                    found[source].update(targets)
     return {word: frozenset(related - {word}) for word, related in found.items()}
 
 
-@cache
-def derivatives(lemma: str) -> frozenset[str]:
-    """The words made from the lemma by a suffix, as CONNECTION from CONNECT, AGREEMENT from AGREE and
-    MARRIAGE from MARRY. WordNet links a derivative to its base and back alike: the derivative is the one
-    that spells its base out, so SIN is no derivative of SINNER, nor MEDICINE of MEDICAL."""
-    stem = lemma[:-1] if len(lemma) > 3 and lemma[-1] in "EY" else lemma
-    return frozenset(
-        word for word in _derivations().get(lemma, ()) if len(word) > len(lemma) and word.startswith(stem)
-    )
+def related(lemma: str) -> frozenset[str]:
+    """The words that WordNet ties to the lemma by derivation, in either direction: which of two is made from
+    the other is for their spelling to tell."""
+    return _relations(_DERIVATION).get(lemma, frozenset())
+
+
+def measured_by(lemma: str) -> frozenset[str]:
+    """The attributes that an adjective tells the value of, and the adjectives that tell an attribute's:
+    DEEP and DEPTH, and as much THIN and THICKNESS."""
+    return _relations(_ATTRIBUTE).get(lemma, frozenset())
+
+
+def is_known(word: str) -> bool:
+    return any(_index(part).get(word) for part in PARTS_OF_SPEECH)
 
 
 def irregular_lemmas(form: str, part: str) -> list[str]:
