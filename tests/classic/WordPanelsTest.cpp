@@ -133,9 +133,10 @@ TEST(Dictionary, ShowsEverySenseOfALongDefinitionWholeWhereThePageHasRoom) {
   for (const glm::ivec2 screenSize : {glm::ivec2{1080, 1920}, {768, 1024}}) {
     Playing game{30, {.size = screenSize}};
     ui().uIDictionary->Show();
-    // Each has a sense of more than a hundred letters with no phrase to end it sooner; DJINN's is the longest
-    // entry of all.
-    const std::vector<std::string> words{"ACCOUNT", "ARSENAL", "ESSENCE", "EQUINOX", "FILM", "DJINN"};
+    // Each has a sense of more than a hundred letters with no phrase to end it sooner; TROPICS's is among the
+    // longest senses, and DJINN's the longest entry of all.
+    const std::vector<std::string> words{"ACCOUNT", "ARSENAL", "ESSENCE", "EQUINOX",
+                                         "FILM",    "TROPICS", "DJINN"};
     ui().uIDictionary->Init(words);
     game.wait(0.6f);
     const std::vector<UIDictionaryItem*> pages = game.waitFor("pager").getAllBelow<UIDictionaryItem>();

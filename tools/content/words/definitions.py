@@ -14,7 +14,7 @@ MOST_SENSES = 3
 _TERSE, _LONGEST_SENSE = 28, 112
 # A clause with no later phrase to end before is kept whole up to this length: the dictionary's page has room
 # for three such senses, and a cut one reads as missing its point.
-LONGEST_WHOLE_SENSE = 170
+LONGEST_WHOLE_SENSE = 260
 _PART_NAMES = {"noun": "noun", "verb": "verb", "adj": "adjective", "adv": "adverb"}
 _SHORT_STEMS = ("AD", "AX", "BE", "DO", "GO", "OX", "UP")
 # An inflection borrows its stem's tag counts, which would otherwise bury the word's own senses.
