@@ -327,22 +327,34 @@ TEST_F(CloudBackup, ARestoreThatCannotBeSavedSaysSoAndChangesNothing) {
 TEST_F(CloudBackup, ABackupAsFarOnAsksBeforeItTakesWhatWasEarnedSince) {
   upload();
   struct Case {
-    const char* earned;
-    int GameUser::*field;
+    const char* shown;  ///< On this device's side of the question.
+    void (*earn)(GameUser&);
   };
-  const Case cases[] = {{"coins", &GameUser::GameMoney},
-                        {"hints", &GameUser::promoteTip},
-                        {"hammers", &GameUser::promoteHummer},
-                        {"rockets", &GameUser::promoteRocket},
-                        {"bees", &GameUser::promotebEE}};
-  for (const auto& [earned, field] : cases) {
-    SCOPED_TRACE(earned);
+  const Case cases[] = {
+      {"1,777 coins", [](GameUser& player) { player.GameMoney = 1777; }},
+      {"9 hints", [](GameUser& player) { player.promoteTip = 9; }},
+      {"9 hammers", [](GameUser& player) { player.promoteHummer = 9; }},
+      {"9 rockets", [](GameUser& player) { player.promoteRocket = 9; }},
+      {"9 bees", [](GameUser& player) { player.promotebEE = 9; }},
+      {"9 quote hints", [](GameUser& player) { player.quoteTips = 9; }},
+      {"9 quotes solved", [](GameUser& player) { player.quoteLevelProcess = 9; }},
+      {"No ads", [](GameUser& player) { player.removeAD = true; }},
+      {"900 coins in the pig", [](GameUser& player) { player.piggyBankMoney = 900; }},
+      {"12 pupas", [](GameUser& player) { player.InActivityCollectPupa = 12; }},
+      {"1 butterflies", [](GameUser& player) { ++player.ActivityCollectButterfly; }},
+      {"1 butterflies", [](GameUser& player) { player.forestButterflyId.push_back(4); }},
+      {"9 login days", [](GameUser& player) { player.loginDaysAccum = 9; }},
+      {"2 months in the top 3", [](GameUser& player) { player.monthRankTopNum = 2; }},
+  };
+  for (const auto& [shown, earn] : cases) {
+    SCOPED_TRACE(shown);
     const GameUser before = user();
-    user().*field += 5;
+    earn(user());
     GameUser::Save();
     const std::string record = GameUser::GetMyDataWithJson();
     game.tap("options/download");
     game.waitFor("restoreConfirm");
+    EXPECT_THAT(game.textOf("restoreConfirm/device/progress"), testing::HasSubstr(shown));
     EXPECT_NE(game.textOf("restoreConfirm/backup/progress"), game.textOf("restoreConfirm/device/progress"));
     game.tap("restoreConfirm/keep");
     game.waitUntilGone("restoreConfirm");
