@@ -27,14 +27,14 @@ const Holding table[] = {
     {amountOf<&GameUser::promoteHummer>, "{} hammers", {}, true, true},
     {amountOf<&GameUser::promoteRocket>, "{} rockets", {}, true},
     {amountOf<&GameUser::promotebEE>, "{} bees", {}, true, true},
-    {amountOf<&GameUser::quoteLevelProcess>, "{} quotes solved"},
-    {amountOf<&GameUser::quoteTips>, "{} quote hints"},
+    {amountOf<&GameUser::quoteLevelProcess>, "Quotes solved: {}"},
+    {amountOf<&GameUser::quoteTips>, "Quote hints: {}"},
     {amountOf<&GameUser::removeAD>, "No ads", "With ads"},
-    {amountOf<&GameUser::piggyBankMoney>, "{} coins in the pig"},
-    {amountOf<&GameUser::InActivityCollectPupa>, "{} pupas"},
-    {butterfliesOf, "{} butterflies"},
-    {amountOf<&GameUser::loginDaysAccum>, "{} login days"},
-    {amountOf<&GameUser::monthRankTopNum>, "{} months in the top 3"},
+    {amountOf<&GameUser::piggyBankMoney>, "Piggy bank: {} coins"},
+    {amountOf<&GameUser::InActivityCollectPupa>, "Pupas: {}"},
+    {butterfliesOf, "Butterflies: {}"},
+    {amountOf<&GameUser::loginDaysAccum>, "Days logged in: {}"},
+    {amountOf<&GameUser::monthRankTopNum>, "Months in the top 3: {}"},
 };
 
 }  // namespace

@@ -336,15 +336,15 @@ TEST_F(CloudBackup, ABackupAsFarOnAsksBeforeItTakesWhatWasEarnedSince) {
       {"9 hammers", [](GameUser& player) { player.promoteHummer = 9; }},
       {"9 rockets", [](GameUser& player) { player.promoteRocket = 9; }},
       {"9 bees", [](GameUser& player) { player.promotebEE = 9; }},
-      {"9 quote hints", [](GameUser& player) { player.quoteTips = 9; }},
-      {"9 quotes solved", [](GameUser& player) { player.quoteLevelProcess = 9; }},
+      {"Quote hints: 9", [](GameUser& player) { player.quoteTips = 9; }},
+      {"Quotes solved: 9", [](GameUser& player) { player.quoteLevelProcess = 9; }},
       {"No ads", [](GameUser& player) { player.removeAD = true; }},
-      {"900 coins in the pig", [](GameUser& player) { player.piggyBankMoney = 900; }},
-      {"12 pupas", [](GameUser& player) { player.InActivityCollectPupa = 12; }},
-      {"1 butterflies", [](GameUser& player) { ++player.ActivityCollectButterfly; }},
-      {"1 butterflies", [](GameUser& player) { player.forestButterflyId.push_back(4); }},
-      {"9 login days", [](GameUser& player) { player.loginDaysAccum = 9; }},
-      {"2 months in the top 3", [](GameUser& player) { player.monthRankTopNum = 2; }},
+      {"Piggy bank: 900 coins", [](GameUser& player) { player.piggyBankMoney = 900; }},
+      {"Pupas: 12", [](GameUser& player) { player.InActivityCollectPupa = 12; }},
+      {"Butterflies: 1", [](GameUser& player) { ++player.ActivityCollectButterfly; }},
+      {"Butterflies: 1", [](GameUser& player) { player.forestButterflyId.push_back(4); }},
+      {"Days logged in: 9", [](GameUser& player) { player.loginDaysAccum = 9; }},
+      {"Months in the top 3: 2", [](GameUser& player) { player.monthRankTopNum = 2; }},
   };
   for (const auto& [shown, earn] : cases) {
     SCOPED_TRACE(shown);
@@ -362,6 +362,23 @@ TEST_F(CloudBackup, ABackupAsFarOnAsksBeforeItTakesWhatWasEarnedSince) {
     user() = before;
     GameUser::Save();
   }
+}
+
+TEST_F(CloudBackup, AdRemovalBoughtSinceTheBackupStaysWithoutAQuestion) {
+  upload();
+  game.tap("options/close");
+  askFor(game, "vantory_remove_ads");
+  pay(game);
+  collect(game);
+  game.tap("shopDialog/close");
+  ASSERT_TRUE(user().removeAD);
+  game.tap("home/settings");
+  game.tap("options/download");
+  game.waitFor("loading");
+  finishBoot(game);
+  EXPECT_TRUE(user().removeAD);
+  game.restart();
+  EXPECT_TRUE(user().removeAD);
 }
 
 TEST_F(CloudBackup, ADeviceThatHasUploadedBeforeStillRespectsABetterBackup) {

@@ -96,6 +96,20 @@ void settings(Gallery& gallery) {
   gallery.shoot("restore-confirm");
   game.tap("restoreConfirm/keep");
   game.waitUntilGone("restoreConfirm");
+  // A backup that would take nearly every kind, for the longest question.
+  const GameUser present = user();
+  user().removeAD = true;
+  user().piggyBankMoney = 1450;
+  user().loginDaysAccum = 41;
+  user().ActivityCollectButterfly = 2;
+  user().InActivityCollectPupa = 14;
+  user().quoteLevelProcess = 38;
+  ui().uIRestoreConfirm->Ask(
+      backup, takenBetween(backup, user()), std::nullopt, [] {}, [] {});
+  gallery.shoot("restore-confirm-many");
+  game.tap("restoreConfirm/keep");
+  game.waitUntilGone("restoreConfirm");
+  user() = present;
   for (const auto& [button, name] :
        {std::pair{"options/delete", "delete"}, std::pair{"deleteConfirm/yes", "delete-notice"},
         std::pair{"deleteNotice/ok", "delete-countdown"}}) {
