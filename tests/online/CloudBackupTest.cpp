@@ -3,6 +3,7 @@
 
 #include "engine/device/Files.h"
 #include "meta/shop/DataOrder.h"
+#include "meta/shop/IAPManager.h"
 #include "online/FirebaseManager.h"
 #include "online/social/FacebookSDKManager.h"
 #include "services/Faults.h"
@@ -292,6 +293,54 @@ TEST(CloudRestore, APiggyBankBoughtSinceTheBackupComesBackWithWhatItPaid) {
     EXPECT_EQ(user().piggyBankMoney, inBank) << "the bank is as it was backed up";
     EXPECT_EQ(user().piggyBankMaxValue, 2000);
   }
+}
+
+TEST(CloudRestore, AReceiptThatTheStoreReportsAgainAfterARestorePaysNothingMore) {
+  auto game = Game::atLevel(30);
+  signIn(game, "Ann");
+  game.tap("options/upload");
+  game.wait(1);
+  game.tap("options/close");
+  // The store reports the purchase again at each start, as if the game had not confirmed it.
+  askFor(game, "vantory_0002");
+  game.tap("sheet/buy");
+  const auto ledger = world().options.dataDir / "store_ledger.json";
+  game.waitUntil([&] { return std::filesystem::exists(ledger); }, "the charge");
+  const std::string unconfirmed = *engine::readFile(ledger);
+  collect(game);
+  game.tap("shopDialog/close");
+  const auto owned = goods();
+  for (int restore = 0; restore < 2; ++restore) {
+    engine::writeFileAtomically(ledger, unconfirmed);
+    game.tap("home/settings");
+    game.tap("options/download");
+    game.waitFor("loading");
+    finishBoot(game);
+    game.wait(1);
+    EXPECT_FALSE(game.shows("payResult"));
+    EXPECT_EQ(goods(), owned) << "restore " << restore;
+  }
+  engine::writeFileAtomically(ledger, unconfirmed);
+  game.restart();
+  EXPECT_FALSE(game.shows("payResult"));
+  EXPECT_EQ(goods(), owned);
+}
+
+TEST_F(OlderBackup, APurchaseThatArrivesWhileTheQuestionIsOpenIsGrantedOnce) {
+  game.tap("options/download");
+  game.waitFor("restoreConfirm");
+  // The store reports a purchase made a moment ago; its result opens beneath the question.
+  IAPManager::Instance().ProcessPurchase({"vantory_0001", "late"});
+  game.waitFor("payResult");
+  game.tap("restoreConfirm/restore");
+  game.waitFor("loading");
+  finishBoot(game);
+  collect(game);
+  const auto [level, coins, hints] = restored();
+  EXPECT_EQ(progress(), std::tuple(level, coins + 240, hints));
+  game.restart();
+  EXPECT_FALSE(game.shows("payResult"));
+  EXPECT_EQ(progress(), std::tuple(level, coins + 240, hints));
 }
 
 TEST_F(CloudBackup, ARestoreThatCannotBeSavedSaysSoAndChangesNothing) {
