@@ -18,7 +18,9 @@ long long butterfliesOf(const GameUser& record) {
   return static_cast<long long>(hatched) + record.ActivityCollectButterfly;
 }
 
-// Titles and inks are not listed: a title follows from the brilliance, and inks are not sold any more.
+// Not listed: titles, which follow from the brilliance; inks, which the order log unlocks again at each
+// start; and the tallies that the player never sees, such as days logged in, which the day's automatic backup
+// takes before that day is counted, so that each restore of it would ask.
 const Holding table[] = {
     {levelOf, "LEVEL {}", {}, true},
     {amountOf<&GameUser::Brilliance>, "{} brilliance", {}, true},
@@ -33,8 +35,6 @@ const Holding table[] = {
     {amountOf<&GameUser::piggyBankMoney>, "Piggy bank: {} coins"},
     {amountOf<&GameUser::InActivityCollectPupa>, "Pupas: {}"},
     {butterfliesOf, "Butterflies: {}"},
-    {amountOf<&GameUser::loginDaysAccum>, "Days logged in: {}"},
-    {amountOf<&GameUser::monthRankTopNum>, "Months in the top 3: {}"},
 };
 
 }  // namespace

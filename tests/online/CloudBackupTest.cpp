@@ -392,8 +392,6 @@ TEST_F(CloudBackup, ABackupAsFarOnAsksBeforeItTakesWhatWasEarnedSince) {
       {"Pupas: 12", [](GameUser& player) { player.InActivityCollectPupa = 12; }},
       {"Butterflies: 1", [](GameUser& player) { ++player.ActivityCollectButterfly; }},
       {"Butterflies: 1", [](GameUser& player) { player.forestButterflyId.push_back(4); }},
-      {"Days logged in: 9", [](GameUser& player) { player.loginDaysAccum = 9; }},
-      {"Months in the top 3: 2", [](GameUser& player) { player.monthRankTopNum = 2; }},
   };
   for (const auto& [shown, earn] : cases) {
     SCOPED_TRACE(shown);

@@ -100,7 +100,6 @@ void settings(Gallery& gallery) {
   const GameUser present = user();
   user().removeAD = true;
   user().piggyBankMoney = 1450;
-  user().loginDaysAccum = 41;
   user().ActivityCollectButterfly = 2;
   user().InActivityCollectPupa = 14;
   user().quoteLevelProcess = 38;
