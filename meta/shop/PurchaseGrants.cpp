@@ -1,6 +1,7 @@
 #include "meta/shop/PurchaseGrants.h"
 
 #include "foundation/GameUser.h"
+#include "foundation/Saturating.h"
 #include "meta/shop/DataOrder.h"
 #include "meta/shop/IAPManager.h"
 
@@ -12,6 +13,13 @@ constexpr int piggyBankUpgraded = 2;
 /// A bank is sold only when full: its first holds this much, and every later one the upgraded capacity.
 constexpr int firstPiggyBankCapacity = 1450;
 constexpr int upgradedPiggyBankCapacity = 2000;
+
+/// Where the record keeps each kind of goods.
+constexpr std::pair<int Goods::*, int GameUser::*> goodsFields[] = {
+    {&Goods::coins, &GameUser::GameMoney},       {&Goods::hints, &GameUser::promoteTip},
+    {&Goods::hammers, &GameUser::promoteHummer}, {&Goods::rockets, &GameUser::promoteRocket},
+    {&Goods::bees, &GameUser::promotebEE},
+};
 
 void putInRecord(const StoreItem& item, const Goods& goods) {
   GameUser& player = user();
@@ -79,7 +87,9 @@ Goods grantContents(const StoreItem& item, const std::string& orderId) {
 }
 
 Goods goodsOf(const GameUser& record) {
-  return {record.GameMoney, record.promoteTip, record.promoteHummer, record.promoteRocket, record.promotebEE};
+  Goods goods;
+  for (const auto& [kind, field] : goodsFields) goods.*kind = record.*field;
+  return goods;
 }
 
 std::vector<const OrderObject*> ordersMissingFrom(const GameUser& record,
@@ -96,6 +106,16 @@ Goods goodsOf(const std::vector<const OrderObject*>& orders) {
   Goods all;
   for (const OrderObject* order : orders) all += grantedBy(*order, *IAPManager::findItem(order->produceName));
   return all;
+}
+
+GameUser afterGrantingMissingOrders(GameUser restored, std::optional<std::int64_t> savedAt) {
+  const auto missing = ordersMissingFrom(restored, savedAt);
+  const Goods granted = goodsOf(missing);
+  for (const auto& [kind, field] : goodsFields) addSaturating(restored.*field, granted.*kind);
+  // Of the goods that are not counted, only ad removal is of worth to the player.
+  for (const OrderObject* order : missing)
+    if (IAPManager::findItem(order->produceName)->kind == Kind::NoAds) restored.removeAD = true;
+  return restored;
 }
 
 void grantMissingOrders(std::optional<std::int64_t> savedAt) {

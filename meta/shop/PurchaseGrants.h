@@ -31,6 +31,8 @@ std::vector<const Driftwick::OrderObject*> ordersMissingFrom(const GameUser& rec
                                                              std::optional<std::int64_t> savedAt);
 /// What those orders granted, all told.
 Goods goodsOf(const std::vector<const Driftwick::OrderObject*>& orders);
+/// The restored record as `grantMissingOrders` leaves it, for what it holds of value.
+GameUser afterGrantingMissingOrders(GameUser restored, std::optional<std::int64_t> savedAt);
 /// Grants the orders missing from the player record again, and saves it listing every order that it then
 /// holds.
 void grantMissingOrders(std::optional<std::int64_t> savedAt);

@@ -10,6 +10,7 @@
 #include "online/FirebaseManager.h"
 #include "online/Polling.h"
 #include "online/boards/BoardTexts.h"
+#include "online/cloud/Holdings.h"
 #include "online/cloud/UIRestoreConfirm.h"
 #include "online/social/FacebookSDKManager.h"
 #include "services/CloudStorage.h"
@@ -78,17 +79,9 @@ std::optional<Download> readDownload() {
   return Download{*file, record, std::move(*restored), file->at(saveTag_Sdk), savedAt};
 }
 
-/// The coins, boosters and bees that the player has once the copy is installed.
-Goods goodsAfter(const Download& download) {
-  Goods goods = goodsOf(download.player);
-  goods += goodsOf(ordersMissingFrom(download.player, download.savedAt));
-  return goods;
-}
-
-/// Whether installing the copy would take the player back, or take away anything they have.
-bool wouldTakeAnything(const Download& download) {
-  return UserMetaData::of(download.player).isBehind(UserMetaData::of(user())) ||
-         goodsAfter(download).lacksAnyOf(goodsOf(user()));
+/// The player's record once the copy is installed, with the orders that it lacks granted again.
+GameUser recordAfter(const Download& download) {
+  return afterGrantingMissingOrders(download.player, download.savedAt);
 }
 
 /// Brings the save file level with the record that a restore installed. The restore's own write keeps the
@@ -253,10 +246,12 @@ void FirebaseStorageManager::finishRestore(RequestError download) {
   const std::optional<Download> copy = download == RequestError::None ? readDownload() : std::nullopt;
   if (!copy)
     return endRestore(download == RequestError::NoSuchObject ? DOWNLOAD_NODATA_ERROR : DOWNLOAD_FAIL_ERROR);
-  if (!wouldTakeAnything(*copy)) return endRestore(installed(*copy));
-  // Levels won, or coins, boosters or bees earned since the backup would be lost: the player decides.
+  const GameUser after = recordAfter(*copy);
+  const auto taken = takenBetween(after, user());
+  if (taken.empty()) return endRestore(installed(*copy));
+  // Something of value won, earned or bought since the backup would be lost: the player decides.
   ui().uIRestoreConfirm->Ask(
-      copy->player, goodsAfter(*copy), copy->savedAt,
+      after, taken, copy->savedAt,
       [this] {
         // The copy is read again, as the player may have taken their time.
         const std::optional<Download> chosen = readDownload();

@@ -2,7 +2,7 @@
 
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
-#include "meta/shop/PurchaseGrants.h"
+#include "online/cloud/Holdings.h"
 
 namespace {
 
@@ -12,13 +12,6 @@ std::string dateOf(std::optional<std::int64_t> unixMillis) {
   return fmt::format("{} {}, {}", moment.format("%b"), moment.day, moment.year);
 }
 
-std::string progressOf(const GameUser& player, const Goods& goods, std::string_view date) {
-  return fmt::format("LEVEL {}\n{} brilliance\n{} coins\n{} hints, {} hammers\n{} rockets, {} bees\n{}",
-                     player.levelProcress + 1, engine::withThousands(player.Brilliance),
-                     engine::withThousands(goods.coins), goods.hints, goods.hammers, goods.rockets,
-                     goods.bees, date);
-}
-
 }  // namespace
 
 void UIRestoreConfirm::start() {
@@ -26,10 +19,10 @@ void UIRestoreConfirm::start() {
   for (Button* keeps : {btnKeep, btnClose}) keeps->onClick.add([this] { btnKeepClick(); });
 }
 
-void UIRestoreConfirm::Ask(const GameUser& backup, const Goods& goods, std::optional<std::int64_t> savedAt,
-                           Callback restore, Callback keep) {
-  backupTxt->text = progressOf(backup, goods, dateOf(savedAt));
-  deviceTxt->text = progressOf(user(), goodsOf(user()), "Today");
+void UIRestoreConfirm::Ask(const GameUser& after, const std::vector<const Holding*>& taken,
+                           std::optional<std::int64_t> savedAt, Callback restore, Callback keep) {
+  backupTxt->text = fmt::format("{}\n{}", figuresOf(after, taken), dateOf(savedAt));
+  deviceTxt->text = fmt::format("{}\n{}", figuresOf(user(), taken), "Today");
   restore_ = std::move(restore);
   keep_ = std::move(keep);
   Show();

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <optional>
 
-#include "meta/shop/Goods.h"
+#include <vector>
+
 #include "shell/StackedDialog.h"
 
 class GameUser;
+struct Holding;
 
 /// Asks before a restore that would take the player back, and shows what would be replaced by what.
 class UIRestoreConfirm : public StackedDialog {
@@ -19,11 +21,12 @@ class UIRestoreConfirm : public StackedDialog {
   Text* backupTxt = nullptr;
   Text* deviceTxt = nullptr;
 
-  /// `goods` are what the player has once the backup is installed. `savedAt` is in Unix milliseconds, and
-  /// unknown for backups of earlier releases. Exactly one of the two answers is called, once the dialog has
-  /// begun to close.
-  void Ask(const GameUser& backup, const Goods& goods, std::optional<std::int64_t> savedAt, Callback restore,
-           Callback keep);
+  /// `after` is the record as the restore would leave it, and `taken` what it would hold less of than the
+  /// player's now, shown beside the figures that every question shows. `savedAt` is in Unix milliseconds,
+  /// and unknown for backups of earlier releases. Exactly one of the two answers is called, once the dialog
+  /// has begun to close.
+  void Ask(const GameUser& after, const std::vector<const Holding*>& taken,
+           std::optional<std::int64_t> savedAt, Callback restore, Callback keep);
   void btnRestoreClick();
   void btnKeepClick();
 

@@ -1,5 +1,7 @@
 #include "services/local/LocalAppStore.h"
 
+#include <random>
+
 #include "engine/Engine.h"
 #include "services/Faults.h"
 #include "services/JsonFile.h"
@@ -45,8 +47,11 @@ void LocalAppStore::charge(const std::string& productId) {
     case Faults::Mode::Fail: return listener_->OnPurchaseFailed(productId, "PaymentDeclined");
     case Faults::Mode::Ok: break;
   }
-  // The time keeps receipts apart even if the ledger, and its count, has been lost.
-  const std::string receipt = fmt::format("TEST-{}-{}", world().clock.unixMillis(), ++ledger_.sales);
+  // A receipt names one purchase among those of every device, as a restore tells the orders that a record
+  // holds by their receipts: the time keeps them apart even if the ledger, and its count, has been lost, and
+  // a random part keeps apart two devices whose clocks and counts agree.
+  const std::string receipt =
+      fmt::format("TEST-{}-{}-{:08x}", world().clock.unixMillis(), ++ledger_.sales, std::random_device{}());
   ledger_.unconfirmed[receipt] = productId;
   if (saveLedger()) return deliver({productId, receipt});
   ledger_.unconfirmed.erase(receipt);

@@ -1,6 +1,8 @@
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 
 #include "online/boards/LeadBoardData.h"
+#include "services/local/backend/LocalBackend.h"
 #include "tests/support/Game.h"
 #include "tools/driver/OnlinePlay.h"
 #include "tools/driver/Player.h"
@@ -142,4 +144,87 @@ void TwoDevices::keepsWhatItBought(engine::DateTime tabletClock) {
   EXPECT_EQ(user().GameMoney, coins + 1340);
   tablet.restart();
   EXPECT_EQ(user().GameMoney, coins + 1340);
+}
+
+namespace {
+
+/// The coins of the record in the backup.
+int coinsInCloud() {
+  return service<LocalBackend>()
+      .database()
+      .execAndGet("SELECT (CAST(content AS TEXT) ->> '$.UserInfo') ->> '$.GameMoney' FROM objects")
+      .getInt();
+}
+
+/// Restores, answering the question if there is one, and returns the coins held after the restart.
+int restore(Driver& game) {
+  game.tap("home/settings");
+  game.tap("options/download");
+  game.waitUntil([&] { return game.shows("loading") || game.canTap("restoreConfirm/restore"); },
+                 "the restore");
+  if (game.shows("restoreConfirm")) game.tap("restoreConfirm/restore");
+  game.waitFor("loading");
+  finishBoot(game);
+  return user().GameMoney;
+}
+
+void buy(Driver& game) {
+  askFor(game, "vantory_0002");
+  pay(game);
+  collect(game);
+  game.tap("shopDialog/close");
+  game.waitUntilGone("shopDialog");
+}
+
+}  // namespace
+
+TEST(RestoreChain, EachDevicesOrdersAreGrantedOnceAsBackupsPassBetweenThem) {
+  const TempDir folder;
+  // The first life writes the device's record; later ones start on what the last one left.
+  const auto setupOf = [&](const char* device, int level) {
+    const auto data = folder / device;
+    const auto services = folder / "services";
+    if (!std::filesystem::exists(data))
+      return prepare({.level = level, .clock = day::quiet, .servicesDir = services}, data);
+    return Driver::Setup{.dataDir = data, .servicesDir = services, .clock = day::quiet.addSeconds(3600)};
+  };
+  {
+    Driver phone{setupOf("phone", 30)};
+    finishBoot(phone);
+    buy(phone);
+    signIn(phone, "ann");
+    phone.tap("options/upload");
+    phone.wait(1);
+  }
+  {
+    // Its first start signed in makes the day's upload, which the later ones of the day do not repeat.
+    Driver phone{setupOf("phone", 30)};
+    finishBoot(phone);
+    phone.waitUntil([] { return !user().lastUploadDay.empty(); }, "the day's upload");
+    phone.wait(1);
+  }
+  {
+    // The tablet holds its own order, which the phone's backup does not list.
+    Driver tablet{setupOf("tablet", 9)};
+    finishBoot(tablet);
+    buy(tablet);
+    signIn(tablet, "ann");
+    tablet.tap("options/close");
+    const int backedUp = coinsInCloud();
+    EXPECT_EQ(restore(tablet), backedUp + 1340);
+    tablet.tap("home/settings");
+    tablet.tap("options/upload");
+    tablet.wait(1);
+    ASSERT_FALSE(tablet.shows("net")) << tablet.textOf("net/text");
+    ASSERT_EQ(coinsInCloud(), user().GameMoney);
+  }
+  for (const char* device : {"phone", "tablet", "phone"}) {
+    SCOPED_TRACE(device);
+    // The backup is the tablet's, and lists both orders: neither device grants its own again.
+    Driver game{setupOf(device, 0)};
+    finishBoot(game);
+    const int backedUp = coinsInCloud();
+    EXPECT_EQ(restore(game), backedUp);
+    EXPECT_THAT(user().grantedOrders.value_or(std::vector<std::string>{}), SizeIs(2));
+  }
 }

@@ -3,6 +3,7 @@
 
 #include "engine/device/Files.h"
 #include "meta/shop/DataOrder.h"
+#include "meta/shop/IAPManager.h"
 #include "online/FirebaseManager.h"
 #include "online/social/FacebookSDKManager.h"
 #include "services/Faults.h"
@@ -294,6 +295,54 @@ TEST(CloudRestore, APiggyBankBoughtSinceTheBackupComesBackWithWhatItPaid) {
   }
 }
 
+TEST(CloudRestore, AReceiptThatTheStoreReportsAgainAfterARestorePaysNothingMore) {
+  auto game = Game::atLevel(30);
+  signIn(game, "Ann");
+  game.tap("options/upload");
+  game.wait(1);
+  game.tap("options/close");
+  // The store reports the purchase again at each start, as if the game had not confirmed it.
+  askFor(game, "vantory_0002");
+  game.tap("sheet/buy");
+  const auto ledger = world().options.dataDir / "store_ledger.json";
+  game.waitUntil([&] { return std::filesystem::exists(ledger); }, "the charge");
+  const std::string unconfirmed = *engine::readFile(ledger);
+  collect(game);
+  game.tap("shopDialog/close");
+  const auto owned = goods();
+  for (int restore = 0; restore < 2; ++restore) {
+    engine::writeFileAtomically(ledger, unconfirmed);
+    game.tap("home/settings");
+    game.tap("options/download");
+    game.waitFor("loading");
+    finishBoot(game);
+    game.wait(1);
+    EXPECT_FALSE(game.shows("payResult"));
+    EXPECT_EQ(goods(), owned) << "restore " << restore;
+  }
+  engine::writeFileAtomically(ledger, unconfirmed);
+  game.restart();
+  EXPECT_FALSE(game.shows("payResult"));
+  EXPECT_EQ(goods(), owned);
+}
+
+TEST_F(OlderBackup, APurchaseThatArrivesWhileTheQuestionIsOpenIsGrantedOnce) {
+  game.tap("options/download");
+  game.waitFor("restoreConfirm");
+  // The store reports a purchase made a moment ago; its result opens beneath the question.
+  IAPManager::Instance().ProcessPurchase({"vantory_0001", "late"});
+  game.waitFor("payResult");
+  game.tap("restoreConfirm/restore");
+  game.waitFor("loading");
+  finishBoot(game);
+  collect(game);
+  const auto [level, coins, hints] = restored();
+  EXPECT_EQ(progress(), std::tuple(level, coins + 240, hints));
+  game.restart();
+  EXPECT_FALSE(game.shows("payResult"));
+  EXPECT_EQ(progress(), std::tuple(level, coins + 240, hints));
+}
+
 TEST_F(CloudBackup, ARestoreThatCannotBeSavedSaysSoAndChangesNothing) {
   upload();
   user().levelProcress += 3;
@@ -327,22 +376,32 @@ TEST_F(CloudBackup, ARestoreThatCannotBeSavedSaysSoAndChangesNothing) {
 TEST_F(CloudBackup, ABackupAsFarOnAsksBeforeItTakesWhatWasEarnedSince) {
   upload();
   struct Case {
-    const char* earned;
-    int GameUser::*field;
+    const char* shown;  ///< On this device's side of the question.
+    void (*earn)(GameUser&);
   };
-  const Case cases[] = {{"coins", &GameUser::GameMoney},
-                        {"hints", &GameUser::promoteTip},
-                        {"hammers", &GameUser::promoteHummer},
-                        {"rockets", &GameUser::promoteRocket},
-                        {"bees", &GameUser::promotebEE}};
-  for (const auto& [earned, field] : cases) {
-    SCOPED_TRACE(earned);
+  const Case cases[] = {
+      {"1,777 coins", [](GameUser& player) { player.GameMoney = 1777; }},
+      {"9 hints", [](GameUser& player) { player.promoteTip = 9; }},
+      {"9 hammers", [](GameUser& player) { player.promoteHummer = 9; }},
+      {"9 rockets", [](GameUser& player) { player.promoteRocket = 9; }},
+      {"9 bees", [](GameUser& player) { player.promotebEE = 9; }},
+      {"Quote hints: 9", [](GameUser& player) { player.quoteTips = 9; }},
+      {"Quotes solved: 9", [](GameUser& player) { player.quoteLevelProcess = 9; }},
+      {"No ads", [](GameUser& player) { player.removeAD = true; }},
+      {"Piggy bank: 900 coins", [](GameUser& player) { player.piggyBankMoney = 900; }},
+      {"Pupas: 12", [](GameUser& player) { player.InActivityCollectPupa = 12; }},
+      {"Butterflies: 1", [](GameUser& player) { ++player.ActivityCollectButterfly; }},
+      {"Butterflies: 1", [](GameUser& player) { player.forestButterflyId.push_back(4); }},
+  };
+  for (const auto& [shown, earn] : cases) {
+    SCOPED_TRACE(shown);
     const GameUser before = user();
-    user().*field += 5;
+    earn(user());
     GameUser::Save();
     const std::string record = GameUser::GetMyDataWithJson();
     game.tap("options/download");
     game.waitFor("restoreConfirm");
+    EXPECT_THAT(game.textOf("restoreConfirm/device/progress"), testing::HasSubstr(shown));
     EXPECT_NE(game.textOf("restoreConfirm/backup/progress"), game.textOf("restoreConfirm/device/progress"));
     game.tap("restoreConfirm/keep");
     game.waitUntilGone("restoreConfirm");
@@ -350,6 +409,23 @@ TEST_F(CloudBackup, ABackupAsFarOnAsksBeforeItTakesWhatWasEarnedSince) {
     user() = before;
     GameUser::Save();
   }
+}
+
+TEST_F(CloudBackup, AdRemovalBoughtSinceTheBackupStaysWithoutAQuestion) {
+  upload();
+  game.tap("options/close");
+  askFor(game, "vantory_remove_ads");
+  pay(game);
+  collect(game);
+  game.tap("shopDialog/close");
+  ASSERT_TRUE(user().removeAD);
+  game.tap("home/settings");
+  game.tap("options/download");
+  game.waitFor("loading");
+  finishBoot(game);
+  EXPECT_TRUE(user().removeAD);
+  game.restart();
+  EXPECT_TRUE(user().removeAD);
 }
 
 TEST_F(CloudBackup, ADeviceThatHasUploadedBeforeStillRespectsABetterBackup) {

@@ -1,8 +1,8 @@
 #include "meta/gifts/UIDailyGift.h"
 #include "meta/settings/UIOptions.h"
 #include "meta/shop/DataOrder.h"
-#include "meta/shop/PurchaseGrants.h"
 #include "meta/shop/UIPiggyBank.h"
+#include "online/cloud/Holdings.h"
 #include "online/cloud/UIRestoreConfirm.h"
 #include "tools/autoplay/gallery/Gallery.h"
 #include "tools/driver/Player.h"
@@ -90,11 +90,25 @@ void settings(Gallery& gallery) {
   GameUser backup = user();
   backup.levelProcress -= 25;
   backup.Brilliance -= 400;
+  backup.quoteTips = 0;
   ui().uIRestoreConfirm->Ask(
-      backup, goodsOf(backup), world().clock.unixMillis() - 9 * 86'400'000LL, [] {}, [] {});
+      backup, takenBetween(backup, user()), world().clock.unixMillis() - 9 * 86'400'000LL, [] {}, [] {});
   gallery.shoot("restore-confirm");
   game.tap("restoreConfirm/keep");
   game.waitUntilGone("restoreConfirm");
+  // A backup that would take nearly every kind, for the longest question.
+  const GameUser present = user();
+  user().removeAD = true;
+  user().piggyBankMoney = 1450;
+  user().ActivityCollectButterfly = 2;
+  user().InActivityCollectPupa = 14;
+  user().quoteLevelProcess = 38;
+  ui().uIRestoreConfirm->Ask(
+      backup, takenBetween(backup, user()), std::nullopt, [] {}, [] {});
+  gallery.shoot("restore-confirm-many");
+  game.tap("restoreConfirm/keep");
+  game.waitUntilGone("restoreConfirm");
+  user() = present;
   for (const auto& [button, name] :
        {std::pair{"options/delete", "delete"}, std::pair{"deleteConfirm/yes", "delete-notice"},
         std::pair{"deleteNotice/ok", "delete-countdown"}}) {
