@@ -9,8 +9,9 @@
 
 namespace engine {
 
-/// The one texture that holds the glyphs in use and a white patch for plain shapes, so that both go into
-/// the same batch. When it is full it begins again.
+/// The one texture that holds the glyphs in use, a white patch for plain shapes and the pictures of shapes
+/// that many nodes draw alike, so that all go into the same batch. When it is full it begins again. It is
+/// a render target, so that those pictures can be drawn into it.
 class Atlas {
  public:
   struct Entry {
@@ -28,6 +29,12 @@ class Atlas {
   SDL_Texture* texture() const { return texture_.get(); }
   /// The glyph in a size that looks sharp at `emPixels`, grown all round by `outlineEms`.
   Entry glyph(Glyph glyph, float emPixels, float outlineEms);
+  /// Room for a picture of `size` pixels, from the texture's upper left; none if it is larger than the whole.
+  std::optional<glm::ivec2> place(glm::ivec2 size);
+  /// Begins again, once whatever still refers to the entries has been drawn.
+  void restart();
+  /// Changes whenever the atlas begins again, which drops all that was placed in it.
+  std::uint64_t generation() const { return generation_; }
 
  private:
   struct Shelf {
@@ -45,6 +52,7 @@ class Atlas {
   Callback beforeReuse_;
   std::vector<Shelf> shelves_;
   std::unordered_map<std::uint64_t, Entry> entries_;
+  std::uint64_t generation_ = 0;
 };
 
 }  // namespace engine

@@ -30,6 +30,8 @@ class Batch {
            std::optional<Vec2> fixedUv = {});
   /// Draws what has gathered so far at once, for a texture that is about to change.
   void drawNow();
+  /// The renderer has drawn into a texture: what follows goes to the screen again.
+  void resume();
   /// Ends the call, so that what has gathered may be kept as a picture while the calls after it change.
   void breakCall() { closeCall(); }
   /// Draws the frame, unless `onlyChanges` and it would look as the last one did. `textureGeneration`

@@ -1,6 +1,8 @@
 #include "engine/ui/Image.h"
 
 #include <array>
+#include <cstring>
+#include <string>
 
 #include "engine/draw/Contour.h"
 #include "engine/draw/Painter.h"
@@ -29,12 +31,13 @@ Vec2 texelSize(const Image& image, const Rect& rect) {
   return Vec2{std::min(1.f, std::min(rect.size().x, rect.size().y) / std::max(2 * image.border, 1.f))};
 }
 
-/// One drawing of an image.
+/// One drawing of an image: on the screen, or into `meshes` where they are given.
 class Drawing {
  public:
-  Drawing(const Image& image, Painter& painter, const Rect& rect)
+  Drawing(const Image& image, Painter& painter, const Rect& rect, std::vector<Mesh>* meshes = nullptr)
       : image_(image),
         painter_(painter),
+        meshes_(meshes),
         rect_(rect),
         blend_(image.additive ? Blend::Add : Blend::Cover),
         lip_(std::max(image.lip, 0.f)),
@@ -56,9 +59,14 @@ class Drawing {
   void addEdge(Mesh& mesh) const;
   void addSlices(Mesh& mesh, float texel) const;
   void cutToFill(Mesh& mesh) const;
+  Mesh& newMesh() const { return meshes_ ? meshes_->emplace_back() : painter_.scratchMesh(); }
+  void fill(const Mesh& mesh) const {
+    if (!meshes_) painter_.fill(mesh, blend_);
+  }
 
   const Image& image_;
   Painter& painter_;
+  std::vector<Mesh>* meshes_;
   Rect rect_;
   Blend blend_;
   float lip_;
@@ -90,7 +98,7 @@ void Drawing::shadow() const {
     return Vertex{contour.point(spoke, -beyondShape, beyondShape > 0 ? 0 : 0.25f) + drop(spoke) + sideways,
                   color.withAlpha(color.a * (1 - glm::smoothstep(-blur, blur, beyondShape - shift)))};
   };
-  Mesh& mesh = painter_.scratchMesh();
+  Mesh& mesh = newMesh();
   contour.begin(mesh, [&](const Spoke& spoke) { return vertexAt(spoke, -Image::round); });
   if (image_.sprite) contour.fill(mesh);
   for (int band = 0; band <= bands; ++band) {
@@ -98,7 +106,7 @@ void Drawing::shadow() const {
     contour.extend(mesh, [&](const Spoke& spoke) { return vertexAt(spoke, distance); });
   }
   cutToFill(mesh);
-  painter_.fill(mesh, blend_);
+  fill(mesh);
 }
 
 void Drawing::shape() const {
@@ -110,7 +118,7 @@ void Drawing::shape() const {
   const auto rim = [this](Vec2 point) { return Vertex{point, rimAt(point)}; };
   const float width = stroked() ? std::max(image_.stroke.width, contour_.pixel().y) : 0;
 
-  Mesh& mesh = painter_.scratchMesh();
+  Mesh& mesh = newMesh();
   contour_.begin(mesh, [&](const Spoke& spoke) { return face(contour_.point(spoke, width, 0.5f)); });
   if (hasFace) contour_.fill(mesh);
   if (stroked()) {
@@ -119,7 +127,7 @@ void Drawing::shape() const {
   }
   addEdge(mesh);
   cutToFill(mesh);
-  painter_.fill(mesh, blend_);
+  fill(mesh);
 }
 
 /// Leads from the loop half a pixel inside the edge, over the lip, to nothing.
@@ -191,6 +199,87 @@ Rect shapeRect(const Image& image, const Rect& rect, Vec2 texel) {
   return contained ? rect.grown((texel * image.sprite.size() - rect.size()) / 2.f) : rect;
 }
 
+/// The floats that the look of a shape without a picture depends on, apart from its place.
+template <std::size_t count>
+std::string keyOf(const std::array<float, count>& values) {
+  std::string key(sizeof(values), '\0');
+  std::memcpy(key.data(), values.data(), sizeof(values));
+  return key;
+}
+
+/// A shape without a picture, such as a cell of the board, is the same all along its sides, so it can be
+/// drawn as nine slices of a picture of its corners that all its like share.
+bool drawnAsPicture(const Image& image, Painter& painter, const Rect& rect) {
+  if (image.additive || image.fillAmount < 1) return false;
+  const bool stroked = image.stroke.width > 0 && image.stroke.color.a > 0;
+  if (image.color.a <= 0 && !stroked && image.lip <= 0) return false;
+  const Vec2 pixel = painter.pixel();
+  const Vec2 half = rect.size() / 2.f;
+  const float radius = std::max(0.f, std::min({image.radius, half.x, half.y}));
+  const float offset = glm::length(image.shadow.offset);
+  // The shadow's offset carries the corners along the sides, and its blur beyond the bounds.
+  const Vec2 corner = Vec2{radius + offset} + 2.f * pixel;
+  const Vec2 margin = Vec2{std::max(image.lip, 0.f) + image.shadow.blur + 2 * offset} + 2.f * pixel;
+  const Vec2 middle = 2.f * pixel;
+
+  Rect drawn = rect;
+  Rect drawnCuts{rect.centre(), rect.centre()};
+  Rect cuts = drawnCuts;
+  for (const int axis : {0, 1}) {
+    const bool alongGradient = image.gradient && image.gradient->horizontal == (axis == 0);
+    if (alongGradient || rect.size()[axis] < 2 * corner[axis] + middle[axis]) continue;
+    drawn.max[axis] = rect.min[axis] + 2 * corner[axis] + middle[axis];
+    drawnCuts.min[axis] = rect.min[axis] + corner[axis];
+    drawnCuts.max[axis] = drawnCuts.min[axis] + middle[axis];
+    cuts.min[axis] = rect.min[axis] + corner[axis];
+    cuts.max[axis] = rect.max[axis] - corner[axis];
+  }
+  const Image::Gradient gradient = image.gradient.value_or(Image::Gradient{});
+  const Color& stroke = image.stroke.color;
+  const Color& shade = image.shadow.color;
+  const Color& face = image.color;
+  const std::string key = keyOf(std::array{drawn.size().x,
+                                           drawn.size().y,
+                                           pixel.x,
+                                           pixel.y,
+                                           radius,
+                                           image.lip,
+                                           image.stroke.width,
+                                           stroke.r,
+                                           stroke.g,
+                                           stroke.b,
+                                           stroke.a,
+                                           image.shadow.blur,
+                                           image.shadow.offset.x,
+                                           image.shadow.offset.y,
+                                           shade.r,
+                                           shade.g,
+                                           shade.b,
+                                           shade.a,
+                                           face.r,
+                                           face.g,
+                                           face.b,
+                                           face.a,
+                                           image.gradient ? 1.f : 0.f,
+                                           gradient.horizontal ? 1.f : 0.f,
+                                           gradient.from.r,
+                                           gradient.from.g,
+                                           gradient.from.b,
+                                           gradient.from.a,
+                                           gradient.to.r,
+                                           gradient.to.g,
+                                           gradient.to.b,
+                                           gradient.to.a});
+  const Painter::Shape shape{key, drawn.grown(margin), drawnCuts, rect.grown(margin), cuts};
+  return painter.fillShape(shape, [&] {
+    std::vector<Mesh> meshes;
+    const Drawing drawing(image, painter, drawn, &meshes);
+    if (image.shadow.color.a * image.color.a > 0) drawing.shadow();
+    drawing.shape();
+    return meshes;
+  });
+}
+
 }  // namespace
 
 std::optional<Rect> Image::bounds(const Rect& rect) const {
@@ -216,6 +305,7 @@ void Image::draw(Painter& painter, const Rect& rect) {
   if (sprite && sprite.size().x == 0) return;
 
   const Vec2 texel = sprite ? texelSize(*this, rect) : Vec2{0};
+  if (!sprite && drawnAsPicture(*this, painter, rect)) return;
   const Drawing drawing(*this, painter, shapeRect(*this, rect, texel));
   if (shadow.color.a * color.a > 0) drawing.shadow();
   if (sprite && color.a > 0) drawing.picture(texel);
