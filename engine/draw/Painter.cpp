@@ -95,53 +95,73 @@ void Painter::fill(const Mesh& mesh, const Sprite& sprite, float unitsPerTexel, 
   backend_->batch.add(mesh, context_, {texture, solid ? SDL_BLENDMODE_NONE : modeOf(blend)});
 }
 
-bool Painter::fillShape(const Shape& shape, const std::function<std::vector<Mesh>()>& meshes) {
+bool Painter::fillShape(const Shape& shape, const std::function<std::vector<Mesh>(const Rect&)>& meshesOf) {
   // Larger ones are few, and would crowd out the glyphs.
   constexpr float largestPixels = 320;
   // A picture falls between the screen's pixels in steps of this, and is moved onto the nearest.
   constexpr float phases = 2;
-  const Vec2 pixels = shape.drawn.size() / pixel();
-  if (!upright() || std::max(pixels.x, pixels.y) > largestPixels) return false;
-  // Its pixels fall on those of the screen, so that none is blurred by filtering.
-  const Vec2 onScreen = context_.toScreen * glm::vec4{shape.bounds.min, 0, 1};
-  const Vec2 snapped = glm::round(onScreen * phases) / phases;
-  const Vec2 phase = snapped - glm::floor(snapped);
-  const Vec2 shift = (snapped - onScreen) / Vec2{context_.toScreen[0].x, context_.toScreen[1].y};
+  constexpr float middlePixels = 2;
+  const Matrix& matrix = context_.toScreen;
+  if (!upright() || matrix[0].x <= 0 || matrix[1].y <= 0) return false;
+  const Vec2 scale{matrix[0].x, matrix[1].y};
+  const Vec2 origin{matrix[3]};
+  const auto toScreen = [&](Vec2 at) { return origin + at * scale; };
+  const auto snap = [&](Vec2 at) { return glm::round(toScreen(at) * phases) / phases; };
+
+  // The picture's pixels fall on the screen's, so that none is blurred by filtering: at both ends of
+  // an axis along which it stretches, as its length differs from the shape's by whole pixels.
+  const Rect bounds = shape.rect.grown(shape.margin);
+  const Vec2 low = snap(bounds.min);
+  Vec2 high = toScreen(bounds.max) + low - toScreen(bounds.min);
+  Rect rect = shape.rect;
+  Rect cuts{shape.rect.centre(), shape.rect.centre()};
+  Rect drawnCuts = cuts;
+  for (const int axis : {0, 1}) {
+    const float corner = shape.corners[axis];
+    if (corner <= 0 || (shape.rect.size()[axis] - 2 * corner) * scale[axis] < middlePixels + 1) continue;
+    high[axis] = snap(bounds.max)[axis];
+    const float fixed = 2 * (corner + shape.margin[axis]) * scale[axis];
+    const float middle = middlePixels + glm::fract(high[axis] - low[axis] - fixed - middlePixels);
+    rect.max[axis] = rect.min[axis] + 2 * corner + middle / scale[axis];
+    drawnCuts.min[axis] = rect.min[axis] + corner;
+    drawnCuts.max[axis] = rect.max[axis] - corner;
+    cuts.min[axis] = shape.rect.min[axis] + corner;
+    cuts.max[axis] = shape.rect.max[axis] - corner;
+  }
+  const Rect drawn = rect.grown(shape.margin);
+  const Vec2 pixels = drawn.size() * scale;
+  if (std::max(pixels.x, pixels.y) > largestPixels) return false;
+  const Vec2 phase = low - glm::floor(low);
+  const std::array<float, 6> look{drawn.size().x, drawn.size().y, scale.x, scale.y, phase.x, phase.y};
   std::string key = shape.key;
-  key += static_cast<char>(phase.x * phases);
-  key += static_cast<char>(phase.y * phases);
+  key.append(reinterpret_cast<const char*>(look.data()), sizeof(look));
 
   std::optional<Rect> uv = backend_->shapes.find(key);
   if (!uv) {
-    std::vector<Mesh> drawn = meshes();
-    for (Mesh& mesh : drawn)
-      for (Vertex& vertex : mesh.vertices)
-        vertex.position = (vertex.position - shape.drawn.min) / pixel() + phase;
-    uv = backend_->shapes.add(key, glm::ivec2{glm::ceil(pixels + phase)}, {phase, phase + pixels}, drawn,
+    std::vector<Mesh> meshes = meshesOf(rect);
+    for (Mesh& mesh : meshes)
+      for (Vertex& vertex : mesh.vertices) vertex.position = (vertex.position - drawn.min) * scale + phase;
+    uv = backend_->shapes.add(key, glm::ivec2{glm::ceil(pixels + phase)}, {phase, phase + pixels}, meshes,
                               [this] { backend_->batch.resume(); });
     if (!uv) return false;
   }
-  // Where the cuts fall in the picture, which is upright in the texture.
-  const auto across = [&](float x) {
-    return blend(uv->min.x, uv->max.x, (x - shape.drawn.min.x) / shape.drawn.size().x);
+  // The slices on the screen, and where they lie in the picture, which is upright in the texture.
+  const Vec2 lowShift = (low - toScreen(bounds.min)) / scale;
+  const Vec2 highShift = (high - toScreen(bounds.max)) / scale;
+  const std::array<Vec2, 4> at{bounds.min + lowShift, cuts.min + lowShift, cuts.max + highShift,
+                               bounds.max + highShift};
+  const auto inPicture = [&](Vec2 point) {
+    const Vec2 share = (point - drawn.min) / drawn.size();
+    return Vec2{blend(uv->min.x, uv->max.x, share.x), blend(uv->max.y, uv->min.y, share.y)};
   };
-  const auto down = [&](float y) {
-    return blend(uv->min.y, uv->max.y, (shape.drawn.max.y - y) / shape.drawn.size().y);
-  };
-  const Rect bounds{shape.bounds.min + shift, shape.bounds.max + shift};
-  const Rect cuts{shape.cuts.min + shift, shape.cuts.max + shift};
-  const std::array<float, 4> xs{bounds.min.x, cuts.min.x, cuts.max.x, bounds.max.x};
-  const std::array<float, 4> ys{bounds.min.y, cuts.min.y, cuts.max.y, bounds.max.y};
-  const std::array<float, 4> us{across(shape.drawn.min.x), across(shape.drawnCuts.min.x),
-                                across(shape.drawnCuts.max.x), across(shape.drawn.max.x)};
-  const std::array<float, 4> vs{down(shape.drawn.min.y), down(shape.drawnCuts.min.y),
-                                down(shape.drawnCuts.max.y), down(shape.drawn.max.y)};
+  const std::array<Vec2, 4> from{inPicture(drawn.min), inPicture(drawnCuts.min), inPicture(drawnCuts.max),
+                                 inPicture(drawn.max)};
   Mesh& slices = scratchMesh();
   for (std::size_t row = 0; row < 3; ++row)
     for (std::size_t column = 0; column < 3; ++column)
-      if (xs[column] < xs[column + 1] && ys[row] < ys[row + 1])
-        slices.addQuad({{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}}, Color::white(),
-                       {{us[column], vs[row]}, {us[column + 1], vs[row + 1]}});
+      if (at[column].x < at[column + 1].x && at[row].y < at[row + 1].y)
+        slices.addQuad({{at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y}}, Color::white(),
+                       {{from[column].x, from[row].y}, {from[column + 1].x, from[row + 1].y}});
   backend_->batch.add(slices, context_, {backend_->atlas.texture()});
   return true;
 }

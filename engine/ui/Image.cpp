@@ -1,7 +1,6 @@
 #include "engine/ui/Image.h"
 
 #include <array>
-#include <cstring>
 #include <string>
 
 #include "engine/draw/Contour.h"
@@ -199,16 +198,8 @@ Rect shapeRect(const Image& image, const Rect& rect, Vec2 texel) {
   return contained ? rect.grown((texel * image.sprite.size() - rect.size()) / 2.f) : rect;
 }
 
-/// The floats that the look of a shape without a picture depends on, apart from its place.
-template <std::size_t count>
-std::string keyOf(const std::array<float, count>& values) {
-  std::string key(sizeof(values), '\0');
-  std::memcpy(key.data(), values.data(), sizeof(values));
-  return key;
-}
-
 /// A shape without a picture, such as a cell of the board, is the same all along its sides, so it can be
-/// drawn as nine slices of a picture of its corners that all its like share.
+/// drawn as nine slices of a picture that all its like share.
 bool drawnAsPicture(const Image& image, Painter& painter, const Rect& rect) {
   if (image.additive || image.fillAmount < 1) return false;
   const bool stroked = image.stroke.width > 0 && image.stroke.color.a > 0;
@@ -218,60 +209,45 @@ bool drawnAsPicture(const Image& image, Painter& painter, const Rect& rect) {
   const float radius = std::max(0.f, std::min({image.radius, half.x, half.y}));
   const float offset = glm::length(image.shadow.offset);
   // The shadow's offset carries the corners along the sides, and its blur beyond the bounds.
-  const Vec2 corner = Vec2{radius + offset} + 2.f * pixel;
+  Vec2 corners = Vec2{radius + offset} + 2.f * pixel;
   const Vec2 margin = Vec2{std::max(image.lip, 0.f) + image.shadow.blur + 2 * offset} + 2.f * pixel;
-  const Vec2 middle = 2.f * pixel;
+  if (image.gradient) corners[image.gradient->horizontal ? 0 : 1] = 0;
 
-  Rect drawn = rect;
-  Rect drawnCuts{rect.centre(), rect.centre()};
-  Rect cuts = drawnCuts;
-  for (const int axis : {0, 1}) {
-    const bool alongGradient = image.gradient && image.gradient->horizontal == (axis == 0);
-    if (alongGradient || rect.size()[axis] < 2 * corner[axis] + middle[axis]) continue;
-    drawn.max[axis] = rect.min[axis] + 2 * corner[axis] + middle[axis];
-    drawnCuts.min[axis] = rect.min[axis] + corner[axis];
-    drawnCuts.max[axis] = drawnCuts.min[axis] + middle[axis];
-    cuts.min[axis] = rect.min[axis] + corner[axis];
-    cuts.max[axis] = rect.max[axis] - corner[axis];
-  }
   const Image::Gradient gradient = image.gradient.value_or(Image::Gradient{});
   const Color& stroke = image.stroke.color;
   const Color& shade = image.shadow.color;
   const Color& face = image.color;
-  const std::string key = keyOf(std::array{drawn.size().x,
-                                           drawn.size().y,
-                                           pixel.x,
-                                           pixel.y,
-                                           radius,
-                                           image.lip,
-                                           image.stroke.width,
-                                           stroke.r,
-                                           stroke.g,
-                                           stroke.b,
-                                           stroke.a,
-                                           image.shadow.blur,
-                                           image.shadow.offset.x,
-                                           image.shadow.offset.y,
-                                           shade.r,
-                                           shade.g,
-                                           shade.b,
-                                           shade.a,
-                                           face.r,
-                                           face.g,
-                                           face.b,
-                                           face.a,
-                                           image.gradient ? 1.f : 0.f,
-                                           gradient.horizontal ? 1.f : 0.f,
-                                           gradient.from.r,
-                                           gradient.from.g,
-                                           gradient.from.b,
-                                           gradient.from.a,
-                                           gradient.to.r,
-                                           gradient.to.g,
-                                           gradient.to.b,
-                                           gradient.to.a});
-  const Painter::Shape shape{key, drawn.grown(margin), drawnCuts, rect.grown(margin), cuts};
-  return painter.fillShape(shape, [&] {
+  const std::array look{radius,
+                        image.lip,
+                        image.stroke.width,
+                        stroke.r,
+                        stroke.g,
+                        stroke.b,
+                        stroke.a,
+                        image.shadow.blur,
+                        image.shadow.offset.x,
+                        image.shadow.offset.y,
+                        shade.r,
+                        shade.g,
+                        shade.b,
+                        shade.a,
+                        face.r,
+                        face.g,
+                        face.b,
+                        face.a,
+                        image.gradient ? 1.f : 0.f,
+                        gradient.horizontal ? 1.f : 0.f,
+                        gradient.from.r,
+                        gradient.from.g,
+                        gradient.from.b,
+                        gradient.from.a,
+                        gradient.to.r,
+                        gradient.to.g,
+                        gradient.to.b,
+                        gradient.to.a};
+  const Painter::Shape shape{std::string(reinterpret_cast<const char*>(look.data()), sizeof(look)), rect,
+                             margin, corners};
+  return painter.fillShape(shape, [&](const Rect& drawn) {
     std::vector<Mesh> meshes;
     const Drawing drawing(image, painter, drawn, &meshes);
     if (image.shadow.color.a * image.color.a > 0) drawing.shadow();
