@@ -23,8 +23,9 @@ int sizeStep(float emPixels) {
 
 }  // namespace
 
-Atlas::Atlas(SDL_Renderer& renderer, Callback beforeReuse)
+Atlas::Atlas(SDL_Renderer& renderer, bool premultiplied, Callback beforeReuse)
     : texture_(sdl::makeTexture(renderer, {side, side}, SDL_TEXTUREACCESS_TARGET)),
+      premultiplied_(premultiplied),
       beforeReuse_(std::move(beforeReuse)) {
   reset();
 }
@@ -55,7 +56,8 @@ Atlas::Entry Atlas::glyph(Glyph glyph, float emPixels, float outlineEms) {
 Atlas::Entry Atlas::add(const GlyphPicture& picture) {
   if (picture.bitmap.empty()) return {};
   Bitmap bitmap = picture.bitmap.padded();
-  bitmap.bleed();
+  if (premultiplied_) bitmap.premultiply();
+  else bitmap.bleed();
   const auto at = place(bitmap.size);
   if (!at) return {};
   upload(bitmap, *at);

@@ -23,10 +23,12 @@ class Atlas {
   static constexpr std::size_t bytes = sizeof(Bitmap::Pixel) * side * side;
   static constexpr Vec2 whiteUv{2.f / side, 2.f / side};
 
-  /// `beforeReuse` must draw whatever still refers to earlier entries.
-  Atlas(SDL_Renderer& renderer, Callback beforeReuse);
+  /// `beforeReuse` must draw whatever still refers to earlier entries. A `premultiplied` atlas keeps its
+  /// colours multiplied by their alpha, which lets the pictures drawn into it be laid one over another.
+  Atlas(SDL_Renderer& renderer, bool premultiplied, Callback beforeReuse);
 
   SDL_Texture* texture() const { return texture_.get(); }
+  bool premultiplied() const { return premultiplied_; }
   /// The glyph in a size that looks sharp at `emPixels`, grown all round by `outlineEms`.
   Entry glyph(Glyph glyph, float emPixels, float outlineEms);
   /// Room for a picture of `size` pixels, from the texture's upper left; none if it is larger than the whole.
@@ -49,6 +51,7 @@ class Atlas {
   void upload(const Bitmap& bitmap, glm::ivec2 at);
 
   sdl::Owned<SDL_Texture> texture_;
+  bool premultiplied_;
   Callback beforeReuse_;
   std::vector<Shelf> shelves_;
   std::unordered_map<std::uint64_t, Entry> entries_;

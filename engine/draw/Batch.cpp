@@ -120,10 +120,13 @@ void Batch::add(const Mesh& mesh, const Painter::Context& context, const Materia
   for (const auto& [position, color, ownUv] : mesh.vertices) {
     const Vec2 pixel = origin + xAxis * position.x + yAxis * position.y;
     const Vec2 uv = fixedUv ? *fixedUv : glm::clamp(ownUv, 0.f, 1.f);
+    const float alpha = color.a * context.alpha;
+    const float share = material.premultiplied ? alpha : 1;
     using sdl::byteOf;
-    vertices.push_back({{pixel.x, screenHeight - pixel.y},
-                        {byteOf(color.r), byteOf(color.g), byteOf(color.b), byteOf(color.a * context.alpha)},
-                        {uv.x, uv.y}});
+    vertices.push_back(
+        {{pixel.x, screenHeight - pixel.y},
+         {byteOf(color.r * share), byteOf(color.g * share), byteOf(color.b * share), byteOf(alpha)},
+         {uv.x, uv.y}});
   }
 }
 

@@ -19,6 +19,8 @@ class Batch {
   struct Material {
     SDL_Texture* texture = nullptr;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    /// The texture's colours are multiplied by its alpha, and so must the vertices' be.
+    bool premultiplied = false;
     bool operator==(const Material&) const = default;
   };
 

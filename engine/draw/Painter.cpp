@@ -13,6 +13,22 @@ namespace {
 
 SDL_BlendMode modeOf(Blend blend) { return blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
+/// Of colours multiplied by their alpha.
+SDL_BlendMode premultipliedModeOf(Blend blend) {
+  const SDL_BlendFactor behind =
+      blend == Blend::Add ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+  const SDL_BlendFactor alpha = blend == Blend::Add ? SDL_BLENDFACTOR_ZERO : SDL_BLENDFACTOR_ONE;
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, behind, SDL_BLENDOPERATION_ADD, alpha, behind,
+                                    SDL_BLENDOPERATION_ADD);
+}
+
+/// A renderer without a graphics card may draw neither into textures nor with blending of its own.
+bool drawsIntoTextures(SDL_Renderer& renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(&renderer, &info);
+  return (info.flags & SDL_RENDERER_SOFTWARE) == 0 && SDL_RenderTargetSupported(&renderer);
+}
+
 Vec2 axisLengths(const Matrix& matrix) {
   return {glm::length(Vec2{matrix[0]}), glm::length(Vec2{matrix[1]})};
 }
@@ -21,12 +37,18 @@ float areaScale(const Matrix& matrix) {
   return std::abs(matrix[0].x * matrix[1].y - matrix[0].y * matrix[1].x);
 }
 
+/// For the atlas's glyphs and shapes.
+Batch::Material materialOf(const Atlas& atlas, Blend blend) {
+  if (!atlas.premultiplied()) return {atlas.texture(), modeOf(blend)};
+  return {atlas.texture(), premultipliedModeOf(blend), true};
+}
+
 }  // namespace
 
 struct Painter::Backend {
   explicit Backend(SDL_Renderer& renderer)
       : batch(renderer),
-        atlas(renderer, [this] { batch.drawNow(); }),
+        atlas(renderer, drawsIntoTextures(renderer), [this] { batch.drawNow(); }),
         shapes(renderer, atlas),
         textures(renderer) {}
 
@@ -83,7 +105,7 @@ Mesh& Painter::scratchMesh() {
 }
 
 void Painter::fill(const Mesh& mesh, Blend blend) {
-  backend_->batch.add(mesh, context_, {backend_->atlas.texture(), modeOf(blend)}, Atlas::whiteUv);
+  backend_->batch.add(mesh, context_, materialOf(backend_->atlas, blend), Atlas::whiteUv);
 }
 
 void Painter::fill(const Mesh& mesh, const Sprite& sprite, float unitsPerTexel, Blend blend) {
@@ -162,7 +184,7 @@ bool Painter::fillShape(const Shape& shape, const std::function<std::vector<Mesh
       if (at[column].x < at[column + 1].x && at[row].y < at[row + 1].y)
         slices.addQuad({{at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y}}, Color::white(),
                        {{from[column].x, from[row].y}, {from[column + 1].x, from[row + 1].y}});
-  backend_->batch.add(slices, context_, {backend_->atlas.texture()});
+  backend_->batch.add(slices, context_, materialOf(backend_->atlas, Blend::Cover));
   return true;
 }
 
@@ -172,7 +194,7 @@ void Painter::drawGlyph(Glyph glyph, Vec2 pen, float size, Color color, float ou
   if (box.empty()) return;
   Mesh& quad = scratchMesh();
   quad.addQuad({pen + box.min * size, pen + box.max * size}, color, uv);
-  backend_->batch.add(quad, context_, {backend_->atlas.texture()});
+  backend_->batch.add(quad, context_, materialOf(backend_->atlas, Blend::Cover));
 }
 
 int Painter::drawCalls() const { return backend_->batch.drawCalls(); }

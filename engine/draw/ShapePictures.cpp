@@ -5,25 +5,18 @@
 namespace engine {
 namespace {
 
-/// The shapes that make a picture are laid over one another as they would be on the screen, but the
-/// picture keeps the colours as they are and their cover apart, as any picture that is later laid over
-/// the screen must.
+/// The shapes that make a picture are laid over one another as they would be on the screen, and their
+/// colours kept multiplied by their alpha, as the atlas keeps them.
 SDL_BlendMode intoPicture() {
-  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                     SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-}
-
-bool drawsIntoTextures(SDL_Renderer& renderer) {
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(&renderer, &info);
-  return (info.flags & SDL_RENDERER_SOFTWARE) == 0 && SDL_RenderTargetSupported(&renderer);
 }
 
 }  // namespace
 
 ShapePictures::ShapePictures(SDL_Renderer& renderer, Atlas& atlas)
-    : renderer_(renderer), atlas_(atlas), enabled_(drawsIntoTextures(renderer)) {}
+    : renderer_(renderer), atlas_(atlas), enabled_(atlas.premultiplied()) {}
 
 void ShapePictures::followAtlas() {
   if (atlas_.generation() == atlasGeneration_) return;
