@@ -35,6 +35,8 @@ class Atlas {
   std::optional<glm::ivec2> place(glm::ivec2 size);
   /// Begins again, once whatever still refers to the entries has been drawn.
   void restart();
+  /// Begins again at once, as when the renderer has lost what was drawn into the texture.
+  void reset();
   /// Changes whenever the atlas begins again, which drops all that was placed in it.
   std::uint64_t generation() const { return generation_; }
 
@@ -45,7 +47,6 @@ class Atlas {
     int used = 0;
   };
 
-  void reset();
   Entry add(const GlyphPicture& picture);
   std::optional<glm::ivec2> allocate(glm::ivec2 size);
   void upload(const Bitmap& bitmap, glm::ivec2 at);

@@ -77,7 +77,7 @@ void Painter::markBackdrop() { backend_->batch.breakCall(); }
 
 void Painter::forget() {
   backend_->batch.forget();
-  backend_->shapes.forget();
+  backend_->atlas.reset();
 }
 
 float Painter::scale() const {

@@ -28,8 +28,6 @@ class ShapePictures {
   /// draws on the screen again.
   std::optional<Rect> add(const std::string& key, glm::ivec2 pixels, const Rect& shown,
                           const std::vector<Mesh>& meshes, const std::function<void()>& resume);
-  /// The renderer has lost what it drew into textures.
-  void forget() { pictures_.clear(); }
 
  private:
   /// Whatever lay in an atlas that has begun again is gone.
