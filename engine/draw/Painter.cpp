@@ -117,7 +117,8 @@ void Painter::fill(const Mesh& mesh, const Sprite& sprite, float unitsPerTexel, 
   backend_->batch.add(mesh, context_, {texture, solid ? SDL_BLENDMODE_NONE : modeOf(blend)});
 }
 
-bool Painter::fillShape(const Shape& shape, const std::function<std::vector<Mesh>(const Rect&)>& meshesOf) {
+bool Painter::fillShape(const Shape& shape, bool mayMakeOne,
+                        const std::function<std::vector<Mesh>(const Rect&)>& meshesOf) {
   // Larger ones are few, and would crowd out the glyphs.
   constexpr float largestPixels = 320;
   // A picture falls between the screen's pixels in steps of this, and is moved onto the nearest.
@@ -159,6 +160,7 @@ bool Painter::fillShape(const Shape& shape, const std::function<std::vector<Mesh
   key.append(reinterpret_cast<const char*>(look.data()), sizeof(look));
 
   std::optional<Rect> uv = backend_->shapes.find(key);
+  if (!uv && !mayMakeOne) return false;
   if (!uv) {
     std::vector<Mesh> meshes = meshesOf(rect);
     for (Mesh& mesh : meshes)

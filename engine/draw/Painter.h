@@ -66,10 +66,11 @@ class Painter {
     /// all along. None along an axis along which it must not be stretched.
     Vec2 corners{0};
   };
-  /// Draws the shape as nine slices of its picture and returns true, or returns false where it cannot
-  /// have one, and the caller draws it as it is. The picture is made from `meshesOf` a rect of the
-  /// shape that may be shorter along either axis.
-  bool fillShape(const Shape& shape, const std::function<std::vector<Mesh>(const Rect&)>& meshesOf);
+  /// Draws the shape as nine slices of its picture and returns true, or returns false where it has none,
+  /// and the caller draws it as it is. Where it `mayMakeOne`, the picture is made from `meshesOf` a rect
+  /// of the shape that may be shorter along either axis.
+  bool fillShape(const Shape& shape, bool mayMakeOne,
+                 const std::function<std::vector<Mesh>(const Rect&)>& meshesOf);
   /// With the pen on the baseline, `size` units to the em, and grown all round by `outline` units.
   void drawGlyph(Glyph glyph, Vec2 pen, float size, Color color, float outline = 0);
 

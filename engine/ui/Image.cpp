@@ -198,9 +198,28 @@ Rect shapeRect(const Image& image, const Rect& rect, Vec2 texel) {
   return contained ? rect.grown((texel * image.sprite.size() - rect.size()) / 2.f) : rect;
 }
 
-/// A shape without a picture, such as a cell of the board, is the same all along its sides, so it can be
-/// drawn as nine slices of a picture that all its like share.
-bool drawnAsPicture(const Image& image, Painter& painter, const Rect& rect) {
+}  // namespace
+
+std::optional<Rect> Image::bounds(const Rect& rect) const {
+  return rect.grown(Vec2{std::max(lip, 0.f) + shadow.blur + glm::length(shadow.offset)});
+}
+
+std::optional<Rect> Image::opaqueArea(const Rect& rect) const {
+  if (fillAmount < 1 || rect.empty() || (sprite && sprite.size().x == 0)) return std::nullopt;
+  const Rect shape = shapeRect(*this, rect, sprite ? texelSize(*this, rect) : Vec2{0});
+  // The rounded corners leave out the ends of the band that runs along either axis.
+  const Vec2 half = shape.size() / 2.f;
+  const float corner = std::max(0.f, std::min({radius, half.x, half.y}));
+  const Rect across{shape.min + Vec2{corner, 0}, shape.max - Vec2{corner, 0}};
+  const Rect along{shape.min + Vec2{0, corner}, shape.max - Vec2{0, corner}};
+  const auto area = [](const Rect& each) { return each.empty() ? 0 : each.size().x * each.size().y; };
+  const Rect& larger = area(across) >= area(along) ? across : along;
+  if (larger.empty()) return std::nullopt;
+  return larger;
+}
+
+bool Image::drawnAsPicture(Painter& painter, const Rect& rect) {
+  const Image& image = *this;
   if (image.additive || image.fillAmount < 1) return false;
   const bool stroked = image.stroke.width > 0 && image.stroke.color.a > 0;
   if (image.color.a <= 0 && !stroked && image.lip <= 0) return false;
@@ -247,7 +266,13 @@ bool drawnAsPicture(const Image& image, Painter& painter, const Rect& rect) {
                         gradient.to.a};
   const Painter::Shape shape{std::string(reinterpret_cast<const char*>(look.data()), sizeof(look)), rect,
                              margin, corners};
-  return painter.fillShape(shape, [&](const Rect& drawn) {
+  // Only the look counts, so that a shape that only moves keeps still. A shape that keeps changing, as in
+  // a pulse, would leave a new picture behind on each frame.
+  const std::array size{rect.size().x, rect.size().y, pixel.x, pixel.y};
+  const std::size_t hash = std::hash<std::string>{}(
+      shape.key + std::string(reinterpret_cast<const char*>(size.data()), sizeof(size)));
+  changesInARow_ = std::exchange(lastLook_, hash) == hash ? 0 : changesInARow_ + 1;
+  return painter.fillShape(shape, changesInARow_ < 2, [&](const Rect& drawn) {
     std::vector<Mesh> meshes;
     const Drawing drawing(image, painter, drawn, &meshes);
     if (image.shadow.color.a * image.color.a > 0) drawing.shadow();
@@ -256,32 +281,12 @@ bool drawnAsPicture(const Image& image, Painter& painter, const Rect& rect) {
   });
 }
 
-}  // namespace
-
-std::optional<Rect> Image::bounds(const Rect& rect) const {
-  return rect.grown(Vec2{std::max(lip, 0.f) + shadow.blur + glm::length(shadow.offset)});
-}
-
-std::optional<Rect> Image::opaqueArea(const Rect& rect) const {
-  if (fillAmount < 1 || rect.empty() || (sprite && sprite.size().x == 0)) return std::nullopt;
-  const Rect shape = shapeRect(*this, rect, sprite ? texelSize(*this, rect) : Vec2{0});
-  // The rounded corners leave out the ends of the band that runs along either axis.
-  const Vec2 half = shape.size() / 2.f;
-  const float corner = std::max(0.f, std::min({radius, half.x, half.y}));
-  const Rect across{shape.min + Vec2{corner, 0}, shape.max - Vec2{corner, 0}};
-  const Rect along{shape.min + Vec2{0, corner}, shape.max - Vec2{0, corner}};
-  const auto area = [](const Rect& each) { return each.empty() ? 0 : each.size().x * each.size().y; };
-  const Rect& larger = area(across) >= area(along) ? across : along;
-  if (larger.empty()) return std::nullopt;
-  return larger;
-}
-
 void Image::draw(Painter& painter, const Rect& rect) {
   if (fillAmount <= 0 || rect.empty() || !painter.shows(*bounds(rect))) return;
   if (sprite && sprite.size().x == 0) return;
 
   const Vec2 texel = sprite ? texelSize(*this, rect) : Vec2{0};
-  if (!sprite && drawnAsPicture(*this, painter, rect)) return;
+  if (!sprite && drawnAsPicture(painter, rect)) return;
   const Drawing drawing(*this, painter, shapeRect(*this, rect, texel));
   if (shadow.color.a * color.a > 0) drawing.shadow();
   if (sprite && color.a > 0) drawing.picture(texel);
