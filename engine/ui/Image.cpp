@@ -267,12 +267,14 @@ bool Image::drawnAsPicture(Painter& painter, const Rect& rect) {
   const Painter::Shape shape{std::string(reinterpret_cast<const char*>(look.data()), sizeof(look)), rect,
                              margin, corners};
   // Only the look counts, so that a shape that only moves keeps still. A shape that keeps changing, as in
-  // a pulse, would leave a new picture behind on each frame.
+  // a pulse, would leave a new picture behind on each frame, and one that changes in steps every few.
+  constexpr float memory = 0.9f;
+  constexpr float mostChanges = 0.25f;
   const std::array size{rect.size().x, rect.size().y, pixel.x, pixel.y};
   const std::size_t hash = std::hash<std::string>{}(
       shape.key + std::string(reinterpret_cast<const char*>(size.data()), sizeof(size)));
-  changesInARow_ = std::exchange(lastLook_, hash) == hash ? 0 : changesInARow_ + 1;
-  return painter.fillShape(shape, changesInARow_ < 2, [&](const Rect& drawn) {
+  changes_ = changes_ * memory + (std::exchange(lastLook_, hash) == hash ? 0 : 1 - memory);
+  return painter.fillShape(shape, changes_ < mostChanges, [&](const Rect& drawn) {
     std::vector<Mesh> meshes;
     const Drawing drawing(image, painter, drawn, &meshes);
     if (image.shadow.color.a * image.color.a > 0) drawing.shadow();

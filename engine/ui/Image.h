@@ -65,9 +65,9 @@ class Image : public Graphic {
   /// be drawn as nine slices of a picture that all its like share. Returns whether it was.
   bool drawnAsPicture(Painter& painter, const Rect& rect);
 
-  /// Of the shape as it was last drawn, and for how many drawings in a row it has changed.
+  /// Of the shape as it was last drawn, and how often it has changed of late, from 0 to 1.
   std::size_t lastLook_ = 0;
-  int changesInARow_ = 0;
+  float changes_ = 0;
 };
 
 }  // namespace engine
