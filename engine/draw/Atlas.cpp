@@ -23,12 +23,15 @@ int sizeStep(float emPixels) {
 
 }  // namespace
 
-Atlas::Atlas(SDL_Renderer& renderer, Callback beforeReuse)
-    : texture_(sdl::makeTexture(renderer, {side, side})), beforeReuse_(std::move(beforeReuse)) {
+Atlas::Atlas(SDL_Renderer& renderer, bool premultiplied, Callback beforeReuse)
+    : texture_(sdl::makeTexture(renderer, {side, side}, SDL_TEXTUREACCESS_TARGET)),
+      premultiplied_(premultiplied),
+      beforeReuse_(std::move(beforeReuse)) {
   reset();
 }
 
 void Atlas::reset() {
+  ++generation_;
   entries_.clear();
   shelves_.clear();
   const Bitmap white({4, 4}, Bitmap::Pixel{255});
@@ -53,21 +56,28 @@ Atlas::Entry Atlas::glyph(Glyph glyph, float emPixels, float outlineEms) {
 Atlas::Entry Atlas::add(const GlyphPicture& picture) {
   if (picture.bitmap.empty()) return {};
   Bitmap bitmap = picture.bitmap.padded();
-  bitmap.bleed();
-  auto place = allocate(bitmap.size);
-  if (!place) {
-    beforeReuse_();
-    reset();
-    place = allocate(bitmap.size);
-    if (!place) return {};
-  }
-  upload(bitmap, *place);
+  if (premultiplied_) bitmap.premultiply();
+  else bitmap.bleed();
+  const auto at = place(bitmap.size);
+  if (!at) return {};
+  upload(bitmap, *at);
 
   // The entry ends in the middle of the transparent frame, where filtering has faded it out.
   const Vec2 halfTexel = picture.box.size() / Vec2{picture.bitmap.size} / 2.f;
-  const Vec2 topLeft = (Vec2{*place} + 0.5f) / float{side};
-  const Vec2 bottomRight = (Vec2{*place + bitmap.size} - 0.5f) / float{side};
+  const Vec2 topLeft = (Vec2{*at} + 0.5f) / float{side};
+  const Vec2 bottomRight = (Vec2{*at + bitmap.size} - 0.5f) / float{side};
   return {picture.box.grown(halfTexel), {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}};
+}
+
+std::optional<glm::ivec2> Atlas::place(glm::ivec2 size) {
+  if (const auto at = allocate(size)) return at;
+  restart();
+  return allocate(size);
+}
+
+void Atlas::restart() {
+  beforeReuse_();
+  reset();
 }
 
 std::optional<glm::ivec2> Atlas::allocate(glm::ivec2 size) {

@@ -10,8 +10,6 @@
 namespace engine {
 namespace {
 
-Uint8 byteOf(float channel) { return static_cast<Uint8>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f); }
-
 bool isSoftware(SDL_Renderer& renderer) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(&renderer, &info);
@@ -136,9 +134,13 @@ void Batch::add(const Mesh& mesh, const Painter::Context& context, const Materia
   for (const auto& [position, color, ownUv] : mesh.vertices) {
     const Vec2 pixel = origin + xAxis * position.x + yAxis * position.y;
     const Vec2 uv = fixedUv ? *fixedUv : glm::clamp(ownUv, 0.f, 1.f);
-    vertices.push_back({{pixel.x, screenHeight - pixel.y},
-                        {byteOf(color.r), byteOf(color.g), byteOf(color.b), byteOf(color.a * context.alpha)},
-                        {uv.x, uv.y}});
+    const float alpha = color.a * context.alpha;
+    const float share = material.premultiplied ? alpha : 1;
+    using sdl::byteOf;
+    vertices.push_back(
+        {{pixel.x, screenHeight - pixel.y},
+         {byteOf(color.r * share), byteOf(color.g * share), byteOf(color.b * share), byteOf(alpha)},
+         {uv.x, uv.y}});
   }
 }
 
@@ -201,6 +203,11 @@ void Batch::send(std::size_t fromCall, std::size_t toCall) {
     ++sentDrawCalls_;
     sentTriangles_ += call.indexCount / 3;
   }
+}
+
+void Batch::resume() {
+  // What is drawn before the frame ends sets its own viewport.
+  if (sentCalls_ > 0) SDL_RenderSetViewport(&renderer_, &frame_.viewport);
 }
 
 void Batch::drawNow() {

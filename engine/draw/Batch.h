@@ -19,6 +19,8 @@ class Batch {
   struct Material {
     SDL_Texture* texture = nullptr;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    /// The texture's colours are multiplied by its alpha, and so must the vertices' be.
+    bool premultiplied = false;
     bool operator==(const Material&) const = default;
   };
 
@@ -30,6 +32,8 @@ class Batch {
            std::optional<Vec2> fixedUv = {});
   /// Draws what has gathered so far at once, for a texture that is about to change.
   void drawNow();
+  /// The renderer has drawn into a texture: what follows goes to the screen again.
+  void resume();
   /// Ends the call, so that what has gathered may be kept as a picture while the calls after it change.
   /// `still` when what has gathered is held still: it is kept as soon as it has been drawn the same twice.
   void breakCall(bool still = false);

@@ -128,6 +128,13 @@ void Bitmap::bleed() {
   }
 }
 
+void Bitmap::premultiply() {
+  for (Pixel& pixel : pixels) {
+    const glm::uvec3 straight{pixel};
+    pixel = Pixel{(straight * unsigned{pixel.a} + 127U) / 255U, pixel.a};
+  }
+}
+
 bool isJpeg(std::string_view bytes) { return bytes.starts_with("\xFF\xD8\xFF"); }
 
 std::optional<glm::ivec2> pictureSize(std::string_view bytes) {

@@ -31,6 +31,8 @@ struct Bitmap {
   Bitmap padded() const;
   /// Gives transparent pixels the colour of their neighbours, which filtering would otherwise darken.
   void bleed();
+  /// Multiplies each pixel's colour by its alpha.
+  void premultiply();
 };
 
 bool isJpeg(std::string_view bytes);

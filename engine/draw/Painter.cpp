@@ -1,15 +1,33 @@
 #include "engine/draw/Painter.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/draw/Atlas.h"
 #include "engine/draw/Batch.h"
+#include "engine/draw/ShapePictures.h"
 #include "engine/draw/Textures.h"
 
 namespace engine {
 namespace {
 
 SDL_BlendMode modeOf(Blend blend) { return blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+/// Of colours multiplied by their alpha.
+SDL_BlendMode premultipliedModeOf(Blend blend) {
+  const SDL_BlendFactor behind =
+      blend == Blend::Add ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+  const SDL_BlendFactor alpha = blend == Blend::Add ? SDL_BLENDFACTOR_ZERO : SDL_BLENDFACTOR_ONE;
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, behind, SDL_BLENDOPERATION_ADD, alpha, behind,
+                                    SDL_BLENDOPERATION_ADD);
+}
+
+/// A renderer without a graphics card may draw neither into textures nor with blending of its own.
+bool drawsIntoTextures(SDL_Renderer& renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(&renderer, &info);
+  return (info.flags & SDL_RENDERER_SOFTWARE) == 0 && SDL_RenderTargetSupported(&renderer);
+}
 
 Vec2 axisLengths(const Matrix& matrix) {
   return {glm::length(Vec2{matrix[0]}), glm::length(Vec2{matrix[1]})};
@@ -19,14 +37,24 @@ float areaScale(const Matrix& matrix) {
   return std::abs(matrix[0].x * matrix[1].y - matrix[0].y * matrix[1].x);
 }
 
+/// For the atlas's glyphs and shapes.
+Batch::Material materialOf(const Atlas& atlas, Blend blend) {
+  if (!atlas.premultiplied()) return {atlas.texture(), modeOf(blend)};
+  return {atlas.texture(), premultipliedModeOf(blend), true};
+}
+
 }  // namespace
 
 struct Painter::Backend {
   explicit Backend(SDL_Renderer& renderer)
-      : batch(renderer), atlas(renderer, [this] { batch.drawNow(); }), textures(renderer) {}
+      : batch(renderer),
+        atlas(renderer, drawsIntoTextures(renderer), [this] { batch.drawNow(); }),
+        shapes(renderer, atlas),
+        textures(renderer) {}
 
   Batch batch;
   Atlas atlas;
+  ShapePictures shapes;
   Textures textures;
   Mesh scratch;
 };
@@ -47,7 +75,10 @@ bool Painter::endFrame(bool onlyChanges) {
 
 void Painter::markBackdrop(bool still) { backend_->batch.breakCall(still); }
 
-void Painter::forget() { backend_->batch.forget(); }
+void Painter::forget() {
+  backend_->batch.forget();
+  backend_->atlas.reset();
+}
 
 float Painter::scale() const {
   const Vec2 lengths = axisLengths(context_.toScreen);
@@ -74,7 +105,7 @@ Mesh& Painter::scratchMesh() {
 }
 
 void Painter::fill(const Mesh& mesh, Blend blend) {
-  backend_->batch.add(mesh, context_, {backend_->atlas.texture(), modeOf(blend)}, Atlas::whiteUv);
+  backend_->batch.add(mesh, context_, materialOf(backend_->atlas, blend), Atlas::whiteUv);
 }
 
 void Painter::fill(const Mesh& mesh, const Sprite& sprite, float unitsPerTexel, Blend blend) {
@@ -86,13 +117,86 @@ void Painter::fill(const Mesh& mesh, const Sprite& sprite, float unitsPerTexel, 
   backend_->batch.add(mesh, context_, {texture, solid ? SDL_BLENDMODE_NONE : modeOf(blend)});
 }
 
+bool Painter::fillShape(const Shape& shape, bool mayMakeOne,
+                        const std::function<std::vector<Mesh>(const Rect&)>& meshesOf) {
+  // Larger ones are few, and would crowd out the glyphs.
+  constexpr float largestPixels = 320;
+  // A picture falls between the screen's pixels in steps of this, and is moved onto the nearest.
+  constexpr float phases = 2;
+  constexpr float middlePixels = 2;
+  const Matrix& matrix = context_.toScreen;
+  if (!upright() || matrix[0].x <= 0 || matrix[1].y <= 0) return false;
+  const Vec2 scale{matrix[0].x, matrix[1].y};
+  const Vec2 origin{matrix[3]};
+  const auto toScreen = [&](Vec2 at) { return origin + at * scale; };
+  const auto snap = [&](Vec2 at) { return glm::round(toScreen(at) * phases) / phases; };
+
+  // The picture's pixels fall on the screen's, so that none is blurred by filtering: at both ends of
+  // an axis along which it stretches, as its length differs from the shape's by whole pixels.
+  const Rect bounds = shape.rect.grown(shape.margin);
+  const Vec2 low = snap(bounds.min);
+  Vec2 high = toScreen(bounds.max) + low - toScreen(bounds.min);
+  Rect rect = shape.rect;
+  Rect cuts{shape.rect.centre(), shape.rect.centre()};
+  Rect drawnCuts = cuts;
+  for (const int axis : {0, 1}) {
+    const float corner = shape.corners[axis];
+    if (corner <= 0 || (shape.rect.size()[axis] - 2 * corner) * scale[axis] < middlePixels + 1) continue;
+    high[axis] = snap(bounds.max)[axis];
+    const float fixed = 2 * (corner + shape.margin[axis]) * scale[axis];
+    const float middle = middlePixels + glm::fract(high[axis] - low[axis] - fixed - middlePixels);
+    rect.max[axis] = rect.min[axis] + 2 * corner + middle / scale[axis];
+    drawnCuts.min[axis] = rect.min[axis] + corner;
+    drawnCuts.max[axis] = rect.max[axis] - corner;
+    cuts.min[axis] = shape.rect.min[axis] + corner;
+    cuts.max[axis] = shape.rect.max[axis] - corner;
+  }
+  const Rect drawn = rect.grown(shape.margin);
+  const Vec2 pixels = drawn.size() * scale;
+  if (std::max(pixels.x, pixels.y) > largestPixels) return false;
+  const Vec2 phase = low - glm::floor(low);
+  const std::array<float, 6> look{drawn.size().x, drawn.size().y, scale.x, scale.y, phase.x, phase.y};
+  std::string key = shape.key;
+  key.append(reinterpret_cast<const char*>(look.data()), sizeof(look));
+
+  std::optional<Rect> uv = backend_->shapes.find(key);
+  if (!uv && !mayMakeOne) return false;
+  if (!uv) {
+    std::vector<Mesh> meshes = meshesOf(rect);
+    for (Mesh& mesh : meshes)
+      for (Vertex& vertex : mesh.vertices) vertex.position = (vertex.position - drawn.min) * scale + phase;
+    uv = backend_->shapes.add(key, glm::ivec2{glm::ceil(pixels + phase)}, {phase, phase + pixels}, meshes,
+                              [this] { backend_->batch.resume(); });
+    if (!uv) return false;
+  }
+  // The slices on the screen, and where they lie in the picture, which is upright in the texture.
+  const Vec2 lowShift = (low - toScreen(bounds.min)) / scale;
+  const Vec2 highShift = (high - toScreen(bounds.max)) / scale;
+  const std::array<Vec2, 4> at{bounds.min + lowShift, cuts.min + lowShift, cuts.max + highShift,
+                               bounds.max + highShift};
+  const auto inPicture = [&](Vec2 point) {
+    const Vec2 share = (point - drawn.min) / drawn.size();
+    return Vec2{blend(uv->min.x, uv->max.x, share.x), blend(uv->max.y, uv->min.y, share.y)};
+  };
+  const std::array<Vec2, 4> from{inPicture(drawn.min), inPicture(drawnCuts.min), inPicture(drawnCuts.max),
+                                 inPicture(drawn.max)};
+  Mesh& slices = scratchMesh();
+  for (std::size_t row = 0; row < 3; ++row)
+    for (std::size_t column = 0; column < 3; ++column)
+      if (at[column].x < at[column + 1].x && at[row].y < at[row + 1].y)
+        slices.addQuad({{at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y}}, Color::white(),
+                       {{from[column].x, from[row].y}, {from[column + 1].x, from[row + 1].y}});
+  backend_->batch.add(slices, context_, materialOf(backend_->atlas, Blend::Cover));
+  return true;
+}
+
 void Painter::drawGlyph(Glyph glyph, Vec2 pen, float size, Color color, float outline) {
   if (size <= 0 || !shows(Rect{pen, pen}.grown(Vec2{1.5f * size + outline}))) return;
   const auto [box, uv] = backend_->atlas.glyph(glyph, size * scale(), outline / size);
   if (box.empty()) return;
   Mesh& quad = scratchMesh();
   quad.addQuad({pen + box.min * size, pen + box.max * size}, color, uv);
-  backend_->batch.add(quad, context_, {backend_->atlas.texture()});
+  backend_->batch.add(quad, context_, materialOf(backend_->atlas, Blend::Cover));
 }
 
 int Painter::drawCalls() const { return backend_->batch.drawCalls(); }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -55,6 +58,20 @@ class Painter {
   void fill(const Mesh& mesh, Blend blend = Blend::Cover);
   /// `unitsPerTexel` is the size of one of the sprite's pixels in the node's space.
   void fill(const Mesh& mesh, const Sprite& sprite, float unitsPerTexel, Blend blend = Blend::Cover);
+  /// A shape that many nodes draw alike, such as the cells of a board.
+  struct Shape {
+    std::string key;  ///< All that its look depends on, but its size and the context.
+    Rect rect;
+    Vec2 margin{0};  ///< How far it reaches beyond `rect`.
+    /// How far its corners reach in from either side, along each axis; between them it looks the same
+    /// all along. None along an axis along which it must not be stretched.
+    Vec2 corners{0};
+  };
+  /// Draws the shape as nine slices of its picture and returns true, or returns false where it has none,
+  /// and the caller draws it as it is. Where it `mayMakeOne`, the picture is made from `meshesOf` a rect
+  /// of the shape that may be shorter along either axis.
+  bool fillShape(const Shape& shape, bool mayMakeOne,
+                 const std::function<std::vector<Mesh>(const Rect&)>& meshesOf);
   /// With the pen on the baseline, `size` units to the em, and grown all round by `outline` units.
   void drawGlyph(Glyph glyph, Vec2 pen, float size, Color color, float outline = 0);
 

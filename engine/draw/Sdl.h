@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/draw/Bitmap.h"
@@ -26,11 +27,14 @@ inline Owned<SDL_Surface> surfaceOver(Bitmap& bitmap) {
 }
 
 /// RGBA and smoothly filtered; null if the renderer refuses.
-inline Owned<SDL_Texture> makeTexture(SDL_Renderer& renderer, glm::ivec2 size) {
-  Owned<SDL_Texture> texture{
-      SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y)};
+inline Owned<SDL_Texture> makeTexture(SDL_Renderer& renderer, glm::ivec2 size,
+                                      SDL_TextureAccess access = SDL_TEXTUREACCESS_STATIC) {
+  Owned<SDL_Texture> texture{SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, access, size.x, size.y)};
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return texture;
 }
+
+/// A colour channel from 0 to 1 as a byte.
+inline Uint8 byteOf(float channel) { return static_cast<Uint8>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f); }
 
 }  // namespace engine::sdl

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "engine/draw/Contour.h"
 #include "engine/draw/Painter.h"
@@ -30,12 +31,13 @@ Vec2 texelSize(const Image& image, const Rect& rect) {
   return Vec2{std::min(1.f, std::min(rect.size().x, rect.size().y) / std::max(2 * image.border, 1.f))};
 }
 
-/// One drawing of an image.
+/// One drawing of an image: on the screen, or into `meshes` where they are given.
 class Drawing {
  public:
-  Drawing(const Image& image, Painter& painter, const Rect& rect)
+  Drawing(const Image& image, Painter& painter, const Rect& rect, std::vector<Mesh>* meshes = nullptr)
       : image_(image),
         painter_(painter),
+        meshes_(meshes),
         rect_(rect),
         blend_(image.additive ? Blend::Add : Blend::Cover),
         lip_(std::max(image.lip, 0.f)),
@@ -58,9 +60,14 @@ class Drawing {
   void addAroundDisc(Mesh& mesh) const;
   void addSlices(Mesh& mesh, float texel) const;
   void cutToFill(Mesh& mesh) const;
+  Mesh& newMesh() const { return meshes_ ? meshes_->emplace_back() : painter_.scratchMesh(); }
+  void fill(const Mesh& mesh) const {
+    if (!meshes_) painter_.fill(mesh, blend_);
+  }
 
   const Image& image_;
   Painter& painter_;
+  std::vector<Mesh>* meshes_;
   Rect rect_;
   Blend blend_;
   float lip_;
@@ -92,7 +99,7 @@ void Drawing::shadow() const {
     return Vertex{contour.point(spoke, -beyondShape, beyondShape > 0 ? 0 : 0.25f) + drop(spoke) + sideways,
                   color.withAlpha(color.a * (1 - glm::smoothstep(-blur, blur, beyondShape - shift)))};
   };
-  Mesh& mesh = painter_.scratchMesh();
+  Mesh& mesh = newMesh();
   contour.begin(mesh, [&](const Spoke& spoke) { return vertexAt(spoke, -Image::round); });
   if (image_.sprite) contour.fill(mesh);
   for (int band = 0; band <= bands; ++band) {
@@ -100,7 +107,7 @@ void Drawing::shadow() const {
     contour.extend(mesh, [&](const Spoke& spoke) { return vertexAt(spoke, distance); });
   }
   cutToFill(mesh);
-  painter_.fill(mesh, blend_);
+  fill(mesh);
 }
 
 void Drawing::shape() const {
@@ -112,7 +119,7 @@ void Drawing::shape() const {
   const auto rim = [this](Vec2 point) { return Vertex{point, rimAt(point)}; };
   const float width = stroked() ? std::max(image_.stroke.width, contour_.pixel().y) : 0;
 
-  Mesh& mesh = painter_.scratchMesh();
+  Mesh& mesh = newMesh();
   contour_.begin(mesh, [&](const Spoke& spoke) { return face(contour_.point(spoke, width, 0.5f)); });
   if (hasFace) contour_.fill(mesh);
   if (stroked()) {
@@ -121,7 +128,7 @@ void Drawing::shape() const {
   }
   addEdge(mesh);
   cutToFill(mesh);
-  painter_.fill(mesh, blend_);
+  fill(mesh);
 }
 
 /// Leads from the loop half a pixel inside the edge, over the lip, to nothing.
@@ -226,11 +233,77 @@ std::optional<Rect> Image::opaqueArea(const Rect& rect) const {
   return larger;
 }
 
+bool Image::drawnAsPicture(Painter& painter, const Rect& rect) {
+  const Image& image = *this;
+  if (image.additive || image.fillAmount < 1) return false;
+  const bool stroked = image.stroke.width > 0 && image.stroke.color.a > 0;
+  if (image.color.a <= 0 && !stroked && image.lip <= 0) return false;
+  const Vec2 pixel = painter.pixel();
+  const Vec2 half = rect.size() / 2.f;
+  const float radius = std::max(0.f, std::min({image.radius, half.x, half.y}));
+  const float offset = glm::length(image.shadow.offset);
+  // The shadow's offset carries the corners along the sides, and its blur beyond the bounds.
+  Vec2 corners = Vec2{radius + offset} + 2.f * pixel;
+  const Vec2 margin = Vec2{std::max(image.lip, 0.f) + image.shadow.blur + 2 * offset} + 2.f * pixel;
+  if (image.gradient) corners[image.gradient->horizontal ? 0 : 1] = 0;
+
+  const Image::Gradient gradient = image.gradient.value_or(Image::Gradient{});
+  const Color& stroke = image.stroke.color;
+  const Color& shade = image.shadow.color;
+  const Color& face = image.color;
+  const std::array look{radius,
+                        image.lip,
+                        image.stroke.width,
+                        stroke.r,
+                        stroke.g,
+                        stroke.b,
+                        stroke.a,
+                        image.shadow.blur,
+                        image.shadow.offset.x,
+                        image.shadow.offset.y,
+                        shade.r,
+                        shade.g,
+                        shade.b,
+                        shade.a,
+                        face.r,
+                        face.g,
+                        face.b,
+                        face.a,
+                        image.gradient ? 1.f : 0.f,
+                        gradient.horizontal ? 1.f : 0.f,
+                        gradient.from.r,
+                        gradient.from.g,
+                        gradient.from.b,
+                        gradient.from.a,
+                        gradient.to.r,
+                        gradient.to.g,
+                        gradient.to.b,
+                        gradient.to.a};
+  const Painter::Shape shape{std::string(reinterpret_cast<const char*>(look.data()), sizeof(look)), rect,
+                             margin, corners};
+  // Only the look counts, so that a shape that only moves keeps still. A shape that keeps changing, as in
+  // a pulse, would leave a new picture behind on each frame, and one that changes in steps every few.
+  constexpr float memory = 0.9f;
+  constexpr float mostChanges = 0.25f;
+  const std::array size{rect.size().x, rect.size().y, pixel.x, pixel.y};
+  const std::size_t hash = std::hash<std::string>{}(
+      shape.key + std::string(reinterpret_cast<const char*>(size.data()), sizeof(size)));
+  changes_ = changes_ * memory + (std::exchange(lastLook_, hash) == hash ? 0 : 1 - memory);
+  return painter.fillShape(shape, changes_ < mostChanges, [&](const Rect& drawn) {
+    std::vector<Mesh> meshes;
+    const Drawing drawing(image, painter, drawn, &meshes);
+    if (image.shadow.color.a * image.color.a > 0) drawing.shadow();
+    drawing.shape();
+    return meshes;
+  });
+}
+
 void Image::draw(Painter& painter, const Rect& rect) {
   if (fillAmount <= 0 || rect.empty() || !painter.shows(*bounds(rect))) return;
   if (sprite && sprite.size().x == 0) return;
 
   const Vec2 texel = sprite ? texelSize(*this, rect) : Vec2{0};
+  if (!sprite && drawnAsPicture(painter, rect)) return;
   const Drawing drawing(*this, painter, shapeRect(*this, rect, texel));
   if (shadow.color.a * color.a > 0) drawing.shadow();
   if (sprite && color.a > 0) drawing.picture(texel);

@@ -66,6 +66,15 @@ class Image : public Graphic {
   /// The largest rectangle that the face or the picture fills wholly, in the node's space, whatever its
   /// colour; none where it has none.
   std::optional<Rect> opaqueArea(const Rect& rect) const;
+
+ private:
+  /// A shape without a picture, such as a cell of the board, is the same all along its sides, so it can
+  /// be drawn as nine slices of a picture that all its like share. Returns whether it was.
+  bool drawnAsPicture(Painter& painter, const Rect& rect);
+
+  /// Of the shape as it was last drawn, and how often it has changed of late, from 0 to 1.
+  std::size_t lastLook_ = 0;
+  float changes_ = 0;
 };
 
 }  // namespace engine

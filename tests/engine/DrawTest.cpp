@@ -152,6 +152,55 @@ TEST_F(DrawTest, TilesAndLettersShareOneCallAndOutliveAFullAtlas) {
   EXPECT_EQ(redAt({40, 0}), 0);
 }
 
+// Cells of a board, each a face with a lip and a soft shadow under a stroked frame, on a green ground.
+TEST_F(DrawTest, ShapesDrawnAlikeTakeFewTrianglesAndKeepTheirColours) {
+  const Color ground{0.2f, 0.6f, 0.3f};
+  const Color face{0.9f, 0.6f, 0.2f};
+  const Color stroke{0.1f, 0.1f, 0.8f};
+  place<Image>({0, 0}, screen).color = ground;
+  std::vector<Node*> cells;
+  for (int column = 0; column < 4; ++column)
+    for (int row = 0; row < 3; ++row) {
+      const Vec2 at{-480.f + 320.f * static_cast<float>(column), 400.f * static_cast<float>(row - 1)};
+      Image& tile = place<Image>(at, {200, 160});
+      tile.color = face;
+      tile.radius = 30;
+      tile.lip = 12;
+      tile.shadow = {20, {0, -8}, Color::black(0.5f)};
+      Image& frame = place<Image>(at, {200, 160});
+      frame.color = Color::white(0);
+      frame.radius = 30;
+      frame.stroke = {8, stroke};
+      cells.push_back(&tile.node());
+    }
+  const auto colorAt = [&](Vec2 at) { return offscreen.colorAt(canvas().toScreen(at)); };
+  const auto expectColor = [&](Vec2 at, Color expected, float alpha) {
+    const Color seen = colorAt(at);
+    const Color wanted = ground.towards(expected, alpha);
+    EXPECT_NEAR(seen.r, wanted.r, tolerance) << at.x << ", " << at.y;
+    EXPECT_NEAR(seen.g, wanted.g, tolerance) << at.x << ", " << at.y;
+    EXPECT_NEAR(seen.b, wanted.b, tolerance) << at.x << ", " << at.y;
+  };
+  for (const float alpha : {1.f, 0.5f}) {
+    for (Node* cell : cells) cell->alpha = alpha;
+    offscreen.draw();
+    EXPECT_LT(offscreen.triangles(), 50 * 12) << alpha;  // Not some 500 for each cell.
+    for (const Node* cell : cells) {
+      const Vec2 centre = cell->anchoredPosition;
+      expectColor(centre, face, alpha);
+      expectColor(centre + Vec2{0, 76}, stroke, 1);
+      expectColor(centre + Vec2{40, -86}, face.darker(0.25f), alpha);
+      expectColor(centre + Vec2{150, 0}, ground, 1);
+      // The shadow fades out evenly below the lip.
+      const Color shadows[] = {colorAt(centre + Vec2{0, -96}), colorAt(centre + Vec2{0, -106}),
+                               colorAt(centre + Vec2{0, -116})};
+      EXPECT_LT(shadows[0].g, shadows[1].g);
+      EXPECT_LT(shadows[1].g, shadows[2].g);
+      EXPECT_LT(shadows[2].g, ground.g);
+    }
+  }
+}
+
 TEST_F(DrawTest, LandscapesDoNotPileUp) {
   Image& backdrop = place<Image>({0, 0}, screen * 2.f);
   const std::vector<std::string> landscapes = world().resources.list("bg_image");

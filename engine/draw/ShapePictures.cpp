@@ -1,0 +1,94 @@
+#include "engine/draw/ShapePictures.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+/// The shapes that make a picture are laid over one another as they would be on the screen, and their
+/// colours kept multiplied by their alpha, as the atlas keeps them.
+SDL_BlendMode intoPicture() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+}  // namespace
+
+ShapePictures::ShapePictures(SDL_Renderer& renderer, Atlas& atlas)
+    : renderer_(renderer), atlas_(atlas), enabled_(atlas.premultiplied()) {}
+
+void ShapePictures::followAtlas() {
+  if (atlas_.generation() == atlasGeneration_) return;
+  atlasGeneration_ = atlas_.generation();
+  pictures_.clear();
+  pixelsUsed_ = 0;
+}
+
+std::optional<Rect> ShapePictures::find(const std::string& key) const {
+  if (atlas_.generation() != atlasGeneration_) return std::nullopt;
+  const auto found = pictures_.find(key);
+  if (found == pictures_.end()) return std::nullopt;
+  return found->second;
+}
+
+std::optional<Rect> ShapePictures::add(const std::string& key, glm::ivec2 pixels, const Rect& shown,
+                                       const std::vector<Mesh>& meshes, const std::function<void()>& resume) {
+  // Shapes that change as they move, such as a cell that pulses, leave pictures behind on every frame:
+  // once they crowd the glyphs, all begin again.
+  constexpr int mostPixels = Atlas::side * Atlas::side / 4;
+  constexpr int border = 1;
+  if (!enabled_) return std::nullopt;
+  followAtlas();
+  if (pixelsUsed_ > mostPixels) atlas_.restart();
+  const glm::ivec2 room = pixels + 2 * border;
+  const std::optional<glm::ivec2> at = atlas_.place(room);
+  followAtlas();
+  if (!at) return std::nullopt;
+  pixelsUsed_ += room.x * room.y;
+
+  const Vec2 origin = Vec2{*at} + static_cast<float>(border);
+  const auto inAtlas = [&](Vec2 pixel) {
+    return origin + Vec2{pixel.x, static_cast<float>(pixels.y) - pixel.y};
+  };
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  for (const Mesh& mesh : meshes) {
+    const int first = static_cast<int>(vertices.size());
+    for (const int index : mesh.indices) indices.push_back(first + index);
+    for (const Vertex& vertex : mesh.vertices) {
+      using sdl::byteOf;
+      const Vec2 pixel = inAtlas(vertex.position);
+      vertices.push_back(
+          {{pixel.x, pixel.y},
+           {byteOf(vertex.color.r), byteOf(vertex.color.g), byteOf(vertex.color.b), byteOf(vertex.color.a)},
+           {0, 0}});
+    }
+  }
+  const bool drawn = draw({at->x, at->y, room.x, room.y}, vertices, indices);
+  resume();
+  if (!drawn) return std::nullopt;
+  const Rect uv{inAtlas({shown.min.x, shown.max.y}) / float{Atlas::side},
+                inAtlas({shown.max.x, shown.min.y}) / float{Atlas::side}};
+  pictures_[key] = uv;
+  return uv;
+}
+
+bool ShapePictures::draw(const SDL_Rect& area, const std::vector<SDL_Vertex>& vertices,
+                         const std::vector<int>& indices) {
+  // A renderer that cannot draw them is not asked again.
+  enabled_ = SDL_SetRenderTarget(&renderer_, atlas_.texture()) == 0;
+  if (!enabled_) return false;
+  SDL_RenderSetClipRect(&renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
+  SDL_RenderFillRect(&renderer_, &area);
+  SDL_SetRenderDrawBlendMode(&renderer_, intoPicture());
+  enabled_ = SDL_RenderGeometry(&renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                                indices.data(), static_cast<int>(indices.size())) == 0;
+  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(&renderer_, nullptr);
+  return enabled_;
+}
+
+}  // namespace engine
