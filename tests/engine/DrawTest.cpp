@@ -360,9 +360,12 @@ TEST_F(DrawTest, TheStillSceneBehindADialogIsKeptAsAPictureOnlyWhileItStaysTheSa
 }
 
 TEST_F(DrawTest, ManySmallShapesBehindWhatMovesAreKeptAsAPictureThoughTheyCoverLittle) {
+  // Turned, so that each is a mesh of its own rather than one of the pictures that upright shapes share.
   for (int each = 0; each < 3000; ++each) {
     const Vec2 at{static_cast<float>(each % 60) * 20 - 600, static_cast<float>(each / 60) * 20 - 500};
-    place<Image>(at, {4, 4}).color = Color::white(0.5f);
+    Image& shape = place<Image>(at, {4, 4});
+    shape.color = Color::white(0.5f);
+    shape.node().rotation.z = 30;
   }
   Image& mover = place<Image>({0, 700}, {100, 100});
   mover.additive = true;  // So that it takes a call of its own.
