@@ -158,7 +158,8 @@ void Drawing::picture(Vec2 texel) const {
     addSlices(mesh, texel.x);
   } else {
     if (image_.withinDisc && image_.fit != Image::Fit::Cover) addAroundDisc(mesh);
-    else if (image_.radius > 0 || !painter_.upright()) contour_.addSolid(mesh, Color::white());
+    else if (image_.radius > 0 || (!painter_.upright() && !image_.clearEdges))
+      contour_.addSolid(mesh, Color::white());
     else mesh.addQuad(rect_, Color::white());
     const Vec2 span = texel * image_.sprite.size() * Vec2{1, -1};
     for (Vertex& vertex : mesh.vertices) vertex.uv = (vertex.position - rect_.centre()) / span + 0.5f;

@@ -57,6 +57,9 @@ class Image : public Graphic {
   /// polygon around that disc is drawn, which spares a fifth of the pixels of the square. Not with `Cover`,
   /// which crops the picture, nor `Sliced`.
   bool withinDisc = false;
+  /// The picture is clear along its edges but for those that others cover, as a wing along its root: a
+  /// turned one needs no smooth-edged outline, since the picture's own edge is what shows.
+  bool clearEdges = false;
   /// A dialog's backdrop over the whole screen: while it keeps still, the scene's decoration behind it holds
   /// still too (see `Cover`).
   bool holdsSceneBehind = false;

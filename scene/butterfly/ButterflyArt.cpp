@@ -39,6 +39,8 @@ ButterflyFigure& figure(Node& parent, const Place& place, int scene, int kind) {
   added.leftWings->node().scale.x = -1;
   added.rightWings = &picture(added.node(), {}, wing);
   added.body = &picture(added.node(), {}, {.name = "body", .size = bodyShare * place.size.x});
+  // The wings meet under the body, and are clear elsewhere along their edges, as the body is.
+  for (Image* each : {added.leftWings, added.rightWings, added.body}) each->clearEdges = true;
   added.show(scene, kind);
   return added;
 }

@@ -132,6 +132,35 @@ TEST_F(DrawTest, AGlowCutToItsDiscLooksAsItDidOnItsSquare) {
   }
 }
 
+TEST_F(DrawTest, ATurnedPictureClearAtItsEdgesLooksTheSameWithoutASmoothOutline) {
+  place<Image>({0, 0}, {400, 400}).color = Color::hex(0x2060A0);
+  Image& wing = place<Image>({0, 0}, {240, 160});
+  wing.sprite = Sprite{"art/fx/glow"};
+  wing.fit = Image::Fit::Stretch;
+  wing.color = Color::hex(0xFF8040, 0.9f);
+  for (const Vec3 turn : {Vec3{0, 0, 30}, Vec3{0, 60, 20}, Vec3{20, 65, -40}}) {
+    SCOPED_TRACE(fmt::format("turned {} {} {}", turn.x, turn.y, turn.z));
+    wing.node().rotation = turn;
+    std::array<std::vector<Color>, 2> seen;
+    std::array<int, 2> triangles{};
+    for (const bool clear : {false, true}) {
+      wing.clearEdges = clear;
+      offscreen.draw();
+      triangles.at(clear) = offscreen.triangles();
+      for (float x = -150; x <= 150; x += 5)
+        for (float y = -150; y <= 150; y += 5)
+          seen.at(clear).push_back(offscreen.colorAt(canvas().toScreen({x, y})));
+    }
+    EXPECT_LE(triangles[1] + 20, triangles[0]) << "no outline";
+    for (std::size_t at = 0; at < seen[0].size(); ++at) {
+      const Color outlined = seen[0][at], plain = seen[1][at];
+      for (const auto& [before, after] :
+           {std::pair{outlined.r, plain.r}, {outlined.g, plain.g}, {outlined.b, plain.b}})
+        ASSERT_NEAR(before, after, 1.5f / 255) << at;
+    }
+  }
+}
+
 TEST_F(DrawTest, TilesAndLettersShareOneCallAndOutliveAFullAtlas) {
   place<Image>({0, 0}, {100, 100}).color = Color::black();
   Text& letter = place<Text>({0, 0}, {0, 0});

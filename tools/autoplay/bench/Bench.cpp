@@ -179,11 +179,11 @@ double bootRatio() {
   return median(seconds) / (framesOfTheBar * engine::Time::nominalDelta);
 }
 
-void measure(bool onlyScreens) {
+void measure(bool onlyScreens, std::string_view screen) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   setlinebuf(stdout);
   if (onlyScreens) {
-    measureScreens();
+    measureScreens(screen);
     return;
   }
   const double boot = bootRatio();
@@ -206,8 +206,10 @@ void measure(bool onlyScreens) {
 
 void define(CLI::App& command) {
   const auto onlyScreens = std::make_shared<bool>(false);
+  const auto screen = std::make_shared<std::string>();
   command.add_flag("--screens", *onlyScreens, "Only what drawing the main screens costs");
-  command.callback([onlyScreens] { measure(*onlyScreens); });
+  command.add_option("--screen", *screen, "With --screens, only those whose name holds this");
+  command.callback([onlyScreens, screen] { measure(*onlyScreens, *screen); });
 }
 
 const Command bench{"bench", "Measure the game's speed and size; the last line is JSON", define};

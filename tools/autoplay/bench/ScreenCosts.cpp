@@ -153,10 +153,11 @@ double median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-ScreenCosts measureScreens() {
+ScreenCosts measureScreens(std::string_view only) {
   ScreenCosts worst;
   for (const glm::ivec2 size : {glm::ivec2{540, 960}, glm::ivec2{1080, 1920}})
     for (const Screen& screen : screens) {
+      if (std::string_view{screen.name}.find(only) == std::string_view::npos) continue;
       const Cost cost = measure(screen, size);
       const double ratio = cost.frameMs / cost.floorMs;
       fmt::print(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 class GameUser;
@@ -11,8 +12,9 @@ struct ScreenCosts {
   double worstAtRest = 0;  ///< Of a core, while nothing moves.
 };
 
-/// Measures each screen at 540 x 960 and at 1080 x 1920, and prints the figures.
-ScreenCosts measureScreens();
+/// Measures each screen at 540 x 960 and at 1080 x 1920, and prints the figures. `only`, when given, is a
+/// part of the names of the screens to measure.
+ScreenCosts measureScreens(std::string_view only = {});
 
 /// Gives the player all but the last butterfly of the first tree, each at its largest.
 void fillTree(GameUser&);
