@@ -165,39 +165,29 @@ TEST(ClockChanges, AStartWithTheClockAYearAheadLetsTheRaceTheMonthAndTheLoginDay
   EXPECT_EQ(user().loginDaysAccum, 5);
 }
 
-TEST(ClockChanges, AWeekendRacedIsNotRacedAgainAfterAStartWithTheClockFarAhead) {
-  const DateTime saturday = day::race;
-  auto game = Game::atLevel(74, {.clock = saturday});
-  int prizes = 0;
-  for (const DateTime visit : {saturday.addDays(2), saturday.addDays(52 * 7), saturday.addDays(1)}) {
-    startAgainOn(game, visit);
-    if (!game.shows("raceResult")) continue;
-    game.tap("raceResult/continue");
-    game.tap("raceRewards/collect");
-    game.waitUntilGone("raceRewards");
-    ++prizes;
-  }
-  EXPECT_EQ(prizes, 2) << "this weekend's race, and the one begun on the clock far ahead";
-  EXPECT_FALSE(user().isInChampionshipSpellOut);
-}
-
-/// The phone's clock stays far ahead for a few starts, in which the race of this weekend and one far ahead
-/// are settled; once the clock is right within this weekend again, neither is raced a second time.
-TEST(ClockChanges, AWeekendSettledIsNotRacedAgainAfterRacesSettledOnAClockFarAhead) {
+/// The phone's clock is far ahead for one start, or for a few in which the race of this weekend and one far
+/// ahead are settled; once the clock is right within this weekend again, neither is raced a second time.
+TEST(ClockChanges, AWeekendRacedIsNotRacedAgainAfterStartsWithTheClockFarAhead) {
   const DateTime saturday = day::race;
   const DateTime farAhead = saturday.addDays(52 * 7);
-  auto game = Game::atLevel(74, {.clock = saturday});
-  int prizes = 0;
-  for (const DateTime visit : {farAhead, farAhead.addDays(2), saturday.addDays(1), saturday.addDays(2)}) {
-    startAgainOn(game, visit);
-    if (!game.shows("raceResult")) continue;
-    game.tap("raceResult/continue");
-    game.tap("raceRewards/collect");
-    game.waitUntilGone("raceRewards");
-    ++prizes;
+  const std::vector<std::vector<DateTime>> journeys{
+      {saturday.addDays(2), farAhead, saturday.addDays(1)},
+      {farAhead, farAhead.addDays(2), saturday.addDays(1), saturday.addDays(2)}};
+  for (const std::vector<DateTime>& visits : journeys) {
+    auto game = Game::atLevel(74, {.clock = saturday});
+    int prizes = 0;
+    for (const DateTime visit : visits) {
+      startAgainOn(game, visit);
+      if (!game.shows("raceResult")) continue;
+      game.tap("raceResult/continue");
+      game.tap("raceRewards/collect");
+      game.waitUntilGone("raceRewards");
+      ++prizes;
+    }
+    EXPECT_EQ(prizes, 2) << "this weekend's race, and the one begun on the clock far ahead: journey of "
+                         << visits.size();
+    EXPECT_FALSE(user().isInChampionshipSpellOut);
   }
-  EXPECT_EQ(prizes, 2) << "this weekend's race, and the one begun on the clock far ahead";
-  EXPECT_FALSE(user().isInChampionshipSpellOut);
 }
 
 TEST(ClockChanges, ARunBegunWithTheClockAYearAheadEndsAndTodaysBegins) {

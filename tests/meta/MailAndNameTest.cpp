@@ -139,17 +139,22 @@ class UserFonts : public TempDir {
   std::optional<std::string> earlier_;
 };
 
+/// A Thai player with the user's font folder holding `broken` under the name of the Thai face.
+Game thaiPlayerOverABrokenFont(const UserFonts& fonts, const std::string& broken) {
+  engine::writeFileAtomically(fonts / "fonts/NotoSansThai-Bold.ttf", broken);
+  return Game::atLevel(74, {.edit = [](GameUser& player) {
+                         player.userName = "สมชาย";
+                         player.isShowRename = true;
+                       }});
+}
+
 TEST(NameEditor, AFontFileThatIsNoFontCountsAsAMissingFaceAndIsNamedOnce) {
   const auto thai = *engine::readFile("/usr/share/fonts/truetype/noto/NotoSansThai-Bold.ttf");
   for (const std::string& broken : {std::string{"<html>Not found</html>"}, std::string(4096, '\0'),
                                     thai.substr(0, 64), thai.substr(0, thai.size() / 2)}) {
     const UserFonts fonts;
-    engine::writeFileAtomically(fonts / "fonts/NotoSansThai-Bold.ttf", broken);
     const engine::log::Capture log;
-    auto game = Game::atLevel(74, {.edit = [](GameUser& player) {
-                                player.userName = "สมชาย";
-                                player.isShowRename = true;
-                              }});
+    auto game = thaiPlayerOverABrokenFont(fonts, broken);
     game.tap("home/rank");
     EXPECT_EQ(game.textOf("nameEditor/name"), "สมชาย");
     game.tap("nameEditor/name");
@@ -176,12 +181,8 @@ TEST(NameEditor, AFontFileThatIsNoFontLeavesTheSystemsOwnCopyOfThatFaceInUse) {
   const auto thai = *engine::readFile("/usr/share/fonts/truetype/noto/NotoSansThai-Bold.ttf");
   for (const std::string& broken : {std::string{"<html>Not found</html>"}, withoutOutlines(thai)}) {
     const UserFonts fonts;  // Looked in before the system's folders.
-    engine::writeFileAtomically(fonts / "fonts/NotoSansThai-Bold.ttf", broken);
     const engine::log::Capture log;
-    auto game = Game::atLevel(74, {.edit = [](GameUser& player) {
-                                player.userName = "สมชาย";
-                                player.isShowRename = true;
-                              }});
+    auto game = thaiPlayerOverABrokenFont(fonts, broken);
     game.tap("home/rank");
     const engine::TextLayout name(world().fonts(), game.textOf("nameEditor/name"), {.size = 52});
     ASSERT_FALSE(name.glyphs.empty());
