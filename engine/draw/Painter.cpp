@@ -183,7 +183,8 @@ bool Painter::fillShape(const Shape& shape, bool mayMakeOne,
   Mesh& slices = scratchMesh();
   for (std::size_t row = 0; row < 3; ++row)
     for (std::size_t column = 0; column < 3; ++column)
-      if (at[column].x < at[column + 1].x && at[row].y < at[row + 1].y)
+      if (at[column].x < at[column + 1].x && at[row].y < at[row + 1].y &&
+          !(shape.clearMiddle && row == 1 && column == 1))
         slices.addQuad({{at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y}}, Color::white(),
                        {{from[column].x, from[row].y}, {from[column + 1].x, from[row + 1].y}});
   backend_->batch.add(slices, context_, materialOf(backend_->atlas, Blend::Cover));

@@ -66,6 +66,9 @@ class Painter {
     /// How far its corners reach in from either side, along each axis; between them it looks the same
     /// all along. None along an axis along which it must not be stretched.
     Vec2 corners{0};
+    /// Nothing shows between the corners along both axes, as in a bare outline, so the middle slice is left
+    /// out rather than blended over the whole inside.
+    bool clearMiddle = false;
   };
   /// Draws the shape as nine slices of its picture and returns true, or returns false where it has none,
   /// and the caller draws it as it is. Where it `mayMakeOne`, the picture is made from `meshesOf` a rect

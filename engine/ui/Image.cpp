@@ -280,8 +280,10 @@ bool Image::drawnAsPicture(Painter& painter, const Rect& rect) {
                         gradient.to.g,
                         gradient.to.b,
                         gradient.to.a};
+  // Without a face there is neither fill nor shadow, and the outline lies within the corners.
+  const bool clearMiddle = face.a <= 0 && image.stroke.width <= radius;
   const Painter::Shape shape{std::string(reinterpret_cast<const char*>(look.data()), sizeof(look)), rect,
-                             margin, corners};
+                             margin, corners, clearMiddle};
   // Only the look counts, so that a shape that only moves keeps still. A shape that keeps changing, as in
   // a pulse, would leave a new picture behind on each frame, and one that changes in steps every few.
   constexpr float memory = 0.9f;

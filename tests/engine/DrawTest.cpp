@@ -230,6 +230,35 @@ TEST_F(DrawTest, ShapesDrawnAlikeTakeFewTrianglesAndKeepTheirColours) {
   }
 }
 
+// A bare outline's picture is clear inside, so its middle slice would only blend nothing over the cell.
+TEST_F(DrawTest, AnOutlineWithoutAFaceSkipsItsClearInside) {
+  const Color ground{0.2f, 0.6f, 0.3f};
+  const Color stroke{0.1f, 0.1f, 0.8f};
+  place<Image>({0, 0}, screen).color = ground;
+  std::vector<Image*> frames;
+  for (int column = 0; column < 4; ++column) {
+    Image& frame = place<Image>({-480.f + 320.f * static_cast<float>(column), 0}, {200, 160});
+    frame.radius = 30;
+    frame.stroke = {8, stroke};
+    frames.push_back(&frame);
+  }
+  const auto trianglesWithFace = [&](Color face) {
+    for (Image* frame : frames) frame->color = face;
+    offscreen.draw();
+    return offscreen.triangles();
+  };
+  const int faint = trianglesWithFace(Color::white(0.01f));
+  EXPECT_EQ(trianglesWithFace(Color::white(0)), faint - 2 * static_cast<int>(frames.size()));
+  for (const Image* frame : frames) {
+    const Vec2 centre = frame->node().anchoredPosition;
+    const Color inside = offscreen.colorAt(canvas().toScreen(centre));
+    EXPECT_NEAR(inside.g, ground.g, tolerance);
+    const Color rim = offscreen.colorAt(canvas().toScreen(centre + Vec2{0, 76}));
+    EXPECT_NEAR(rim.b, stroke.b, tolerance);
+    EXPECT_NEAR(rim.g, stroke.g, tolerance);
+  }
+}
+
 TEST_F(DrawTest, LandscapesDoNotPileUp) {
   Image& backdrop = place<Image>({0, 0}, screen * 2.f);
   const std::vector<std::string> landscapes = world().resources.list("bg_image");
