@@ -281,7 +281,7 @@ void Batch::drawNow() {
   // Some of what was sent may look different once the texture has changed.
   lastGeneration_.reset();
   stillGeneration_.reset();
-  middleGeneration_.reset();
+  for (Kept& kept : kept_) kept.generation.reset();
 }
 
 std::size_t Batch::pictureBytes() const {
@@ -291,7 +291,10 @@ std::size_t Batch::pictureBytes() const {
     SDL_QueryTexture(picture, nullptr, nullptr, &size.x, &size.y);
     return sizeof(Bitmap::Pixel) * static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
   };
-  return bytesOf(stillPicture_.get()) + bytesOf(middlePicture_.get());
+  std::size_t bytes = bytesOf(stillPicture_.get());
+  for (const Kept& kept : kept_) bytes += bytesOf(kept.picture.get());
+  for (const auto& picture : spare_) bytes += bytesOf(picture.get());
+  return bytes;
 }
 
 void Batch::forget() {
@@ -299,9 +302,8 @@ void Batch::forget() {
   stillGeneration_.reset();
   stillPicture_.reset();
   still_.clear();
-  middleGeneration_.reset();
-  middlePicture_.reset();
-  middle_.clear();
+  kept_.clear();
+  spare_.clear();
 }
 
 bool Batch::endFrame(bool onlyChanges, std::uint64_t textureGeneration) {
@@ -394,6 +396,7 @@ bool Batch::pictureStill(std::size_t callCount) {
 // of the part of the screen that it covers each frame. Laying a picture over the screen pixel for pixel costs
 // about half as much as filling triangles does, as measured with the software rasteriser.
 void Batch::drawAbove(std::size_t fromCall, std::uint64_t textureGeneration) {
+  constexpr std::size_t mostRuns = 3;
   const std::size_t end = frame_.calls.size();
   same_.assign(end, false);
   if (software_) {
@@ -402,46 +405,56 @@ void Batch::drawAbove(std::size_t fromCall, std::uint64_t textureGeneration) {
   }
   if (lastGeneration_ && frame_.viewport == last_.viewport)
     for (std::size_t each = fromCall; each < end; ++each) same_[each] = frame_.drawsAlike(last_, each);
-  if (!middleCurrent(fromCall, textureGeneration)) {
-    middleGeneration_.reset();
-    const auto [first, runEnd] = runToKeep(fromCall);
-    if (first == runEnd || !pictureMiddle(first, runEnd, textureGeneration)) {
-      middlePicture_.reset();
-      middle_.clear();
-      send(fromCall, end);
-      return;
+  for (auto kept = kept_.begin(); kept != kept_.end();) {
+    if (current(*kept, fromCall, textureGeneration)) {
+      ++kept;
+      continue;
     }
+    if (kept->picture) spare_.push_back(std::move(kept->picture));
+    kept = kept_.erase(kept);
   }
-  send(fromCall, middleFirst_);
-  SDL_RenderSetClipRect(&renderer_, nullptr);
-  for (const SDL_Rect& rect : middleCover_) {
-    SDL_RenderCopy(&renderer_, middlePicture_.get(), &rect, &rect);
-    ++sentDrawCalls_;
-    sentTriangles_ += 2;
+  for (const auto& [first, runEnd] : runsToKeep(fromCall)) {
+    if (kept_.size() >= mostRuns) break;
+    const auto overlaps = [&](const Kept& kept) { return first < kept.end && kept.first < runEnd; };
+    if (std::ranges::any_of(kept_, overlaps)) continue;
+    Kept kept{first, runEnd};
+    if (!picture(kept, textureGeneration)) break;
+    kept_.insert(std::ranges::find_if(kept_, [&](const Kept& other) { return other.first > first; }),
+                 std::move(kept));
   }
-  send(middleEnd_, end);
+  spare_.clear();
+  std::size_t next = fromCall;
+  for (const Kept& kept : kept_) {
+    send(next, kept.first);
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    for (const SDL_Rect& rect : kept.cover) {
+      SDL_RenderCopy(&renderer_, kept.picture.get(), &rect, &rect);
+      ++sentDrawCalls_;
+      sentTriangles_ += 2;
+    }
+    next = kept.end;
+  }
+  send(next, end);
 }
 
-bool Batch::middleCurrent(std::size_t fromCall, std::uint64_t textureGeneration) const {
-  if (!middlePicture_ || middleGeneration_ != textureGeneration || middleFirst_ < fromCall ||
-      middleEnd_ > frame_.calls.size() || !(frame_.viewport == middle_.viewport))
+bool Batch::current(const Kept& kept, std::size_t fromCall, std::uint64_t textureGeneration) const {
+  if (!kept.picture || kept.generation != textureGeneration || kept.first < fromCall ||
+      kept.end > frame_.calls.size() || !(frame_.viewport == kept.calls.viewport))
     return false;
-  for (std::size_t each = middleFirst_; each < middleEnd_; ++each)
-    if (!frame_.drawsAlike(middle_, each)) return false;
+  for (std::size_t each = kept.first; each < kept.end; ++each)
+    if (!frame_.drawsAlike(kept.calls, each)) return false;
   return true;
 }
 
-std::pair<std::size_t, std::size_t> Batch::runToKeep(std::size_t fromCall) const {
+std::vector<std::pair<std::size_t, std::size_t>> Batch::runsToKeep(std::size_t fromCall) const {
   constexpr float pixelsPerCopiedPixel = 0.5f;
   constexpr float pixelsPerCall = 2000;
-  std::pair<std::size_t, std::size_t> best{0, 0};
-  float bestGain = 0;
+  std::vector<std::pair<float, std::pair<std::size_t, std::size_t>>> runs;
   const std::size_t end = frame_.calls.size();
+  const auto steady = [&](std::size_t each) {
+    return same_[each] && each < lastSame_.size() && lastSame_[each] && laidOver(frame_.calls[each].material);
+  };
   for (std::size_t first = fromCall; first < end;) {
-    const auto steady = [&](std::size_t each) {
-      return same_[each] && each < lastSame_.size() && lastSame_[each] &&
-             laidOver(frame_.calls[each].material);
-    };
     if (!steady(first)) {
       ++first;
       continue;
@@ -451,43 +464,47 @@ std::pair<std::size_t, std::size_t> Batch::runToKeep(std::size_t fromCall) const
     float copy = 0;
     for (const SDL_Rect& rect : frame_.cover(first, runEnd))
       copy += pixelsPerCopiedPixel * static_cast<float>(rect.w) * static_cast<float>(rect.h) + pixelsPerCall;
-    if (const float gain = frame_.work(first, runEnd) - copy; gain > bestGain) {
-      bestGain = gain;
-      best = {first, runEnd};
-    }
+    if (const float gain = frame_.work(first, runEnd) - copy; gain > 0)
+      runs.push_back({gain, {first, runEnd}});
     first = runEnd;
   }
-  return best;
+  std::ranges::sort(runs, std::greater{}, [](const auto& run) { return run.first; });
+  std::vector<std::pair<std::size_t, std::size_t>> found;
+  for (const auto& run : runs) found.push_back(run.second);
+  return found;
 }
 
-bool Batch::pictureMiddle(std::size_t first, std::size_t end, std::uint64_t textureGeneration) {
+bool Batch::picture(Kept& kept, std::uint64_t textureGeneration) {
   const glm::ivec2 size{frame_.viewport.w, frame_.viewport.h};
-  glm::ivec2 pictureSize{0};
-  if (middlePicture_)
-    SDL_QueryTexture(middlePicture_.get(), nullptr, nullptr, &pictureSize.x, &pictureSize.y);
-  if (pictureSize != size) {
-    middlePicture_.reset(
+  const auto fits = [&](const sdl::Owned<SDL_Texture>& picture) {
+    glm::ivec2 pictureSize{0};
+    SDL_QueryTexture(picture.get(), nullptr, nullptr, &pictureSize.x, &pictureSize.y);
+    return pictureSize == size;
+  };
+  if (const auto spare = std::ranges::find_if(spare_, fits); spare != spare_.end()) {
+    kept.picture = std::move(*spare);
+    spare_.erase(spare);
+  } else {
+    kept.picture.reset(
         SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-    if (middlePicture_ && SDL_SetTextureBlendMode(middlePicture_.get(), premultipliedOver()) != 0)
-      middlePicture_.reset();
-    if (middlePicture_) SDL_SetTextureScaleMode(middlePicture_.get(), SDL_ScaleModeNearest);
+    if (kept.picture && SDL_SetTextureBlendMode(kept.picture.get(), premultipliedOver()) != 0)
+      kept.picture.reset();
+    if (kept.picture) SDL_SetTextureScaleMode(kept.picture.get(), SDL_ScaleModeNearest);
   }
-  if (!middlePicture_ || SDL_SetRenderTarget(&renderer_, middlePicture_.get()) != 0) return false;
+  if (!kept.picture || SDL_SetRenderTarget(&renderer_, kept.picture.get()) != 0) return false;
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
   SDL_RenderClear(&renderer_);
   // The frame's figures tell what it takes to show it while the picture lasts.
   const int drawCalls = std::exchange(sentDrawCalls_, 0);
   const int triangles = std::exchange(sentTriangles_, 0);
-  send(first, end);
+  send(kept.first, kept.end);
   sentDrawCalls_ = drawCalls;
   sentTriangles_ = triangles;
   SDL_SetRenderTarget(&renderer_, nullptr);
   SDL_RenderSetViewport(&renderer_, &frame_.viewport);
-  middle_.copyStart(frame_, end);
-  middleFirst_ = first;
-  middleEnd_ = end;
-  middleCover_ = frame_.cover(first, end);
-  middleGeneration_ = textureGeneration;
+  kept.calls.copyStart(frame_, kept.end);
+  kept.cover = frame_.cover(kept.first, kept.end);
+  kept.generation = textureGeneration;
   return true;
 }
 

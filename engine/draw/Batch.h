@@ -95,13 +95,22 @@ class Batch {
   /// Returns the number of calls that the picture of the still calls stood for.
   std::size_t drawStill(std::uint64_t textureGeneration);
   bool pictureStill(std::size_t callCount);
-  /// Draws the calls from `fromCall` on, those of them that stay the same from a picture where it pays.
+  /// A run of calls further up that a clear picture shows, and where on the screen.
+  struct Kept {
+    std::size_t first = 0;
+    std::size_t end = 0;
+    std::vector<SDL_Rect> cover;
+    std::optional<std::uint64_t> generation;
+    Record calls;
+    sdl::Owned<SDL_Texture> picture;
+  };
+  /// Draws the calls from `fromCall` on, the runs of them that stay the same from pictures where it pays.
   void drawAbove(std::size_t fromCall, std::uint64_t textureGeneration);
-  /// The calls from `fromCall` on that have stayed the same for three frames and could be kept as one
-  /// picture laid over what is beneath: the run of them that costs most, or none.
-  std::pair<std::size_t, std::size_t> runToKeep(std::size_t fromCall) const;
-  bool middleCurrent(std::size_t fromCall, std::uint64_t textureGeneration) const;
-  bool pictureMiddle(std::size_t first, std::size_t end, std::uint64_t textureGeneration);
+  /// The runs of calls from `fromCall` on that have stayed the same for three frames and would pay as
+  /// pictures laid over what is beneath, the costliest first.
+  std::vector<std::pair<std::size_t, std::size_t>> runsToKeep(std::size_t fromCall) const;
+  bool current(const Kept& kept, std::size_t fromCall, std::uint64_t textureGeneration) const;
+  bool picture(Kept& kept, std::uint64_t textureGeneration);
 
   SDL_Renderer& renderer_;
   bool software_;
@@ -121,13 +130,10 @@ class Batch {
   /// Of this frame's and last frame's calls, whether each was the same as in the frame before.
   std::vector<bool> same_;
   std::vector<bool> lastSame_;
-  /// The run of calls further up that the clear picture shows, and where on the screen.
-  std::size_t middleFirst_ = 0;
-  std::size_t middleEnd_ = 0;
-  std::vector<SDL_Rect> middleCover_;
-  std::optional<std::uint64_t> middleGeneration_;
-  Record middle_;
-  sdl::Owned<SDL_Texture> middlePicture_;
+  /// In the order they are drawn.
+  std::vector<Kept> kept_;
+  /// Pictures of runs that have changed, to draw the next into.
+  std::vector<sdl::Owned<SDL_Texture>> spare_;
   int sentDrawCalls_ = 0;
   int sentTriangles_ = 0;
   int drawCalls_ = 0;
