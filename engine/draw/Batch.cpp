@@ -449,6 +449,11 @@ bool Batch::current(const Kept& kept, std::size_t fromCall, std::uint64_t textur
 std::vector<std::pair<std::size_t, std::size_t>> Batch::runsToKeep(std::size_t fromCall) const {
   constexpr float pixelsPerCopiedPixel = 0.5f;
   constexpr float pixelsPerCall = 2000;
+  // Small runs among many calls, such as a tree's butterflies between their glows, pay less than their
+  // weight tells, for the copy's rectangles cover much that they leave clear.
+  constexpr float screensWorthKeeping = 0.1f;
+  const float leastGain =
+      screensWorthKeeping * static_cast<float>(frame_.viewport.w) * static_cast<float>(frame_.viewport.h);
   std::vector<std::pair<float, std::pair<std::size_t, std::size_t>>> runs;
   const std::size_t end = frame_.calls.size();
   const auto steady = [&](std::size_t each) {
@@ -464,7 +469,7 @@ std::vector<std::pair<std::size_t, std::size_t>> Batch::runsToKeep(std::size_t f
     float copy = 0;
     for (const SDL_Rect& rect : frame_.cover(first, runEnd))
       copy += pixelsPerCopiedPixel * static_cast<float>(rect.w) * static_cast<float>(rect.h) + pixelsPerCall;
-    if (const float gain = frame_.work(first, runEnd) - copy; gain > 0)
+    if (const float gain = frame_.work(first, runEnd) - copy; gain > leastGain)
       runs.push_back({gain, {first, runEnd}});
     first = runEnd;
   }
