@@ -37,6 +37,20 @@ bool operator==(const SDL_Rect& a, const SDL_Rect& b) {
   return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
 
+/// Colours multiplied by their alpha laid over what is beneath.
+SDL_BlendMode premultipliedOver() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+/// Calls laid over what is beneath, drawn into a clear picture, leave there what they would add to any
+/// screen, with its colours multiplied by its alpha; light that is added does not.
+bool laidOver(const Batch::Material& material) {
+  return material.premultiplied ? material.blend == premultipliedOver()
+                                : material.blend == SDL_BLENDMODE_BLEND;
+}
+
 }  // namespace
 
 void Batch::Record::clear() {
@@ -71,27 +85,76 @@ bool Batch::Record::sameCall(const Record& other, std::size_t index) const {
                      (vertexEnd - vertexStart) * sizeof(SDL_Vertex)) == 0;
 }
 
-float Batch::Record::area(std::size_t callCount) const {
+float Batch::Record::area(std::size_t first, std::size_t end) const {
+  if (first >= end) return 0;
   float sum = 0;
   const auto at = [this](int index) { return vertices[static_cast<std::size_t>(index)].position; };
-  const std::size_t end =
-      callCount > 0
-          ? static_cast<std::size_t>(calls[callCount - 1].firstIndex + calls[callCount - 1].indexCount)
-          : 0;
-  for (std::size_t first = 0; first + 2 < end; first += 3)
-    sum += areaOf(at(indices[first]), at(indices[first + 1]), at(indices[first + 2]));
+  const auto from = static_cast<std::size_t>(calls[first].firstIndex);
+  const auto to = static_cast<std::size_t>(calls[end - 1].firstIndex + calls[end - 1].indexCount);
+  for (std::size_t each = from; each + 2 < to; each += 3)
+    sum += areaOf(at(indices[each]), at(indices[each + 1]), at(indices[each + 2]));
   return sum;
 }
 
 // Setting up a triangle and starting a call cost about as much as blending so many pixels, as measured with
 // the software rasteriser: a triangle 16, a call 2000.
-float Batch::Record::work(std::size_t callCount) const {
+float Batch::Record::work(std::size_t first, std::size_t end) const {
   constexpr float pixelsPerTriangle = 16;
   constexpr float pixelsPerCall = 2000;
-  if (callCount == 0) return 0;
-  const Call& lastCall = calls[callCount - 1];
-  const auto triangles = static_cast<float>(lastCall.firstIndex + lastCall.indexCount) / 3;
-  return area(callCount) + pixelsPerTriangle * triangles + pixelsPerCall * static_cast<float>(callCount);
+  if (first >= end) return 0;
+  const auto indexCount = calls[end - 1].firstIndex + calls[end - 1].indexCount - calls[first].firstIndex;
+  const auto triangles = static_cast<float>(indexCount) / 3;
+  return area(first, end) + pixelsPerTriangle * triangles + pixelsPerCall * static_cast<float>(end - first);
+}
+
+bool Batch::Record::drawsAlike(const Record& other, std::size_t index) const {
+  if (index >= calls.size() || index >= other.calls.size()) return false;
+  const Call& call = calls[index];
+  const Call& otherCall = other.calls[index];
+  const int start = index > 0 ? calls[index - 1].vertexEnd : 0;
+  const int otherStart = index > 0 ? other.calls[index - 1].vertexEnd : 0;
+  if (call.material != otherCall.material || call.clip != otherCall.clip ||
+      call.indexCount != otherCall.indexCount || call.vertexEnd - start != otherCall.vertexEnd - otherStart)
+    return false;
+  for (int each = 0; each < call.indexCount; ++each)
+    if (indices[static_cast<std::size_t>(call.firstIndex + each)] - start !=
+        other.indices[static_cast<std::size_t>(otherCall.firstIndex + each)] - otherStart)
+      return false;
+  return std::memcmp(vertices.data() + start, other.vertices.data() + otherStart,
+                     static_cast<std::size_t>(call.vertexEnd - start) * sizeof(SDL_Vertex)) == 0;
+}
+
+SDL_Rect Batch::Record::bounds(std::size_t index) const {
+  Vec2 min{static_cast<float>(viewport.w), static_cast<float>(viewport.h)};
+  Vec2 max{0};
+  const Call& call = calls[index];
+  for (int each = call.firstIndex; each < call.firstIndex + call.indexCount; ++each) {
+    const SDL_FPoint at =
+        vertices[static_cast<std::size_t>(indices[static_cast<std::size_t>(each)])].position;
+    min = glm::min(min, Vec2{at.x, at.y});
+    max = glm::max(max, Vec2{at.x, at.y});
+  }
+  const glm::ivec2 low = glm::max(glm::ivec2{glm::floor(min)}, glm::ivec2{0});
+  const glm::ivec2 high = glm::min(glm::ivec2{glm::ceil(max)}, glm::ivec2{viewport.w, viewport.h});
+  return {low.x, low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0)};
+}
+
+// Each part of the picture must be laid over the screen once only: rectangles that overlap become one.
+std::vector<SDL_Rect> Batch::Record::cover(std::size_t first, std::size_t end) const {
+  std::vector<SDL_Rect> rects;
+  for (std::size_t each = first; each < end; ++each)
+    if (const SDL_Rect rect = bounds(each); rect.w > 0 && rect.h > 0) rects.push_back(rect);
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t a = 0; a < rects.size() && !merged; ++a)
+      for (std::size_t b = a + 1; b < rects.size() && !merged; ++b)
+        if (SDL_HasIntersection(&rects[a], &rects[b])) {
+          SDL_UnionRect(&rects[a], &rects[b], &rects[a]);
+          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
+          merged = true;
+        }
+  }
+  return rects;
 }
 
 void Batch::Record::copyStart(const Record& from, std::size_t callCount) {
@@ -218,13 +281,20 @@ void Batch::drawNow() {
   // Some of what was sent may look different once the texture has changed.
   lastGeneration_.reset();
   stillGeneration_.reset();
+  for (Kept& kept : kept_) kept.generation.reset();
 }
 
 std::size_t Batch::pictureBytes() const {
-  if (!stillPicture_) return 0;
-  glm::ivec2 size{0};
-  SDL_QueryTexture(stillPicture_.get(), nullptr, nullptr, &size.x, &size.y);
-  return sizeof(Bitmap::Pixel) * static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
+  const auto bytesOf = [](SDL_Texture* picture) -> std::size_t {
+    if (!picture) return 0;
+    glm::ivec2 size{0};
+    SDL_QueryTexture(picture, nullptr, nullptr, &size.x, &size.y);
+    return sizeof(Bitmap::Pixel) * static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
+  };
+  std::size_t bytes = bytesOf(stillPicture_.get());
+  for (const Kept& kept : kept_) bytes += bytesOf(kept.picture.get());
+  for (const auto& picture : spare_) bytes += bytesOf(picture.get());
+  return bytes;
 }
 
 void Batch::forget() {
@@ -232,6 +302,8 @@ void Batch::forget() {
   stillGeneration_.reset();
   stillPicture_.reset();
   still_.clear();
+  kept_.clear();
+  spare_.clear();
 }
 
 bool Batch::endFrame(bool onlyChanges, std::uint64_t textureGeneration) {
@@ -245,11 +317,13 @@ bool Batch::endFrame(bool onlyChanges, std::uint64_t textureGeneration) {
     send(sentCalls_, frame_.calls.size());
   } else {
     clearScreen();
-    send(drawStill(textureGeneration), frame_.calls.size());
+    drawAbove(drawStill(textureGeneration), textureGeneration);
   }
   drawCalls_ = sentDrawCalls_;
   triangles_ = sentTriangles_;
   std::swap(frame_, last_);
+  std::swap(same_, lastSame_);
+  if (interrupted) lastSame_.clear();
   if (interrupted) lastGeneration_.reset();
   else lastGeneration_ = textureGeneration;
   return true;
@@ -269,7 +343,7 @@ std::size_t Batch::callsToKeep(std::size_t same, std::size_t steady) const {
   constexpr float screensWorthKeeping = 2;
   if (stillCalls_ > 0 && same >= stillCalls_) return std::max(stillCalls_, steady);
   const float screen = static_cast<float>(frame_.viewport.w) * static_cast<float>(frame_.viewport.h);
-  return steady > 0 && frame_.work(steady) >= screensWorthKeeping * screen ? steady : 0;
+  return steady > 0 && frame_.work(0, steady) >= screensWorthKeeping * screen ? steady : 0;
 }
 
 std::size_t Batch::drawStill(std::uint64_t textureGeneration) {
@@ -315,6 +389,127 @@ bool Batch::pictureStill(std::size_t callCount) {
   send(0, callCount);
   SDL_SetRenderTarget(&renderer_, nullptr);
   SDL_RenderSetViewport(&renderer_, &frame_.viewport);
+  return true;
+}
+
+// A run of calls that stays the same between calls that move costs, once drawn into a clear picture, a copy
+// of the part of the screen that it covers each frame. Laying a picture over the screen pixel for pixel costs
+// about half as much as filling triangles does, as measured with the software rasteriser.
+void Batch::drawAbove(std::size_t fromCall, std::uint64_t textureGeneration) {
+  constexpr std::size_t mostRuns = 3;
+  const std::size_t end = frame_.calls.size();
+  same_.assign(end, false);
+  if (software_) {
+    send(fromCall, end);
+    return;
+  }
+  if (lastGeneration_ && frame_.viewport == last_.viewport)
+    for (std::size_t each = fromCall; each < end; ++each) same_[each] = frame_.drawsAlike(last_, each);
+  for (auto kept = kept_.begin(); kept != kept_.end();) {
+    if (current(*kept, fromCall, textureGeneration)) {
+      ++kept;
+      continue;
+    }
+    if (kept->picture) spare_.push_back(std::move(kept->picture));
+    kept = kept_.erase(kept);
+  }
+  for (const auto& [first, runEnd] : runsToKeep(fromCall)) {
+    if (kept_.size() >= mostRuns) break;
+    const auto overlaps = [&](const Kept& kept) { return first < kept.end && kept.first < runEnd; };
+    if (std::ranges::any_of(kept_, overlaps)) continue;
+    Kept kept{first, runEnd};
+    if (!picture(kept, textureGeneration)) break;
+    kept_.insert(std::ranges::find_if(kept_, [&](const Kept& other) { return other.first > first; }),
+                 std::move(kept));
+  }
+  spare_.clear();
+  std::size_t next = fromCall;
+  for (const Kept& kept : kept_) {
+    send(next, kept.first);
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    for (const SDL_Rect& rect : kept.cover) {
+      SDL_RenderCopy(&renderer_, kept.picture.get(), &rect, &rect);
+      ++sentDrawCalls_;
+      sentTriangles_ += 2;
+    }
+    next = kept.end;
+  }
+  send(next, end);
+}
+
+bool Batch::current(const Kept& kept, std::size_t fromCall, std::uint64_t textureGeneration) const {
+  if (!kept.picture || kept.generation != textureGeneration || kept.first < fromCall ||
+      kept.end > frame_.calls.size() || !(frame_.viewport == kept.calls.viewport))
+    return false;
+  for (std::size_t each = kept.first; each < kept.end; ++each)
+    if (!frame_.drawsAlike(kept.calls, each)) return false;
+  return true;
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> Batch::runsToKeep(std::size_t fromCall) const {
+  constexpr float pixelsPerCopiedPixel = 0.5f;
+  constexpr float pixelsPerCall = 2000;
+  // Small runs among many calls, such as a tree's butterflies between their glows, pay less than their
+  // weight tells, for the copy's rectangles cover much that they leave clear.
+  constexpr float screensWorthKeeping = 0.1f;
+  const float leastGain =
+      screensWorthKeeping * static_cast<float>(frame_.viewport.w) * static_cast<float>(frame_.viewport.h);
+  std::vector<std::pair<float, std::pair<std::size_t, std::size_t>>> runs;
+  const std::size_t end = frame_.calls.size();
+  const auto steady = [&](std::size_t each) {
+    return same_[each] && each < lastSame_.size() && lastSame_[each] && laidOver(frame_.calls[each].material);
+  };
+  for (std::size_t first = fromCall; first < end;) {
+    if (!steady(first)) {
+      ++first;
+      continue;
+    }
+    std::size_t runEnd = first;
+    while (runEnd < end && steady(runEnd)) ++runEnd;
+    float copy = 0;
+    for (const SDL_Rect& rect : frame_.cover(first, runEnd))
+      copy += pixelsPerCopiedPixel * static_cast<float>(rect.w) * static_cast<float>(rect.h) + pixelsPerCall;
+    if (const float gain = frame_.work(first, runEnd) - copy; gain > leastGain)
+      runs.push_back({gain, {first, runEnd}});
+    first = runEnd;
+  }
+  std::ranges::sort(runs, std::greater{}, [](const auto& run) { return run.first; });
+  std::vector<std::pair<std::size_t, std::size_t>> found;
+  for (const auto& run : runs) found.push_back(run.second);
+  return found;
+}
+
+bool Batch::picture(Kept& kept, std::uint64_t textureGeneration) {
+  const glm::ivec2 size{frame_.viewport.w, frame_.viewport.h};
+  const auto fits = [&](const sdl::Owned<SDL_Texture>& picture) {
+    glm::ivec2 pictureSize{0};
+    SDL_QueryTexture(picture.get(), nullptr, nullptr, &pictureSize.x, &pictureSize.y);
+    return pictureSize == size;
+  };
+  if (const auto spare = std::ranges::find_if(spare_, fits); spare != spare_.end()) {
+    kept.picture = std::move(*spare);
+    spare_.erase(spare);
+  } else {
+    kept.picture.reset(
+        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    if (kept.picture && SDL_SetTextureBlendMode(kept.picture.get(), premultipliedOver()) != 0)
+      kept.picture.reset();
+    if (kept.picture) SDL_SetTextureScaleMode(kept.picture.get(), SDL_ScaleModeNearest);
+  }
+  if (!kept.picture || SDL_SetRenderTarget(&renderer_, kept.picture.get()) != 0) return false;
+  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
+  SDL_RenderClear(&renderer_);
+  // The frame's figures tell what it takes to show it while the picture lasts.
+  const int drawCalls = std::exchange(sentDrawCalls_, 0);
+  const int triangles = std::exchange(sentTriangles_, 0);
+  send(kept.first, kept.end);
+  sentDrawCalls_ = drawCalls;
+  sentTriangles_ = triangles;
+  SDL_SetRenderTarget(&renderer_, nullptr);
+  SDL_RenderSetViewport(&renderer_, &frame_.viewport);
+  kept.calls.copyStart(frame_, kept.end);
+  kept.cover = frame_.cover(kept.first, kept.end);
+  kept.generation = textureGeneration;
   return true;
 }
 

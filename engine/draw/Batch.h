@@ -13,7 +13,8 @@ namespace engine {
 /// Gathers a frame's meshes into as few calls to the renderer as it can, and sends them when the frame ends.
 /// A frame that is the same as the last need not be sent at all. The calls at the back that have stayed the
 /// same for a few frames, such as layered landscapes or the scene behind a dialog, are kept as one picture
-/// while they stay so.
+/// while they stay so; so are those further up that stay the same between calls that move, such as a board
+/// between the particles beneath it and the glow above it.
 class Batch {
  public:
   struct Material {
@@ -71,10 +72,16 @@ class Batch {
     bool startsLike(const Record& other, std::size_t callCount) const;
     /// Whether call `index` and all that it uses are the same in both, where the calls before it are.
     bool sameCall(const Record& other, std::size_t index) const;
-    /// The pixels that the first `callCount` calls cover, overlaps counted each time.
-    float area(std::size_t callCount) const;
-    /// What drawing the first `callCount` calls costs, in pixels filled.
-    float work(std::size_t callCount) const;
+    /// The pixels that calls `first` to `end` cover, overlaps counted each time.
+    float area(std::size_t first, std::size_t end) const;
+    /// What drawing calls `first` to `end` costs, in pixels filled.
+    float work(std::size_t first, std::size_t end) const;
+    /// Whether call `index` draws the same in both, wherever its vertices lie.
+    bool drawsAlike(const Record& other, std::size_t index) const;
+    /// The screen's pixels that call `index` may touch.
+    SDL_Rect bounds(std::size_t index) const;
+    /// Rectangles that do not overlap and hold all that calls `first` to `end` may touch.
+    std::vector<SDL_Rect> cover(std::size_t first, std::size_t end) const;
     void copyStart(const Record& from, std::size_t callCount);
   };
 
@@ -88,6 +95,22 @@ class Batch {
   /// Returns the number of calls that the picture of the still calls stood for.
   std::size_t drawStill(std::uint64_t textureGeneration);
   bool pictureStill(std::size_t callCount);
+  /// A run of calls further up that a clear picture shows, and where on the screen.
+  struct Kept {
+    std::size_t first = 0;
+    std::size_t end = 0;
+    std::vector<SDL_Rect> cover;
+    std::optional<std::uint64_t> generation;
+    Record calls;
+    sdl::Owned<SDL_Texture> picture;
+  };
+  /// Draws the calls from `fromCall` on, the runs of them that stay the same from pictures where it pays.
+  void drawAbove(std::size_t fromCall, std::uint64_t textureGeneration);
+  /// The runs of calls from `fromCall` on that have stayed the same for three frames and would pay as
+  /// pictures laid over what is beneath, the costliest first.
+  std::vector<std::pair<std::size_t, std::size_t>> runsToKeep(std::size_t fromCall) const;
+  bool current(const Kept& kept, std::size_t fromCall, std::uint64_t textureGeneration) const;
+  bool picture(Kept& kept, std::uint64_t textureGeneration);
 
   SDL_Renderer& renderer_;
   bool software_;
@@ -104,6 +127,13 @@ class Batch {
   std::optional<std::uint64_t> stillGeneration_;
   Record still_;
   sdl::Owned<SDL_Texture> stillPicture_;
+  /// Of this frame's and last frame's calls, whether each was the same as in the frame before.
+  std::vector<bool> same_;
+  std::vector<bool> lastSame_;
+  /// In the order they are drawn.
+  std::vector<Kept> kept_;
+  /// Pictures of runs that have changed, to draw the next into.
+  std::vector<sdl::Owned<SDL_Texture>> spare_;
   int sentDrawCalls_ = 0;
   int sentTriangles_ = 0;
   int drawCalls_ = 0;

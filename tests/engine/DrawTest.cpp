@@ -434,6 +434,45 @@ TEST_F(DrawTest, ManySmallShapesBehindWhatMovesAreKeptAsAPictureThoughTheyCoverL
   EXPECT_LT(offscreen.triangles(), 100);
 }
 
+TEST_F(DrawTest, ShapesThatStayTheSameBetweenWhatMovesAreLaidOverItFromAPictureThatLooksAsDrawingThemDoes) {
+  Image& beneath = place<Image>({0, 0}, {600, 600});
+  beneath.color = {1, 0, 0};
+  beneath.additive = true;  // So that it takes a call of its own.
+  // Translucent, so that the picture must show them over whatever moves beneath. Turned, so that each is a
+  // mesh of its own.
+  for (int each = 0; each < 3000; ++each) {
+    const Vec2 at{static_cast<float>(each % 60) * 20 - 600, static_cast<float>(each / 60) * 20 - 500};
+    Image& shape = place<Image>(at, {12, 12});
+    shape.color = {0.2f, 0.6f, 1, 0.5f};
+    shape.node().rotation.z = 30;
+  }
+  Image& above = place<Image>({0, 700}, {100, 100});
+  above.additive = true;
+  const auto move = [&] {
+    beneath.node().anchoredPosition.x += 7;
+    above.node().anchoredPosition.x += 1;
+  };
+  for (int frame = 0; frame < 5; ++frame) {
+    move();
+    offscreen.draw();
+  }
+  EXPECT_LT(offscreen.triangles(), 100);
+  move();
+  offscreen.draw();
+  Offscreen direct{screen / 2.f};
+  direct.draw();
+  for (float x = -610; x < 610; x += 37)
+    for (float y = -510; y < 510; y += 41) {
+      const auto pixel = canvas().toScreen({x, y});
+      const Color kept = offscreen.colorAt(pixel);
+      const Color drawn = direct.colorAt(pixel);
+      constexpr float rounding = 2.5f / 255;
+      ASSERT_NEAR(kept.r, drawn.r, rounding) << x << ", " << y;
+      ASSERT_NEAR(kept.g, drawn.g, rounding) << x << ", " << y;
+      ASSERT_NEAR(kept.b, drawn.b, rounding) << x << ", " << y;
+    }
+}
+
 /// A dialog over a scene whose stars twinkle on their own, and whose tile may move on its own.
 class HeldSceneTest : public DrawTest {
  protected:
