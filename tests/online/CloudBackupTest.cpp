@@ -23,6 +23,15 @@ using testing::SizeIs;
 
 namespace {
 
+/// From home, a restore that takes nothing away: it asks nothing, and the game starts again on what it
+/// brought.
+void restoreUnasked(Game& game) {
+  game.tap("home/settings");
+  game.tap("options/download");
+  game.waitFor("loading");
+  finishBoot(game);
+}
+
 /// A player who has just logged in, with the settings open.
 class CloudBackup : public testing::Test {
  protected:
@@ -120,6 +129,10 @@ class OlderBackup : public CloudBackup {
     pay(game);
     collect(game);
     game.tap("shopDialog/close");
+    winALevelAndOpenTheSettings();
+  }
+
+  void winALevelAndOpenTheSettings() {
     Player player{game};
     player.playLevels();
     player.tap("game/back");
@@ -164,11 +177,7 @@ TEST_F(OlderBackup, WhatWasBoughtSinceComesBackOnceAcrossTheRestart) {
   EXPECT_EQ(progress(), restored());
   game.restart();
   EXPECT_EQ(progress(), restored());
-  // A restore that takes nothing away asks nothing.
-  game.tap("home/settings");
-  game.tap("options/download");
-  game.waitFor("loading");
-  finishBoot(game);
+  restoreUnasked(game);
   EXPECT_EQ(progress(), restored());
 }
 
@@ -196,15 +205,9 @@ TEST_F(OlderBackup, ABackupOfAnEarlierReleaseHoldsTheOrdersCollectedBeforeItWasT
     finishBoot(game);
     EXPECT_EQ(progress(), restored());
     // The restored record lists what it holds now, and a second restore grants nothing more.
-    game.tap("home/settings");
-    game.tap("options/download");
-    game.waitFor("loading");
-    finishBoot(game);
+    restoreUnasked(game);
     EXPECT_EQ(progress(), restored());
-    Player player{game};
-    player.playLevels();
-    player.tap("game/back");
-    player.tap("home/settings");
+    winALevelAndOpenTheSettings();
   }
 }
 
@@ -259,10 +262,7 @@ TEST(CloudRestore, ARecordOfAnEarlierReleaseHoldsWhatThisDeviceCollected) {
   service<LocalBackend>().database().exec(
       "UPDATE objects SET content = json_set(CAST(content AS TEXT), '$.UserInfo',"
       " json_set(CAST(content AS TEXT) ->> '$.UserInfo', '$.grantedOrders', json('[\"a\"]')) || '')");
-  game.tap("home/settings");
-  game.tap("options/download");
-  game.waitFor("loading");
-  finishBoot(game);
+  restoreUnasked(game);
   EXPECT_EQ(user().GameMoney, owned[0] + 1450);
   EXPECT_EQ(user().piggyBankMaxValue, 2000);
 }
@@ -285,10 +285,7 @@ TEST(CloudRestore, APiggyBankBoughtSinceTheBackupComesBackWithWhatItPaid) {
     pay(game);
     collect(game);
     ASSERT_EQ(user().GameMoney, backedUp + 1450);
-    game.tap("home/settings");
-    game.tap("options/download");
-    game.waitFor("loading");
-    finishBoot(game);
+    restoreUnasked(game);
     EXPECT_EQ(user().GameMoney, backedUp + 1450);
     EXPECT_EQ(user().piggyBankMoney, inBank) << "the bank is as it was backed up";
     EXPECT_EQ(user().piggyBankMaxValue, 2000);
@@ -312,10 +309,7 @@ TEST(CloudRestore, AReceiptThatTheStoreReportsAgainAfterARestorePaysNothingMore)
   const auto owned = goods();
   for (int restore = 0; restore < 2; ++restore) {
     engine::writeFileAtomically(ledger, unconfirmed);
-    game.tap("home/settings");
-    game.tap("options/download");
-    game.waitFor("loading");
-    finishBoot(game);
+    restoreUnasked(game);
     game.wait(1);
     EXPECT_FALSE(game.shows("payResult"));
     EXPECT_EQ(goods(), owned) << "restore " << restore;
@@ -419,10 +413,7 @@ TEST_F(CloudBackup, AdRemovalBoughtSinceTheBackupStaysWithoutAQuestion) {
   collect(game);
   game.tap("shopDialog/close");
   ASSERT_TRUE(user().removeAD);
-  game.tap("home/settings");
-  game.tap("options/download");
-  game.waitFor("loading");
-  finishBoot(game);
+  restoreUnasked(game);
   EXPECT_TRUE(user().removeAD);
   game.restart();
   EXPECT_TRUE(user().removeAD);
