@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <md5.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cerrno>
@@ -16,62 +18,68 @@ namespace {
 
 namespace fs = std::filesystem;
 
+void require(bool succeeded) {
+  if (!succeeded) throw std::system_error(errno, std::generic_category());
+}
+
+/// Throws `std::system_error` unless the folder's list of names has reached the disk: until then a power cut
+/// may bring back the file that a rename replaced, or lose a folder just made.
+void syncFolder(const fs::path& folder) {
+  const Descriptor descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  require(descriptor.isOpen() && systemCalls().syncFolder(descriptor.number()) == 0);
+}
+
+/// Makes the folder and those above it that are missing, each on the disk in its parent before anything is
+/// written into it. Throws `std::system_error`.
+void makeFolders(const fs::path& folder) {
+  if (folder.empty() || fs::is_directory(folder)) return;
+  makeFolders(folder.parent_path());
+  if (fs::create_directory(folder)) syncFolder(folder.has_parent_path() ? folder.parent_path() : ".");
+}
+
+/// A new draft, locked for as long as the descriptor is open. The lock is the fact that a sweep goes by:
+/// the system drops it when the writer ends, however it ends, whatever the writer's program is called.
+Descriptor lockedDraft(const fs::path& draft) {
+  for (;;) {
+    Descriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    require(file.isOpen() && flock(file.number(), LOCK_EX) == 0);
+    // A sweep may have taken the lock first, between the open and the lock, and removed the name.
+    struct stat status {};
+    require(fstat(file.number(), &status) == 0);
+    if (status.st_nlink > 0) return file;
+  }
+}
+
 /// Throws `std::system_error` unless the bytes have reached the disk.
-void writeDurably(const fs::path& path, std::string_view bytes) {
-  const auto require = [](bool succeeded) {
-    if (!succeeded) throw std::system_error(errno, std::generic_category());
-  };
-  const Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-  require(file.isOpen());
+void writeDurably(const Descriptor& file, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(file.number(), bytes.data(), bytes.size());
     require(written > 0);
     bytes.remove_prefix(written);
   }
-  require(fdatasync(file.number()) == 0);
+  require(systemCalls().syncFile(file.number()) == 0);
 }
 
-/// Throws `std::system_error` unless the folder's list of names has reached the disk: until then a power cut
-/// may bring back the file that a rename replaced.
-void syncFolder(const fs::path& folder) {
-  const Descriptor descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!descriptor.isOpen() || systemCalls().syncFolder(descriptor.number()) != 0)
-    throw std::system_error(errno, std::generic_category());
-}
-
-/// The process that wrote the draft, if the name is one of `writeFileAtomically`'s: "<name>.<pid>.part".
-std::optional<pid_t> draftWriter(const std::string& name) {
+/// Whether the name is one of `writeFileAtomically`'s drafts: "<name>.<pid>.part".
+bool isDraft(const std::string& name) {
   constexpr std::string_view suffix = ".part";
-  if (!name.ends_with(suffix)) return std::nullopt;
+  if (!name.ends_with(suffix)) return false;
   const std::string_view stem = std::string_view{name}.substr(0, name.size() - suffix.size());
   const std::size_t dot = stem.rfind('.');
-  if (dot == std::string_view::npos || dot == 0) return std::nullopt;
+  if (dot == std::string_view::npos || dot == 0) return false;
   pid_t writer = 0;
   const char* end = stem.data() + stem.size();
-  if (std::from_chars(stem.data() + dot + 1, end, writer).ptr != end || writer <= 0) return std::nullopt;
-  return writer;
+  return std::from_chars(stem.data() + dot + 1, end, writer).ptr == end && writer > 0;
 }
 
-/// The name of the program that a process runs, without the mark that a program replaced since it started
-/// has.
-std::string programOf(const fs::path& process) {
-  std::error_code failure;
-  std::string program = fs::read_symlink(process / "exe", failure).filename().native();
-  constexpr std::string_view replaced = " (deleted)";
-  if (program.ends_with(replaced)) program.resize(program.size() - replaced.size());
-  return program;
-}
-
-/// Whether that process is a copy of this program, which may be writing the draft still: one of the same
-/// name, since another installation may share the folder. One whose program cannot be told, as another
-/// user's, is taken to be one.
-bool isRunningCopy(pid_t process) {
-  if (process == getpid()) return true;
-  const fs::path folder = fmt::format("/proc/{}", process);
-  std::error_code failure;
-  if (!fs::exists(folder, failure)) return false;
-  const std::string program = programOf(folder);
-  return program.empty() || program == programOf("/proc/self");
+/// Removes the draft unless a write holds it, as one of any copy of the program does while it runs. One
+/// that cannot be opened, as another user's, stays.
+void removeIfAbandoned(const fs::path& draft) {
+  const Descriptor file(open(draft.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file.isOpen() || flock(file.number(), LOCK_EX | LOCK_NB) != 0) return;
+  // Under the lock, so that a writer that opened the name meanwhile sees that it is gone.
+  std::error_code ignored;
+  if (fs::remove(draft, ignored)) log::info("Removed the draft {}", draft.native());
 }
 
 bool isUnreserved(char c) {
@@ -104,8 +112,9 @@ std::optional<std::string> readFile(const fs::path& path) {
 bool writeFileAtomically(const fs::path& path, std::string_view bytes) {
   const fs::path draft = fmt::format("{}.{}.part", path.native(), getpid());  // Processes may share a folder.
   try {
-    if (path.has_parent_path()) fs::create_directories(path.parent_path());
-    writeDurably(draft, bytes);
+    makeFolders(path.parent_path());
+    const Descriptor file = lockedDraft(draft);  // Until its name is gone.
+    writeDurably(file, bytes);
     fs::rename(draft, path);
     syncFolder(path.has_parent_path() ? path.parent_path() : fs::path{"."});
     return true;
@@ -120,12 +129,9 @@ bool writeFileAtomically(const fs::path& path, std::string_view bytes) {
 void sweepDrafts(const fs::path& folder) {
   std::error_code failure;
   for (fs::recursive_directory_iterator entry{folder, failure}, end; !failure && entry != end;
-       entry.increment(failure)) {
-    const std::optional<pid_t> writer = draftWriter(entry->path().filename().native());
-    if (!writer || !entry->is_regular_file(failure) || isRunningCopy(*writer)) continue;
-    std::error_code ignored;
-    if (fs::remove(entry->path(), ignored)) log::info("Removed the draft {}", entry->path().native());
-  }
+       entry.increment(failure))
+    if (isDraft(entry->path().filename().native()) && entry->is_regular_file(failure))
+      removeIfAbandoned(entry->path());
 }
 
 std::string md5Hex(std::string_view bytes) {

@@ -81,7 +81,7 @@ void Store::tick(float realSeconds) {
 bool Store::write(bool durably) {
   waited_ = 0;
   try {
-    file_->write(changed_, values_, durably);
+    file_->write(changed_, values_, durably, duringWrite);
   } catch (const SQLite::Exception& failure) {
     if (!std::exchange(failing_, true))
       log::error("Cannot write the store; will keep trying: {}", failure.what());

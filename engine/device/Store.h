@@ -54,6 +54,10 @@ class Store {
   /// A frame has ended: writes the changes if they have waited long enough.
   void tick(float realSeconds);
 
+  /// Called at each step of a write to the file: before it, after each row that it changes, and once it is
+  /// committed. A harness may end the process there, as a crash in the middle of a write would.
+  std::function<void()> duringWrite;
+
  private:
   bool write(bool durably);
 

@@ -87,10 +87,11 @@ void StoreFile::moveAside(const char* reason) {
             aside.native());
 }
 
-void StoreFile::write(const std::set<std::string>& keys, const Values& values, bool durably) {
+void StoreFile::write(const std::set<std::string>& keys, const Values& values, bool durably,
+                      const std::function<void()>& step) {
   if (!keys.empty()) {
     database_->exec(durably ? durableMode : quickMode);
-    commit(keys, values);
+    commit(keys, values, step);
     synced_ = durably;
   } else if (durably && !synced_) {
     database_->exec("PRAGMA wal_checkpoint");
@@ -98,7 +99,12 @@ void StoreFile::write(const std::set<std::string>& keys, const Values& values, b
   }
 }
 
-void StoreFile::commit(const std::set<std::string>& keys, const Values& values) {
+void StoreFile::commit(const std::set<std::string>& keys, const Values& values,
+                       const std::function<void()>& step) {
+  const auto stepDone = [&step] {
+    if (step) step();
+  };
+  stepDone();
   SQLite::Transaction transaction(*database_);
   for (const std::string& key : keys) {
     const auto entry = values.find(key);
@@ -108,8 +114,10 @@ void StoreFile::commit(const std::set<std::string>& keys, const Values& values) 
     change.bindNoCopy(1, key);
     if (kept) change.bindNoCopy(2, entry->second);
     change.exec();
+    stepDone();
   }
   transaction.commit();
+  stepDone();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SQLiteCpp/Database.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -23,13 +24,15 @@ class StoreFile {
   /// Opens the database. A damaged one is moved aside for a new one. Throws `FatalError` when the fault lies
   /// elsewhere, as with a full disk, since the file may then be perfectly good.
   Values load();
-  /// Brings the rows of `keys` in line with `values`, all or none. Throws `SQLite::Exception`.
-  void write(const std::set<std::string>& keys, const Values& values, bool durably);
+  /// Brings the rows of `keys` in line with `values`, all or none, calling `step` between the steps of it.
+  /// Throws `SQLite::Exception`.
+  void write(const std::set<std::string>& keys, const Values& values, bool durably,
+             const std::function<void()>& step);
 
  private:
   Values openAndRead();
   void moveAside(const char* reason);
-  void commit(const std::set<std::string>& keys, const Values& values);
+  void commit(const std::set<std::string>& keys, const Values& values, const std::function<void()>& step);
 
   std::filesystem::path path_;
   Descriptor lock_;

@@ -11,7 +11,8 @@ int closeRange(unsigned first, unsigned last, int flags) { return ::close_range(
 }  // namespace
 
 SystemCalls& systemCalls() {
-  static SystemCalls calls{.syncFolder = ::fsync,
+  static SystemCalls calls{.syncFile = ::fdatasync,
+                           .syncFolder = ::fsync,
                            .closeRange = closeRange,
                            .addCloseFrom = ::posix_spawn_file_actions_addclosefrom_np};
   return calls;

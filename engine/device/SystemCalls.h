@@ -9,6 +9,8 @@ namespace engine {
 /// namesake returns one) and errno set. A test swaps one for a stand-in while it runs; nothing else changes
 /// them.
 struct SystemCalls {
+  /// `fdatasync`, as done on a file before it takes the name of the one that it replaces.
+  int (*syncFile)(int descriptor);
   /// `fsync`, as done on a folder once a file in it has been renamed.
   int (*syncFolder)(int descriptor);
   /// `close_range`, which kernels before 5.9 lack (ENOSYS) and those before 5.11 refuse with a flag (EINVAL).

@@ -7,6 +7,7 @@
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
 #include "meta/settings/UINet.h"
+#include "meta/videos/TimedGiftWait.h"
 #include "meta/videos/UIGiftVideoCoin.h"
 #include "sdk/ads/AdSdk.h"
 #include "shell/UIControl.h"
@@ -37,24 +38,7 @@ void TimeGiftRewad::update() {
   if (Content->activeSelf() && !canclick) ShowTime();
 }
 
-bool TimeGiftRewad::CanCollect() { return secondsLeft() <= 0; }
-
-double TimeGiftRewad::secondsLeft() {
-  // The wait counts the seconds that the game runs, which no setting of the clock can rewind or skip: a
-  // clock moved back or forward gives no claim that a clock left alone would not. A record from before
-  // the wait was kept counts it once from its claim by the clock.
-  GameUser& player = user();
-  const double now = world().time.realNow;
-  if (player.timedGiftWait < 0) player.timedGiftWait = static_cast<float>(waitByClock(player.lastPlayTime));
-  player.timedGiftWait = std::max(player.timedGiftWait - static_cast<float>(now - countedUntil), 0.f);
-  countedUntil = now;
-  return player.timedGiftWait;
-}
-
-double TimeGiftRewad::waitByClock(std::int64_t claimedAt) {
-  const std::int64_t elapsed = world().clock.unixTime() - claimedAt;
-  return static_cast<double>(std::clamp<std::int64_t>(recoverTime - elapsed, 0, recoverTime));
-}
+bool TimeGiftRewad::CanCollect() { return TimedGiftWait::Instance().secondsLeft() <= 0; }
 
 void TimeGiftRewad::ShowTime() {
   changeTimeState(CanCollect());
@@ -62,7 +46,7 @@ void TimeGiftRewad::ShowTime() {
 }
 
 std::string TimeGiftRewad::GetTimeText() {
-  const int left = static_cast<int>(std::ceil(secondsLeft()));
+  const int left = static_cast<int>(std::ceil(TimedGiftWait::Instance().secondsLeft()));
   return FormatTime(left > 0 ? left : recoverTime);
 }
 
@@ -92,10 +76,7 @@ void TimeGiftRewad::onVideoWatched() {
   ui().uIGiftVideoCoin->setCoin(getRewrad());
   user().addSpecialVideo();
   ui().uIGiftVideoCoin->Show();
-  // The claim's time is kept too, for the versions that count the wait by the clock.
-  user().timedGiftWait = recoverTime;
-  countedUntil = world().time.realNow;
-  user().SetPlayTime(false);
+  TimedGiftWait::Instance().restart(recoverTime);
   ShowTime();
   GAEvent::Instance().SendCustom(GAEvent::VIDEO_COMPLETE_TIME_REWARD);
   TAEvent::SendUserProps(TAEventType::ADD, TAEvent::REWARDAD_TIMES, 1);

@@ -33,11 +33,6 @@ class TimeGiftRewad : public Component {
   void ShowTime();
   void changeTimeState(bool ready);
   void onVideoWatched();
-  /// Brings the record's wait up to now.
-  double secondsLeft();
-  /// The wait left after a claim at that Unix time, by the clock.
-  static double waitByClock(std::int64_t claimedAt);
 
   bool canclick = false;
-  double countedUntil = world().time.realNow;  ///< The run's time up to which the wait is counted.
 };

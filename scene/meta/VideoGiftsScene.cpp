@@ -2,6 +2,7 @@
 #include "foundation/GameMusic.h"
 #include "meta/Amount.h"
 #include "meta/videos/TimeGiftRewad.h"
+#include "meta/videos/TimedGiftWait.h"
 #include "meta/videos/UIFreeCoins.h"
 #include "meta/videos/UIGiftVideoCoin.h"
 #include "scene/Stage.h"
@@ -101,5 +102,7 @@ void buildTimedGift(UIGame& game) {
 void buildVideoGifts(const Stage& stage, UIControl& control) {
   control.uIFreeCoins = &buildFreeCoins(stage.layer(Layer::Offers));
   control.uIGiftVideoCoin = &buildVideoReward(stage.layer(Layer::Gifts));
+  // Beside the root controller, so that the wait counts on every screen.
+  control.node().add<TimedGiftWait>();
   buildTimedGift(*control.uIGame);
 }

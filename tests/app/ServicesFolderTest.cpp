@@ -1,6 +1,9 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 
+#include "engine/device/Descriptor.h"
 #include "engine/device/Files.h"
 #include "engine/device/Log.h"
 #include "tests/support/Game.h"
@@ -32,10 +35,12 @@ TEST(ServicesFolder, DraftsOfAKilledWriteAreSweptAtTheStartFromEveryFolderTheGam
                                    draftOf(data / "StreamingAssets/Dic/apple.json", killed),
                                    draftOf(shared / "game_config.json", killed),
                                    draftOf(shared / "content/velmora/conf/tessellane.conf", killed)};
-  // A game that shares the folder and is writing at this moment.
+  // A game that shares the folder and is writing at this moment, which holds its draft locked.
   const fs::path peers = draftOf(shared / "backend.json", getpid());
   for (const fs::path& draft : left) engine::writeFileAtomically(draft, "half a write");
   engine::writeFileAtomically(peers, "a write under way");
+  const engine::Descriptor writing(open(peers.c_str(), O_RDONLY | O_CLOEXEC));
+  ASSERT_EQ(flock(writing.number(), LOCK_EX), 0);
 
   game.restart();
   for (const fs::path& draft : left) EXPECT_FALSE(fs::exists(draft)) << draft;

@@ -105,6 +105,30 @@ TEST(Swipe, LettersHeldWhenAPopUpTakesTheScreenAreLetGoUnchecked) {
   }
 }
 
+TEST(Swipe, LettersHeldWhenSomethingSlidesOverThemAreLetGoUnchecked) {
+  // A panel that is already there and only moves changes nothing that the scene holds.
+  Playing game{30};
+  Node& canvas = world().canvases().back()->node();
+  Node& panel = canvas.addChild("sliding panel");
+  panel.stretch();
+  panel.add<engine::HitArea>();
+  const float offScreen = 2 * canvas.sizeDelta.x;
+  panel.anchoredPosition.x = offScreen;
+  const std::string word = Player::missingWords().front();
+  const std::vector<Vec2> way = Player::wayOf(word);
+  game.press(way[0]);
+  for (const Vec2 point : way) game.moveTo(point);
+  panel.anchoredPosition.x = 0;
+  game.step();
+  game.release();
+  EXPECT_FALSE(holds(user().saveAnswer, word));
+  EXPECT_EQ(game.timesPlayed("word_invalid"), 0);
+
+  panel.anchoredPosition.x = offScreen;
+  game.player.swipe(word);
+  EXPECT_TRUE(holds(user().saveAnswer, word)) << "once it has gone";
+}
+
 TEST(WordCheck, AFoundWordFillsItsCellsAndARepeatOnlyShakesThem) {
   Playing game{30};
   const std::string word = game.board().cheatAnswer[0];

@@ -135,6 +135,34 @@ TEST(TimedGift, AClockPutBackAndForwardGivesNoMoreClaimsThanOneLeftAlone) {
   EXPECT_EQ(claims, 4) << "as many as a clock left alone allows in that play";
 }
 
+TEST(TimedGift, AKillTakesBackNoMoreThanTenSecondsOfTheWait) {
+  AdGame game;
+  game.player.enterLevel();
+  claimTimedGift(game);
+  // Played in the level, then on the home screen where the widget is not on; a pause saves all of it.
+  const auto kept = [&game](const char* where, bool pause) {
+    SCOPED_TRACE(where);
+    const double before = user().timedGiftWait;
+    game.wait(27.5f);
+    if (pause) game.pause(0);
+    game.wait(pause ? 0.1f : 4.2f);
+    const double waited = before - user().timedGiftWait;
+    game.kill();
+    ASSERT_GT(waited, 27);
+    // The start that follows counts its own seconds.
+    const double takenBack = user().timedGiftWait + world().time.realNow - (before - waited);
+    EXPECT_LE(takenBack, pause ? 0.2 : 10);
+    EXPECT_GT(takenBack, -0.1);
+  };
+  kept("in the level", false);
+  kept("at home", false);
+  game.player.enterLevel();
+  kept("paused in the level", true);
+  kept("paused at home", true);
+  game.player.enterLevel();
+  EXPECT_NEAR(secondsToWait(game), user().timedGiftWait, 1);
+}
+
 TEST(TimedGift, PaysMoreToAKeenViewer) {
   const AdGame game;
   const auto draws = [](bool keen) {

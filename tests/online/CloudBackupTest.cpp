@@ -367,6 +367,44 @@ TEST_F(CloudBackup, ARestoreThatCannotBeSavedSaysSoAndChangesNothing) {
       << "the device's copy is not ahead of its record";
 }
 
+TEST_F(CloudBackup, AfterARestoreTheDeviceBacksUpWhatItRestoredEvenWhenKilledBeforeItsCopyWasWritten) {
+  // The account's backup goes back behind this device's last upload, as another device of it can make it.
+  upload();
+  backend().exec("CREATE TABLE earlier AS SELECT * FROM objects");
+  const std::filesystem::path saveFile = SaveFile::ofThisDevice().path();
+  for (const bool killedFirst : {false, true}) {
+    SCOPED_TRACE(killedFirst ? "killed before the device's copy was written" : "left alone");
+    game.tap("options/close");
+    Player{game}.playLevels();
+    game.tap("game/back");
+    game.tap("home/settings");
+    upload();
+    backend().exec("DELETE FROM objects; INSERT INTO objects SELECT * FROM earlier");
+    const std::string ahead = engine::readFile(saveFile).value();
+    // A folder in the way keeps the restore from writing the device's copy, as a kill just after its
+    // store write would.
+    if (killedFirst) {
+      std::filesystem::remove(saveFile);
+      std::filesystem::create_directories(saveFile / "in the way");
+    }
+    game.tap("options/download");
+    game.tap("restoreConfirm/restore");
+    game.waitUntil([this] { return !game.sent("download_storage_successed").empty(); }, "the restore");
+    EXPECT_NE(std::filesystem::exists(SaveFile::ofThisDevice().backup().path()), !killedFirst);
+    const int restored = user().levelProcress;
+    game.kill();
+    if (killedFirst) {
+      std::filesystem::remove_all(saveFile);
+      ASSERT_TRUE(engine::writeFileAtomically(saveFile, ahead));
+    }
+    ASSERT_EQ(user().levelProcress, restored);
+    game.tap("home/settings");
+    upload();
+    EXPECT_EQ(inCloud("metadata ->> 'classicLevel'"), std::to_string(restored));
+    EXPECT_FALSE(std::filesystem::exists(SaveFile::ofThisDevice().backup().path()));
+  }
+}
+
 TEST_F(CloudBackup, ABackupAsFarOnAsksBeforeItTakesWhatWasEarnedSince) {
   upload();
   struct Case {

@@ -31,6 +31,8 @@ constexpr double coinsOfProduct = 1340;
 /// From the tap on RESTORE to well after the restart that ends a restore.
 constexpr float longestRestoreSeconds = 1.5f;
 constexpr std::chrono::seconds longestRealLife{120};
+/// More than the steps of the writes of a restore and its restart, so that a kill may land in any of them.
+constexpr int mostWriteSteps = 12;
 constexpr const char* account = "ann";
 
 struct Request {
@@ -38,12 +40,25 @@ struct Request {
   std::uint64_t seed = 1;
 };
 
-/// Frames since the tap on RESTORE, or -1 before it, in memory that outlasts the life.
-std::atomic<Frames>& framesSinceTap() {
+/// How far the restore has gone, in memory that outlasts the life: -1 before the tap on RESTORE.
+struct Progress {
+  std::atomic<Frames> frames;
+  /// Steps of the store's writes since the tap.
+  std::atomic<int> writeSteps;
+};
+
+Progress& sinceTap() {
   static void* const memory =
-      mmap(nullptr, sizeof(std::atomic<Frames>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-  return *static_cast<std::atomic<Frames>*>(memory);
+      mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  return *static_cast<Progress*>(memory);
 }
+
+/// Where a life ends: after so many frames since the tap, or at a step of a store write (counted from 1),
+/// since kills that land between frames never see inside a write.
+struct Moment {
+  Frames frames;
+  int writeStep;
+};
 
 /// One of two games on one backend, each with its own data folder and clock.
 struct Device {
@@ -79,18 +94,28 @@ void firstLife(const Device& device, const fs::path& services, bool uploads) {
   if (uploads) upload(driver);
 }
 
+/// Ends the process at the chosen step of a write, once the restore has begun.
+void killAtWriteStep(int writeStep) {
+  auto& store = world().store;
+  if (writeStep == 0 || store.duringWrite) return;  // Set again in the world that a restart makes.
+  store.duringWrite = [writeStep] {
+    if (sinceTap().frames >= 0 && ++sinceTap().writeSteps == writeStep) raise(SIGKILL);
+  };
+}
+
 /// Restores, in real time, until it is killed.
-[[noreturn]] void restoreUntilKilled(const Driver::Setup& setup) {
+[[noreturn]] void restoreUntilKilled(const Driver::Setup& setup, int writeStep) {
   Driver driver{setup};
   const auto began = Steady::now();
   driver.afterFrame = [&] {
-    if (framesSinceTap() >= 0) ++framesSinceTap();
+    if (sinceTap().frames >= 0) ++sinceTap().frames;
+    killAtWriteStep(writeStep);
     std::this_thread::sleep_until(began + Seconds{engine::Time::nominalDelta} * driver.frames());
   };
   finishBoot(driver);
   Player{driver}.tap("home/settings");
   driver.tap("options/download");
-  framesSinceTap() = 0;
+  sinceTap().frames = 0;
   for (;;) {
     if (driver.canTap("restoreConfirm/restore")) driver.tap("restoreConfirm/restore");
     driver.step();
@@ -169,31 +194,27 @@ class Trial {
     const Estate before = inspect(setup);
     const int backedUp = backupLevel();
 
-    const auto lifetime =
-        static_cast<Frames>(random_.range(0.f, longestRestoreSeconds) / engine::Time::nominalDelta);
-    const Seconds withinFrame{random_.range(0.f, engine::Time::nominalDelta)};
-    framesSinceTap() = -1;
-    Process game{[&] { restoreUntilKilled(setup); }};
-    if (!eventually([&] { return framesSinceTap() >= lifetime || game.status(); },
-                    std::chrono::milliseconds{1}, longestRealLife))
-      throw std::runtime_error("the restore did not begin in time");
-    std::this_thread::sleep_for(withinFrame);
-    if (game.endWith(SIGKILL) != 128 + SIGKILL) throw std::runtime_error("the game ended by itself");
-
+    const std::string told =
+        fmt::format("kill {}: the {} {}", ++kills_, device.name, killDuringRestore(setup));
     const Estate after = inspect(nextSetup(device));
-    check(device, after, {before.levelsWon, backedUp});
+    try {
+      check(device, after, {before.levelsWon, backedUp});
+    } catch (const std::runtime_error& failure) {
+      throw std::runtime_error(fmt::format("{}: {}", told, failure.what()));
+    }
     const bool untouched = after.levelsWon == before.levelsWon && after.coins == before.coins &&
                            after.held.size() == before.held.size();
     ++(untouched ? untouched_ : restored_);
-    fmt::print("kill {}: the {} after {} frames of its restore, at {} levels with {} coins\n", ++kills_,
-               device.name, static_cast<Frames>(framesSinceTap()), after.levelsWon, after.coins);
+    fmt::print("{}, at {} levels with {} coins\n", told, after.levelsWon, after.coins);
     std::fflush(stdout);
   }
 
   int kills() const { return kills_; }
   void report() const {
-    fmt::print("{} kills: {} left the record as it was, {} came after the restore's write\n", kills_,
-               untouched_, restored_);
+    fmt::print(
+        "{} kills, {} inside a store write: {} left the record as it was, {} came after the restore's "
+        "write\n",
+        kills_, inWrites_, untouched_, restored_);
   }
 
  private:
@@ -202,6 +223,36 @@ class Trial {
   Driver::Setup nextSetup(Device& device) {
     device.clock = device.clock.addSeconds(60);
     return setupOf(device, services(), random_.bits());
+  }
+
+  /// Restores on the device's folder and kills the game at a moment drawn, which it tells.
+  std::string killDuringRestore(const Driver::Setup& setup) {
+    const Moment moment = drawMoment();
+    const Seconds withinFrame{random_.range(0.f, engine::Time::nominalDelta)};
+    sinceTap().frames = -1;
+    sinceTap().writeSteps = 0;
+    Process game{[&] { restoreUntilKilled(setup, moment.writeStep); }};
+    if (!eventually([&] { return sinceTap().frames >= moment.frames || game.status(); },
+                    std::chrono::milliseconds{1}, longestRealLife))
+      throw std::runtime_error("the restore did not begin in time");
+    if (!game.status()) std::this_thread::sleep_for(withinFrame);
+    if (game.endWith(SIGKILL) != 128 + SIGKILL) throw std::runtime_error("the game ended by itself");
+    const Frames frames = sinceTap().frames;
+    if (moment.writeStep > 0 && sinceTap().writeSteps >= moment.writeStep) {
+      ++inWrites_;
+      return fmt::format("after {} frames of its restore, at step {} of its store's writes", frames,
+                         moment.writeStep);
+    }
+    return fmt::format("after {} frames of its restore ({} steps of its store's writes)", frames,
+                       static_cast<int>(sinceTap().writeSteps));
+  }
+
+  /// Half of the kills land inside a write of the store, at one of its steps since the tap.
+  Moment drawMoment() {
+    constexpr float framesOfLongest = longestRestoreSeconds / engine::Time::nominalDelta;
+    if (random_.chance(0.5f))
+      return {static_cast<Frames>(framesOfLongest), random_.range(1, mostWriteSteps + 1)};
+    return {static_cast<Frames>(random_.range(0.f, framesOfLongest)), 0};
   }
 
   int backupLevel() const {
@@ -230,6 +281,7 @@ class Trial {
   int kills_ = 0;
   int untouched_ = 0;
   int restored_ = 0;
+  int inWrites_ = 0;
 };
 
 void run(const Request& request) {

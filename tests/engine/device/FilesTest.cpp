@@ -2,11 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 
 #include <csignal>
 #include <thread>
 
+#include "engine/device/Descriptor.h"
 #include "engine/device/Log.h"
 #include "engine/device/Resources.h"
 #include "tests/support/LoggedErrors.h"
@@ -49,15 +52,18 @@ TEST(Files, AWriteIsReportedOnlyOnceTheFoldersNewNameIsOnTheDisk) {
   const SwappedCalls swapped(calls);
   FolderSyncs::synced.clear();
 
-  EXPECT_TRUE(writeFileAtomically(folder / "a/receipt", "paid"));
-  EXPECT_THAT(FolderSyncs::synced, testing::ElementsAre(folder / "a"));
+  // Each new folder is on the disk in its parent before the file is in it.
+  EXPECT_TRUE(writeFileAtomically(folder / "a/b/receipt", "paid"));
+  EXPECT_THAT(FolderSyncs::synced, testing::ElementsAre(folder.path(), folder / "a", folder / "a/b"));
 
   FolderSyncs::failing = true;
   const log::Capture log;
-  EXPECT_FALSE(writeFileAtomically(folder / "a/receipt", "paid twice"));
+  EXPECT_FALSE(writeFileAtomically(folder / "a/b/receipt", "paid twice"));
+  EXPECT_FALSE(writeFileAtomically(folder / "a/c/receipt", "paid elsewhere"));
   FolderSyncs::failing = false;
   EXPECT_TRUE(log.contains("Cannot write"));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "a"), {}), 1) << "no draft is left";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "a/b"), {}), 1) << "no draft is left";
+  EXPECT_FALSE(std::filesystem::exists(folder / "a/c/receipt")) << "nor a file in a folder not on the disk";
 }
 
 /// A process that has ended.
@@ -68,31 +74,88 @@ pid_t endedProcess() {
   return child;
 }
 
-TEST(Files, DraftsLeftByAKilledCopyAreSweptAndThoseOfARunningOneStay) {
-  const TempDir folder;
-  const pid_t other = fork();  // Another program, which writes no drafts of ours.
-  if (other == 0) {
-    execlp("sleep", "sleep", "30", nullptr);
-    _exit(EXIT_FAILURE);
+/// The files below the folder, by their place in it.
+std::vector<std::string> filesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    if (entry.is_regular_file()) files.push_back(entry.path().lexically_relative(folder));
+  return files;
+}
+
+/// Another program, of any name, that holds the draft as a write does while it runs. Its number names it.
+class OtherWriter {
+ public:
+  explicit OtherWriter(const std::filesystem::path& folder) : id_(fork()) {
+    if (id_ == 0) {
+      setpgid(0, 0);  // With the program that it runs, so that both end together.
+      const std::string own = (folder / draftName(getpid())).native();
+      execlp("flock", "flock", own.c_str(), "sleep", "30", nullptr);
+      _exit(EXIT_FAILURE);
+    }
+    draft_ = folder / draftName(id_);
+    for (int tries = 0; tries < 500 && !held(); ++tries)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  const std::string ended = fmt::format("receipt.json.{}.part", endedProcess());
-  const std::string ours = fmt::format("receipt.json.{}.part", getpid());
-  const std::string notOurs = fmt::format("receipt.json.{}.part", other);
-  for (const std::string& name : {ended, "deep/" + ended, ours, notOurs, std::string{"notes.part"},
+  OtherWriter(const OtherWriter&) = delete;
+  OtherWriter& operator=(const OtherWriter&) = delete;
+  ~OtherWriter() { end(); }
+
+  static std::string draftName(pid_t writer) { return fmt::format("receipt.json.{}.part", writer); }
+  std::string draft() const { return draft_.filename(); }
+  bool held() const {
+    const Descriptor file(open(draft_.c_str(), O_RDONLY | O_CLOEXEC));
+    return file.isOpen() && flock(file.number(), LOCK_EX | LOCK_NB) != 0;
+  }
+  void end() {
+    if (!std::exchange(running_, false)) return;
+    kill(-id_, SIGKILL);
+    waitpid(id_, nullptr, 0);
+  }
+
+ private:
+  pid_t id_;
+  std::filesystem::path draft_;
+  bool running_ = true;
+};
+
+TEST(Files, DraftsOfWritesThatNoLongerRunAreSweptAndThoseOfARunningOneStay) {
+  const TempDir folder;
+  OtherWriter other{folder.path()};
+  ASSERT_TRUE(other.held());
+  const std::string ended = OtherWriter::draftName(endedProcess());
+  // The number of this process, which an earlier one that was killed may have had too.
+  const std::string ours = OtherWriter::draftName(getpid());
+  for (const std::string& name : {ended, "deep/" + ended, ours, std::string{"notes.part"},
                                   std::string{"a.b.part"}, std::string{"level.12.partial"}})
     writeFileAtomically(folder / name, "draft");
-  for (int tries = 0;
-       tries < 500 && std::filesystem::read_symlink(fmt::format("/proc/{}/exe", other)).filename() != "sleep";
-       ++tries)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
 
   sweepDrafts(folder.path());
-  kill(other, SIGKILL);
-  waitpid(other, nullptr, 0);
-  std::vector<std::string> left;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
-    if (entry.is_regular_file()) left.push_back(entry.path().lexically_relative(folder.path()));
-  EXPECT_THAT(left, testing::UnorderedElementsAre(ours, "notes.part", "a.b.part", "level.12.partial"));
+  EXPECT_THAT(filesIn(folder.path()),
+              testing::UnorderedElementsAre(other.draft(), "notes.part", "a.b.part", "level.12.partial"));
+  other.end();
+  sweepDrafts(folder.path());
+  EXPECT_THAT(filesIn(folder.path()),
+              testing::UnorderedElementsAre("notes.part", "a.b.part", "level.12.partial"));
+}
+
+/// Sweeps the folder from the middle of every write, as another copy of the game may at any moment.
+struct SweepsDuringWrites {
+  static inline std::filesystem::path folder;
+
+  static int syncFile(int descriptor) {
+    sweepDrafts(folder);
+    return fdatasync(descriptor);
+  }
+};
+
+TEST(Files, ASweepInTheMiddleOfAWriteLeavesItsDraft) {
+  const TempDir folder;
+  engine::SystemCalls calls = systemCalls();
+  calls.syncFile = SweepsDuringWrites::syncFile;
+  const SwappedCalls swapped(calls);
+  SweepsDuringWrites::folder = folder.path();
+  EXPECT_TRUE(writeFileAtomically(folder / "a/receipt", "paid"));
+  EXPECT_EQ(readFile(folder / "a/receipt"), "paid");
 }
 
 TEST(Files, DigestsAndEscapesAreTheStandardOnes) {
