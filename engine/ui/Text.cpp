@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <utility>
+
 #include "engine/core/World.h"
 #include "engine/draw/Painter.h"
 #include "engine/draw/TextLayout.h"
@@ -24,12 +26,67 @@ TextLayout::Style styleOf(const Text& text, Vec2 box) {
           .leastSize = text.leastSize};
 }
 
+/// The row of each character, counted from the top, and the number of rows.
+std::pair<std::vector<int>, int> rowsOf(const TextLayout& layout) {
+  std::vector<int> rows;
+  int row = -1;
+  for (std::size_t i = 0; i < layout.characters.size(); ++i) {
+    if (i == 0 || layout.characters[i].box.min.y != layout.characters[i - 1].box.min.y) ++row;
+    rows.push_back(row);
+  }
+  return {rows, row + 1};
+}
+
+/// Whether a paragraph that wraps ends on a row of one word alone, which reads as if it had been left behind.
+/// Only for text without tags, whose characters are those of the text.
+bool leavesAWordAlone(const std::string& text, const TextLayout& layout) {
+  std::u32string codes;
+  for (std::size_t at = 0; at < text.size(); ++at)
+    if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) codes += static_cast<char32_t>(text[at]);
+  if (codes.size() != layout.characters.size()) return false;
+  const auto [rows, count] = rowsOf(layout);
+  std::size_t begin = 0;
+  for (std::size_t end = 0; end <= codes.size(); ++end) {
+    if (end < codes.size() && codes[end] != U'\n') continue;
+    if (end > begin && rows[end - 1] != rows[begin]) {
+      int words = 0;
+      for (std::size_t i = end; i-- > begin && rows[i] == rows[end - 1];)
+        if (codes[i] != U' ' && (i == begin || codes[i - 1] == U' ')) ++words;
+      if (words == 1) return true;
+    }
+    begin = end + 1;
+  }
+  return false;
+}
+
+/// Wrapped text takes a narrower box where that gives the last word of a paragraph company, at the same size
+/// and in as many rows; else it stays as it is.
+TextLayout laidOut(const std::string& text, const TextLayout::Style& style) {
+  TextLayout widest(world().fonts(), text, style);
+  if (!style.wraps || style.markup || style.box.x <= 0 || !leavesAWordAlone(text, widest)) return widest;
+  const int rows = rowsOf(widest).second;
+  for (float share = 0.97f; share > 0.5f; share -= 0.03f) {
+    TextLayout::Style narrower = style;
+    narrower.box.x = style.box.x * share;
+    TextLayout tried(world().fonts(), text, narrower);
+    if (tried.scale != widest.scale || rowsOf(tried).second != rows) continue;
+    if (leavesAWordAlone(text, tried)) continue;
+    // Moved back into the whole box, so that it keeps its alignment there.
+    const Vec2 shift{(style.box.x - narrower.box.x) * style.alignment.x, 0};
+    for (TextLayout::Character& each : tried.characters)
+      each.box = {each.box.min + shift, each.box.max + shift};
+    for (TextLayout::PlacedGlyph& each : tried.glyphs) each.pen += shift;
+    return tried;
+  }
+  return widest;
+}
+
 /// A layout that is made again only when its text or style changes.
 class KeptLayout {
  public:
   const TextLayout& of(const std::string& text, const TextLayout::Style& style) {
     if (text != text_ || style != style_) {
-      layout_ = TextLayout(world().fonts(), text, style);
+      layout_ = laidOut(text, style);
       text_ = text;
       style_ = style;
     }

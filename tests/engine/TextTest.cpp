@@ -43,6 +43,36 @@ TEST_F(TextTest, WrapsAtBlanksAndLineFeedsAndWithinAWordOnlyWhenItMust) {
   EXPECT_THAT(rowsOf(text), ElementsAre("mmmmm"));
 }
 
+TEST_F(TextTest, GivesTheLastWordOfAWrappedParagraphCompanyWhereTheRowsAllowIt) {
+  Text& text = label("", {0, 0});
+  text.wraps = true;
+  text.shrinks = false;
+  struct Case {
+    std::string content, widest;
+    std::vector<std::string> rows;
+  };
+  const std::vector<Case> cases{
+      {"What you bought stays yours.", "What you bought stays", {"What you bought ", "stays yours."}},
+      {"So it goes\nWhat you bought stays yours.",
+       "What you bought stays",
+       {"So it goes\n", "What you bought ", "stays yours."}},
+      // Nothing narrower gives "three" company without a row more.
+      {"one two three", "one two", {"one two ", "three"}},
+      {"A lone word\nstays", "A lone word", {"A lone word\n", "stays"}},
+  };
+  for (const Case& each : cases) {
+    text.text = each.content;
+    text.node().setSize({text.widthOf(each.widest) + 1, 1000});
+    EXPECT_EQ(rowsOf(text), each.rows) << each.content;
+    // Still centred in the whole box.
+    const std::vector<Rect> boxes = text.characterBoxes();
+    const Rect rect = text.node().rect();
+    EXPECT_NEAR(rect.max.x - boxes.back().max.x,
+                boxes[boxes.size() - each.rows.back().size()].min.x - rect.min.x, 1)
+        << each.content;
+  }
+}
+
 TEST_F(TextTest, ShrinksUntilItFitsAndNoFurther) {
   for (const bool wraps : {false, true}) {
     Text& text = label("The quick brown fox jumps over the lazy dog", {300, 100});
