@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/World.h"
+#include "engine/draw/Markup.h"
 #include "engine/draw/Painter.h"
 #include "engine/draw/TextLayout.h"
 
@@ -37,13 +38,12 @@ std::pair<std::vector<int>, int> rowsOf(const TextLayout& layout) {
   return {rows, row + 1};
 }
 
-/// Whether a paragraph that wraps ends on a row of one word alone, which reads as if it had been left behind.
-/// Only for text without tags, whose characters are those of the text.
-bool leavesAWordAlone(const std::string& text, const TextLayout& layout) {
+/// How many paragraphs that wrap end on a row of one word alone, which reads as if it had been left behind.
+int wordsLeftAlone(const std::string& text, const TextLayout::Style& style, const TextLayout& layout) {
   std::u32string codes;
-  for (std::size_t at = 0; at < text.size(); ++at)
-    if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) codes += static_cast<char32_t>(text[at]);
-  if (codes.size() != layout.characters.size()) return false;
+  for (const StyledCharacter& each : styledCharacters(text, style.size, style.markup)) codes += each.code;
+  if (codes.size() != layout.characters.size()) return 0;
+  int alone = 0;
   const auto [rows, count] = rowsOf(layout);
   std::size_t begin = 0;
   for (std::size_t end = 0; end <= codes.size(); ++end) {
@@ -52,33 +52,37 @@ bool leavesAWordAlone(const std::string& text, const TextLayout& layout) {
       int words = 0;
       for (std::size_t i = end; i-- > begin && rows[i] == rows[end - 1];)
         if (codes[i] != U' ' && (i == begin || codes[i - 1] == U' ')) ++words;
-      if (words == 1) return true;
+      if (words == 1) ++alone;
     }
     begin = end + 1;
   }
-  return false;
+  return alone;
 }
 
-/// Wrapped text takes a narrower box where that gives the last word of a paragraph company, at the same size
-/// and in as many rows; else it stays as it is.
+/// Wrapped text takes a narrower box where that gives the last words of its paragraphs company, or more of
+/// them, at the same size and in as many rows; else it stays as it is.
 TextLayout laidOut(const std::string& text, const TextLayout::Style& style) {
-  TextLayout widest(world().fonts(), text, style);
-  if (!style.wraps || style.markup || style.box.x <= 0 || !leavesAWordAlone(text, widest)) return widest;
-  const int rows = rowsOf(widest).second;
-  for (float share = 0.97f; share > 0.5f; share -= 0.03f) {
+  TextLayout best(world().fonts(), text, style);
+  int fewest = style.wraps && style.box.x > 0 ? wordsLeftAlone(text, style, best) : 0;
+  if (fewest == 0) return best;
+  const int rows = rowsOf(best).second;
+  float bestWidth = style.box.x;
+  for (float share = 0.97f; share > 0.5f && fewest > 0; share -= 0.03f) {
     TextLayout::Style narrower = style;
     narrower.box.x = style.box.x * share;
     TextLayout tried(world().fonts(), text, narrower);
-    if (tried.scale != widest.scale || rowsOf(tried).second != rows) continue;
-    if (leavesAWordAlone(text, tried)) continue;
-    // Moved back into the whole box, so that it keeps its alignment there.
-    const Vec2 shift{(style.box.x - narrower.box.x) * style.alignment.x, 0};
-    for (TextLayout::Character& each : tried.characters)
-      each.box = {each.box.min + shift, each.box.max + shift};
-    for (TextLayout::PlacedGlyph& each : tried.glyphs) each.pen += shift;
-    return tried;
+    if (tried.scale != best.scale || rowsOf(tried).second != rows) continue;
+    const int alone = wordsLeftAlone(text, style, tried);
+    if (alone >= fewest) continue;
+    fewest = alone;
+    best = std::move(tried);
+    bestWidth = narrower.box.x;
   }
-  return widest;
+  // Moved back into the whole box, so that it keeps its alignment there.
+  const Vec2 shift{(style.box.x - bestWidth) * style.alignment.x, 0};
+  for (TextLayout::Character& each : best.characters) each.box = {each.box.min + shift, each.box.max + shift};
+  for (TextLayout::PlacedGlyph& each : best.glyphs) each.pen += shift;
+  return best;
 }
 
 /// A layout that is made again only when its text or style changes.

@@ -17,13 +17,16 @@ class TextTest : public WorldTest {
   }
 };
 
-/// The rows of an ASCII text as it is laid out.
+/// The rows of an ASCII text as it is laid out, without its tags.
 std::vector<std::string> rowsOf(const Text& text) {
   const std::vector<Rect> boxes = text.characterBoxes();
+  std::string shown;
+  for (const StyledCharacter& each : styledCharacters(text.text, text.fontSize, text.markup))
+    shown += static_cast<char>(each.code);
   std::vector<std::string> rows;
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     if (i == 0 || boxes[i].min.y != boxes[i - 1].min.y) rows.emplace_back();
-    rows.back() += text.text.at(i);
+    rows.back() += shown.at(i);
   }
   return rows;
 }
@@ -59,9 +62,13 @@ TEST_F(TextTest, GivesTheLastWordOfAWrappedParagraphCompanyWhereTheRowsAllowIt) 
       // Nothing narrower gives "three" company without a row more.
       {"one two three", "one two", {"one two ", "three"}},
       {"A lone word\nstays", "A lone word", {"A lone word\n", "stays"}},
+      {"<size=60>Tagged</size>\nWhat you bought stays yours.",
+       "What you bought stays",
+       {"Tagged\n", "What you bought ", "stays yours."}},
   };
   for (const Case& each : cases) {
     text.text = each.content;
+    text.markup = each.content.starts_with('<');
     text.node().setSize({text.widthOf(each.widest) + 1, 1000});
     EXPECT_EQ(rowsOf(text), each.rows) << each.content;
     // Still centred in the whole box.
