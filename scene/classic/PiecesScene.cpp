@@ -137,9 +137,7 @@ GameLetter& buildWheelLetter(Node& parent) {
   disc.stretch(Vec2{4});
   disc.alpha = seatAlpha;
   Node& face = group(node, {.name = "face"});
-  // Dosis draws O as narrow as a nought; on the wheel a letter stands alone, with no word around it to tell
-  // them apart, so the wheel takes the rounder face.
-  letter.TipLetter = &label(face, "", {.name = "letter"}, {.size = 550});
+  letter.TipLetter = &wheelLetter(face, "", {}, {.size = 550});
   playOnShow(face, popIn(face, 0.35f));
 
   letter.animator = &node.add<Animator>();

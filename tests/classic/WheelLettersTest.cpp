@@ -4,6 +4,8 @@
 #include "classic/wheel/LetterWheel.h"
 #include "engine/draw/Fonts.h"
 #include "engine/draw/Typeface.h"
+#include "meta/levelmap/ListItem10.h"
+#include "meta/levelmap/UILevel.h"
 #include "tests/support/Playing.h"
 
 namespace {
@@ -23,23 +25,42 @@ glm::vec2 inkOf(engine::Font font, char32_t character, float emPixels) {
   return glm::vec2{high - low + 1};
 }
 
-TEST(WheelLetters, AnORoundAndWiderThanANoughtAtEverySizeOfTheWheel) {
+/// A letter alone on a wheel has no word around it to tell an O from a nought: its O must be round, and
+/// clearly wider than the nought, at the size at which it is drawn.
+void expectARoundO(const Text& letter, const std::string& where) {
+  const float pixelsPerUnit =
+      glm::distance(letter.node().toScreen(Vec2{0, 0}), letter.node().toScreen(Vec2{0, 100})) / 100;
+  const float emPixels = letter.fontSize * pixelsPerUnit;
+  const glm::vec2 o = inkOf(letter.font, U'O', emPixels);
+  const glm::vec2 nought = inkOf(letter.font, U'0', emPixels);
+  const std::string at = fmt::format("{}, {:.0f} pixels to the em", where, emPixels);
+  EXPECT_GE(o.x / o.y, 0.9f) << at;
+  EXPECT_GE(o.x, 1.2f * nought.x) << at;
+}
+
+TEST(WheelLetters, AnOIsRoundAndWiderThanANoughtAtEverySizeOfEveryWheel) {
   // Wheels of three to seven letters, on a narrow and a wide screen.
   for (const glm::ivec2 screenSize : {glm::ivec2{540, 960}, {1536, 2048}})
     for (const int level : {2, 5, 12, 30, 214}) {
       Playing game{level, {.size = screenSize}};
-      const GameLetter& letter = *game.screen().wheel->gameLetters.at(0);
-      const Text& text = *letter.TipLetter;
-      const engine::Rect box = text.characterBoxes().at(0);
-      const float pixelsPerUnit =
-          std::abs(text.node().toScreen(box.max).y - text.node().toScreen(box.min).y) / box.size().y;
-      const float emPixels = text.fontSize * pixelsPerUnit;
-      const glm::vec2 o = inkOf(text.font, U'O', emPixels);
-      const glm::vec2 nought = inkOf(text.font, U'0', emPixels);
-      const std::string where = fmt::format("level {} at {}x{}, {:.0f} pixels to the em", level, screenSize.x,
-                                            screenSize.y, emPixels);
-      EXPECT_GE(o.x / o.y, 0.9f) << where;
-      EXPECT_GE(o.x, 1.2f * nought.x) << where;
+      const std::string where = fmt::format("level {} at {}x{}", level, screenSize.x, screenSize.y);
+      expectARoundO(*game.screen().wheel->gameLetters.at(0)->TipLetter, where);
+      if (level != 214) continue;
+      // The wheel drawn beside the extra words.
+      game.tap("game/extraWords");
+      game.wait(0.6f);
+      expectARoundO(*game.waitFor("extraWordsPanel/wheel").getAllBelow<Text>().at(0),
+                    where + ", extra words");
+      game.tap("extraWordsPanel/close");
+      game.wait(0.6f);
+      // The wheels of the level map's buttons.
+      game.tap("game/back");
+      game.tap("home/map");
+      game.wait(1);
+      for (const ListItem10* button : ui().uILevel->ItemContent->getAllBelow<ListItem10>())
+        if (button->LevelIndex >= 0 && button->levelContent->activeInScene())
+          expectARoundO(*button->levelLetter.at(0),
+                        where + fmt::format(", map's level {}", button->LevelIndex + 1));
     }
 }
 
