@@ -6,7 +6,9 @@
 #include "engine/draw/Typeface.h"
 #include "meta/levelmap/ListItem10.h"
 #include "meta/levelmap/UILevel.h"
+#include "quote/ListItem20.h"
 #include "tests/support/Playing.h"
+#include "tools/driver/QuotePlayer.h"
 
 namespace {
 
@@ -62,6 +64,22 @@ TEST(WheelLetters, AnOIsRoundAndWiderThanANoughtAtEverySizeOfEveryWheel) {
           expectARoundO(*button->levelLetter.at(0),
                         where + fmt::format(", map's level {}", button->LevelIndex + 1));
     }
+}
+
+TEST(WheelLetters, TheQuoteChaptersDrawTheirPlatesWithARoundO) {
+  for (const glm::ivec2 screenSize : {glm::ivec2{540, 960}, {1536, 2048}}) {
+    Game game{afterQuotes(4, 4, {.size = screenSize})};
+    game.tap("home/quotes");
+    game.waitFor("quoteChapters");
+    int drawn = 0;
+    for (const ListItem20* item : world().root().getAllBelow<ListItem20>())
+      if (item->live() && item->levelContent->activeInScene()) {
+        expectARoundO(*item->levelLetter.at(0),
+                      fmt::format("quote {} at {}x{}", item->LevelIndex + 1, screenSize.x, screenSize.y));
+        ++drawn;
+      }
+    EXPECT_GT(drawn, 0);
+  }
 }
 
 }  // namespace
