@@ -61,12 +61,12 @@ void UIDictionaryItem::fit() {
     return [&heightAt, room](int step) { return heightAt(step) <= room; };
   };
 
+  // The text takes the largest size at which it fits the page; the picture shows only in the room it leaves.
   const float margin = -info->node().anchoredPosition.y;
   const float view = textRect->parent()->size().y;
-  const std::optional<int> clearing = lastFitting(steps, fitsInto(view - pictureTop));
-  const int chosen = clearing ? *clearing : lastFitting(steps, fitsInto(view - margin)).value_or(0);
+  const int chosen = lastFitting(steps, fitsInto(view - margin)).value_or(0);
   info->fontSize = smallestSize + sizeStep * static_cast<float>(chosen);
-  if (picture) picture->setActive(clearing.has_value());
+  if (picture) picture->setActive(fitsInto(view - pictureTop)(chosen));
   // At least as high as its view, so that a drag anywhere on the page lands on it.
   textRect->sizeDelta.y = std::max(heightAt(chosen) + 2 * margin, view);
 }

@@ -14,8 +14,8 @@ class UIDictionaryItem : public Component {
   Text* info = nullptr;
   Node* textRect = nullptr;  ///< The content of the page's scroll view.
   DicScrollRect* dicScrollRect = nullptr;
-  /// A picture at the foot of the page, from the bottom of the view up to `pictureTop`. The text keeps clear
-  /// of it, and it gives way to a definition that needs the whole page.
+  /// A picture at the foot of the page, from the bottom of the view up to `pictureTop`. It gives way to a
+  /// definition that reaches down to it.
   Node* picture = nullptr;
   float pictureTop = 0;
   float largestSize = 60;
@@ -29,7 +29,7 @@ class UIDictionaryItem : public Component {
  private:
   /// Within a page of the part of the pager that shows.
   bool nearView() const;
-  /// Sets the largest size at which the text clears the picture or, failing that, fills the page.
+  /// Sets the largest size at which the text fits the page, and shows the picture where the text clears it.
   void fit();
 
   bool fitted_ = true;

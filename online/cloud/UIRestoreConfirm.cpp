@@ -6,9 +6,11 @@
 
 namespace {
 
+/// Both sides are dated alike: a day of today's date reads "Today", any other its date.
 std::string dateOf(std::optional<std::int64_t> unixMillis) {
   if (!unixMillis) return "Date unknown";
   const engine::DateTime moment = engine::Clock::toLocal(*unixMillis / 1000);
+  if (moment.date() == world().clock.now().date()) return "Today";
   return fmt::format("{} {}, {}", moment.format("%b"), moment.day, moment.year);
 }
 
@@ -22,7 +24,7 @@ void UIRestoreConfirm::start() {
 void UIRestoreConfirm::Ask(const GameUser& after, const std::vector<const Holding*>& taken,
                            std::optional<std::int64_t> savedAt, Callback restore, Callback keep) {
   backupTxt->text = fmt::format("{}\n{}", figuresOf(after, taken), dateOf(savedAt));
-  deviceTxt->text = fmt::format("{}\n{}", figuresOf(user(), taken), "Today");
+  deviceTxt->text = fmt::format("{}\n{}", figuresOf(user(), taken), dateOf(world().clock.unixMillis()));
   restore_ = std::move(restore);
   keep_ = std::move(keep);
   Show();

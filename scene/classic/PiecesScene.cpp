@@ -137,7 +137,7 @@ GameLetter& buildWheelLetter(Node& parent) {
   disc.stretch(Vec2{4});
   disc.alpha = seatAlpha;
   Node& face = group(node, {.name = "face"});
-  letter.TipLetter = &letterOn(face, 550);
+  letter.TipLetter = &wheelLetter(face, "", {}, {.size = 550});
   playOnShow(face, popIn(face, 0.35f));
 
   letter.animator = &node.add<Animator>();

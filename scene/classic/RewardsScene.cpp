@@ -129,5 +129,5 @@ void buildRewards(UIGame& game, const PuzzleNodes& nodes) {
   game.btnDictionary2 = &iconButton(nodes.rewards, "book", puzzle::inHeader(0, "answers"));
   game.btnGameRank = &hidden(iconButton(nodes.rewards, "trophy", puzzle::inHeader(1, "ranks")));
   game.hideParticale = {
-      &twinkles(nodes.rewards, {.at = nodes.medal.anchoredPosition, .size = {1000, 800}}).node()};
+      &twinkles(*nodes.medal.parent(), {.at = nodes.medal.anchoredPosition, .size = {1000, 800}}).node()};
 }

@@ -37,7 +37,7 @@ Node& buildLittleWheel(Node& parent, Vec2 at) {
   auto& ring = disc.node().add<textItem>();
   ring.r = 68;
   for (const char* letter : {"N", "E", "W"})
-    ring.levelLetter.push_back(&heading(disc.node(), letter, {}, {.size = 80, .color = palette::violet}));
+    ring.levelLetter.push_back(&wheelLetter(disc.node(), letter, {}, {.size = 80, .color = palette::violet}));
   return disc.node();
 }
 

@@ -105,6 +105,10 @@ Text& heading(Node& parent, std::string text, const Place& place, TextStyle styl
   return label(parent, std::move(text), place, style);
 }
 
+Text& wheelLetter(Node& parent, std::string text, const Place& place, const TextStyle& style) {
+  return label(parent, std::move(text), place.orElse("letter", Vec2{0}), style);
+}
+
 Text& paragraph(Node& parent, std::string text, const Place& place, const TextStyle& style) {
   Text& added = label(parent, std::move(text), place.orElse("paragraph", {860, 0}), style);
   added.wraps = true;

@@ -12,8 +12,17 @@ Animator::State& automatic(Node& node, Clip clip, bool ambient) {
   return animator.state("Play", std::move(clip)).initial();
 }
 
+// What only adorns goes behind every part of its parent that holds a text, so that it may pass behind a text
+// but never over it, and in front of what comes before them, such as a backdrop.
 Particles& emitter(Node& parent, const Place& place, std::string_view name, Particles::Options options) {
-  return group(parent, place.orElse(name, Vec2{0})).add<Particles>(std::move(options));
+  Node& holder = group(parent, place.orElse(name, Vec2{0}));
+  if (options.ambient)
+    for (const Node* sibling : parent.children())
+      if (sibling != &holder && !sibling->getAllBelow<Text>().empty()) {
+        holder.setSiblingIndex(sibling->siblingIndex());
+        break;
+      }
+  return holder.add<Particles>(std::move(options));
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ ListItem10& levelButton(Node& parent, int index) {
   level.levelContent->sizeDelta /= letterScale;
   level.levelContent->setScale(letterScale);
   for (int j = 0; j < mostLetters; ++j)
-    level.levelLetter.push_back(&heading(*level.levelContent, "", {}, {}));
+    level.levelLetter.push_back(&wheelLetter(*level.levelContent, "", {}));
   Image& plate = shape(face, palette::night, {.name = "plate", .at = {0, -96}, .size = {144, 52}});
   // The button picks a tiny font for a wheel of many letters. Enlarged, every number shrinks to fit alike.
   level.levelNameText = &label(plate.node(), "", {.name = "number", .size = Vec2{124, 46} / numberScale},

@@ -48,7 +48,7 @@ ListItem20& buildLevelButton(Node& parent, int place) {
   disc.lip = 8;
   item.levelContent = &disc.node();
   for (int letter = 0; letter < mostLetters; ++letter)
-    item.levelLetter.push_back(&heading(disc.node(), "", {.name = "letter"}));
+    item.levelLetter.push_back(&wheelLetter(disc.node(), "", {}));
   item.r = 70;
   item.levelNameText = &label(face, "", {.name = "number"}, {.size = 50, .color = palette::night});
   addShine(item, disc.node());

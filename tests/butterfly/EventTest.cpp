@@ -209,6 +209,29 @@ TEST(ButterflyEvent, PosterCountsDownToZeroAndStartsALevel) {
   EXPECT_EQ(ui().showPopUpIndex, PopUpSlot::Free);
 }
 
+TEST(ButterflyEvent, TheBackKeyClosesTheTreeAndItsPagesButLeavesThePosterToItsButtons) {
+  auto game = Game::atLevel(81, {.clock = day::butterflies});
+  game.waitFor("butterflyPoster");
+  game.back();
+  game.wait(1);
+  EXPECT_TRUE(game.shows("butterflyPoster"));
+  EXPECT_EQ(ui().showPopUpIndex, PopUpSlot::ButterflyPoster);
+  game.tap("butterflyPoster/close");
+  game.waitUntilGone("butterflyPoster");
+  EXPECT_EQ(ui().showPopUpIndex, PopUpSlot::Free);
+
+  game.tap("home/butterflyButton");
+  game.waitFor("butterflies");
+  game.tap("butterflies/openTreeInfo");
+  game.wait(0.5f);
+  game.back();
+  game.waitUntilGone("treeInfo");
+  EXPECT_TRUE(game.shows("butterflies"));
+  game.back();
+  game.waitUntilGone("butterflies");
+  EXPECT_TRUE(ui().UIStack.isTop("UIHome"));
+}
+
 TEST(ButterflyEvent, KeepsWhatCanBeReadOfADamagedRecord) {
   EventGame game{[](GameUser& player) {
     player.nextButterId = 6;

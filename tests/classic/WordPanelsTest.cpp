@@ -100,33 +100,49 @@ float lowestLetter(const UIDictionaryItem& page) {
   return lowest;
 }
 
-TEST(Dictionary, ALongDefinitionIsSetSmallerToClearThePictureOrTakesTheWholePage) {
-  Playing game{30};
-  ui().uIDictionary->Show();
-  // Among the longest entries that a board may ask for.
-  ui().uIDictionary->Init({"ACCOUNT", "WHO"});
-  auto pages = game.waitFor("pager").getAllBelow<UIDictionaryItem>();
-  game.wait(0.6f);
-  const float pictureTop = [&](const Node& picture) {
-    return picture.toScreen(picture.rect().max).y;
-  }(*pages[0]->picture);
-  for (const UIDictionaryItem* page : {pages[0], pages[1]}) {
-    EXPECT_TRUE(page->picture->activeInScene()) << page->word;
-    EXPECT_GT(lowestLetter(*page), pictureTop) << page->word;
-  }
-  EXPECT_LT(pages[0]->info->fontSize, pages[1]->info->fontSize);
-
-  UIDictionaryItem& page = *pages[0];
-  page.Init(fmt::format("{:a>2000}", ""), "ACCOUNT");
-  game.step();
-  EXPECT_FALSE(page.picture->activeInScene());
-  EXPECT_EQ(page.info->fontSize, page.smallestSize);
-}
-
 /// How far up the page's view begins, in screen pixels from the bottom.
 float viewFloor(const UIDictionaryItem& page) {
   const Node& view = *page.textRect->parent();
   return view.toScreen(view.rect().min).y;
+}
+
+/// Whether the page's text shows whole in its view at that size, without a scroll.
+bool fitsAt(UIDictionaryItem& page, float size) {
+  const float kept = page.info->fontSize;
+  page.info->fontSize = size;
+  const float room = page.textRect->parent()->size().y + 2 * page.info->node().anchoredPosition.y;
+  const bool fits = page.info->preferredSize().y <= room;
+  page.info->fontSize = kept;
+  return fits;
+}
+
+TEST(Dictionary, ADefinitionTakesTheLargestSizeThatFitsThePageAndThePictureOnlyRoomLeftOver) {
+  for (const glm::ivec2 screenSize : {glm::ivec2{540, 1170}, {1080, 2400}, {1080, 1920}}) {
+    const std::string where = fmt::format("{}x{}", screenSize.x, screenSize.y);
+    Playing game{30, {.size = screenSize}};
+    ui().uIDictionary->Show();
+    // Among the longest entries that a board may ask for, and one of the shortest.
+    ui().uIDictionary->Init({"ACCOUNT", "WHO"});
+    auto pages = game.waitFor("pager").getAllBelow<UIDictionaryItem>();
+    game.wait(0.6f);
+    for (UIDictionaryItem* page : {pages[0], pages[1]}) {
+      const float size = page->info->fontSize;
+      EXPECT_TRUE(fitsAt(*page, size)) << page->word << ", " << where;
+      EXPECT_TRUE(size == page->largestSize || !fitsAt(*page, size + 2)) << page->word << ", " << where;
+      const Node& picture = *page->picture;
+      if (picture.activeInScene()) {
+        EXPECT_GT(lowestLetter(*page), picture.toScreen(picture.rect().max).y) << page->word << ", " << where;
+      }
+    }
+    EXPECT_TRUE(pages[1]->picture->activeInScene()) << where;
+    EXPECT_EQ(pages[1]->info->fontSize, pages[1]->largestSize) << where;
+
+    UIDictionaryItem& page = *pages[0];
+    page.Init(fmt::format("{:a>2000}", ""), "ACCOUNT");
+    game.step();
+    EXPECT_FALSE(page.picture->activeInScene());
+    EXPECT_EQ(page.info->fontSize, page.smallestSize);
+  }
 }
 
 TEST(Dictionary, ShowsEverySenseOfALongDefinitionWholeWhereThePageHasRoom) {

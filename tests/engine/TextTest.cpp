@@ -17,13 +17,16 @@ class TextTest : public WorldTest {
   }
 };
 
-/// The rows of an ASCII text as it is laid out.
+/// The rows of an ASCII text as it is laid out, without its tags.
 std::vector<std::string> rowsOf(const Text& text) {
   const std::vector<Rect> boxes = text.characterBoxes();
+  std::string shown;
+  for (const StyledCharacter& each : styledCharacters(text.text, text.fontSize, text.markup))
+    shown += static_cast<char>(each.code);
   std::vector<std::string> rows;
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     if (i == 0 || boxes[i].min.y != boxes[i - 1].min.y) rows.emplace_back();
-    rows.back() += text.text.at(i);
+    rows.back() += shown.at(i);
   }
   return rows;
 }
@@ -41,6 +44,40 @@ TEST_F(TextTest, WrapsAtBlanksAndLineFeedsAndWithinAWordOnlyWhenItMust) {
   EXPECT_THAT(rowsOf(text), ElementsAre("mmm", "mm"));
   text.shrinks = true;
   EXPECT_THAT(rowsOf(text), ElementsAre("mmmmm"));
+}
+
+TEST_F(TextTest, GivesTheLastWordOfAWrappedParagraphCompanyWhereTheRowsAllowIt) {
+  Text& text = label("", {0, 0});
+  text.wraps = true;
+  text.shrinks = false;
+  struct Case {
+    std::string content, widest;
+    std::vector<std::string> rows;
+  };
+  const std::vector<Case> cases{
+      {"What you bought stays yours.", "What you bought stays", {"What you bought ", "stays yours."}},
+      {"So it goes\nWhat you bought stays yours.",
+       "What you bought stays",
+       {"So it goes\n", "What you bought ", "stays yours."}},
+      // Nothing narrower gives "three" company without a row more.
+      {"one two three", "one two", {"one two ", "three"}},
+      {"A lone word\nstays", "A lone word", {"A lone word\n", "stays"}},
+      {"<size=60>Tagged</size>\nWhat you bought stays yours.",
+       "What you bought stays",
+       {"Tagged\n", "What you bought ", "stays yours."}},
+  };
+  for (const Case& each : cases) {
+    text.text = each.content;
+    text.markup = each.content.starts_with('<');
+    text.node().setSize({text.widthOf(each.widest) + 1, 1000});
+    EXPECT_EQ(rowsOf(text), each.rows) << each.content;
+    // Still centred in the whole box.
+    const std::vector<Rect> boxes = text.characterBoxes();
+    const Rect rect = text.node().rect();
+    EXPECT_NEAR(rect.max.x - boxes.back().max.x,
+                boxes[boxes.size() - each.rows.back().size()].min.x - rect.min.x, 1)
+        << each.content;
+  }
 }
 
 TEST_F(TextTest, ShrinksUntilItFitsAndNoFurther) {

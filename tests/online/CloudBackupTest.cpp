@@ -159,15 +159,25 @@ class OlderBackup : public CloudBackup {
 TEST_F(OlderBackup, AsksBeforeGoingBackAndKeepsThePresentProgressOnRequest) {
   const std::string record = GameUser::GetMyDataWithJson();
   game.tap("options/download");
-  const std::string date = world().clock.now().format("%b %e, %Y");
+  // A backup made minutes ago is dated as the device is.
   EXPECT_THAT(game.textOf("restoreConfirm/backup/progress"), testing::HasSubstr("LEVEL 30"));
-  EXPECT_THAT(game.textOf("restoreConfirm/backup/progress"), testing::HasSubstr(date));
+  EXPECT_THAT(game.textOf("restoreConfirm/backup/progress"), testing::EndsWith("\nToday"));
   EXPECT_THAT(game.textOf("restoreConfirm/device/progress"), testing::HasSubstr("LEVEL 31"));
+  EXPECT_THAT(game.textOf("restoreConfirm/device/progress"), testing::EndsWith("\nToday"));
   game.tap("restoreConfirm/keep");
   game.waitUntilGone("restoreConfirm");
   game.wait(1);
   EXPECT_EQ(GameUser::GetMyDataWithJson(), record);
   EXPECT_FALSE(game.shows("loading"));
+
+  const engine::DateTime madeOn = world().clock.now();
+  world().clock.jump(2 * engine::DateTime::secondsPerDay);
+  game.tap("options/download");
+  EXPECT_THAT(game.textOf("restoreConfirm/backup/progress"),
+              testing::EndsWith(fmt::format("\n{} {}, {}", madeOn.format("%b"), madeOn.day, madeOn.year)));
+  EXPECT_THAT(game.textOf("restoreConfirm/device/progress"), testing::EndsWith("\nToday"));
+  game.tap("restoreConfirm/keep");
+  game.waitUntilGone("restoreConfirm");
 }
 
 TEST_F(OlderBackup, WhatWasBoughtSinceComesBackOnceAcrossTheRestart) {

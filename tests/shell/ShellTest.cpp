@@ -131,6 +131,28 @@ TEST(Theme, TheChapterCardLeadsToTheNextLandscapeAndColours) {
   EXPECT_TRUE(game.shows("theme/particles/leaves"));
 }
 
+TEST(Theme, ANewSectionsCardGivesTheChaptersRangeAndTheWinCountsTowardsTheGift) {
+  auto game = Game::atLevel(4);
+  Player player{game};
+  std::vector<std::string> card;
+  game.afterFrame = [&] {
+    if (card.empty() && game.shows("chapterCard"))
+      card = {game.textOf("chapterCard/section"), game.textOf("chapterCard/levels")};
+  };
+  player.playLevels();
+  // The first chapter's second section runs from level 5 to 12, and the card shows the chapter's levels.
+  const LevelMap& first = ui().gameMap->levelMaps[0];
+  EXPECT_THAT(
+      card, ElementsAre(first.sections[1].title, fmt::format("LEVEL {}-{}", first.minLevel, first.maxLevel)));
+
+  // The bar under the section's title is the gift box's: the first opened at level 4, the next at 10.
+  player.playLevels(5);
+  player.enterLevel();
+  player.solve();
+  player.awaitVictory();
+  EXPECT_EQ(game.textOf("victory/progress/count"), first.sections[1].title + " 6/6");
+}
+
 TEST(LastLevel, ItsWinLeadsHomeWhereItCanBeReplayed) {
   constexpr int last = 17'780;
   auto game = Game::atLevel(last, {.edit = [](GameUser& player) { player.removeAD = true; }});
