@@ -142,7 +142,8 @@ bool GameUser::checkButterflyEvent() {
   }
   if (!open && !RecordDates::mayBegin(Period::butterflyRun, now)) return false;
   ui().uIButterfly->updateTreeData(TreeLevel, forestTreelevel, gardenTreeLevel, true);
-  activityEndTime = today.addDays(butterflies::closingWeekday - today.weekday());
+  // A clock put back into the week before leaves the run of its own week on, to its own end.
+  activityEndTime = open ? runEndOf(*open) : today.addDays(butterflies::closingWeekday - today.weekday());
   if (!open) beginRun(*this, marksOf(today, activityEndTime));
   return true;
 }

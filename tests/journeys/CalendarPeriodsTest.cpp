@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
+#include "engine/device/Random.h"
+
 #include "tests/butterfly/EventGame.h"
 #include "tests/support/Game.h"
 
@@ -97,6 +102,101 @@ TEST(CalendarPeriods, LoginDaysCountADayAtATimeAfterAStartWeeksAhead) {
   startAgainOn(game, {2026, 3, 30, 12});
   startAgainOn(game, {2026, 3, 15, 18});
   EXPECT_EQ(user().loginDaysAccum, 7) << "each day counts once";
+}
+
+/// Where the phone's clock goes between two starts: a little either way, far ahead, far back, or back to a
+/// moment seen before.
+DateTime nextClock(engine::Random& random, const DateTime& now, const std::vector<DateTime>& seen) {
+  const DateTime first = seen.front();
+  const auto hours = [&](int lo, int hi) { return std::int64_t{random.range(lo, hi)} * 3600; };
+  switch (random.range(0, 7)) {
+    case 0: return now.addSeconds(hours(1, 30));
+    case 1: return now.addSeconds(hours(24, 24 * 9));
+    case 2: return now.addSeconds(-hours(1, 24 * 9));
+    case 3: return now.addSeconds(hours(24 * 300, 24 * 800));
+    case 4: return first.addSeconds(hours(0, 24 * 20));
+    case 5: return first.addSeconds(-hours(24 * 30, 24 * 400));
+    default: return random.pick(seen).addSeconds(hours(-6, 6));
+  }
+}
+
+/// What the journey has seen the game do, by period.
+struct Ledger {
+  std::set<int> weekendsRaced;
+  int racesPaid = 0;
+  std::map<int, int> pupasByRun;
+  std::map<std::string, int> brillianceByMonth;
+  std::set<int> loginDays;
+  std::set<int> giftDays;
+};
+
+int dayOf(const DateTime& moment) { return static_cast<int>(moment.date().epochSeconds() / 86'400); }
+/// Weeks from Monday to Monday, so that a run's Tuesday and Wednesday, or a weekend, fall in one.
+int weekOf(const DateTime& moment) { return (dayOf(moment) + 3) / 7; }
+
+void payRaces(Game& game, Ledger& ledger) {
+  ledger.racesPaid += user().coinGiftNum / 50;
+  collectRacePrize(game);
+  if (user().isInChampionshipSpellOut) {
+    const auto end = DateTime::parse(user().spellEndTime, "%Y-%m-%d %I:%M:%S");
+    ASSERT_TRUE(end);
+    ledger.weekendsRaced.insert(weekOf(end->addSeconds(-1)));
+  }
+}
+
+/// The run that is on holds what was gathered in its own week, no more and no less; then a little more.
+void gatherPupas(Game& game, Ledger& ledger) {
+  if (!game.shows("home/butterflyButton")) return;
+  int& gathered = ledger.pupasByRun[weekOf(user().activityEndTime.addSeconds(-1))];
+  EXPECT_EQ(user().ActivityCollectButterfly * 20 + user().InActivityCollectPupa, gathered);
+  user().addActivityPupa(7);
+  gathered += 7;
+}
+
+void gatherBrilliance(Ledger& ledger) {
+  if (user().lastLoginMonth.empty()) return;
+  int& gathered = ledger.brillianceByMonth[user().lastLoginMonth];
+  EXPECT_EQ(user().accumPerMonth, gathered) << "the tallies of " << user().lastLoginMonth;
+  user().accumPerMonth += 11;
+  gathered += 11;
+  GameUser::Save();
+}
+
+void countDays(Ledger& ledger, const DateTime& now, int loginDaysBefore) {
+  if (user().loginDaysAccum != loginDaysBefore) {
+    EXPECT_EQ(user().loginDaysAccum, loginDaysBefore + 1);
+    EXPECT_TRUE(ledger.loginDays.insert(dayOf(now)).second) << "a login day counted twice";
+  }
+  if (!UIControl::isNewDay()) return;
+  EXPECT_TRUE(ledger.giftDays.insert(dayOf(now)).second) << "a daily gift offered twice";
+  user().saveDailyDay();
+}
+
+TEST(CalendarPeriods, ManyStartsAtRandomClocksSettleEveryPeriodOnceAndLoseNothingGathered) {
+  for (const std::uint64_t seed : {1, 2, 3}) {
+    SCOPED_TRACE(seed);
+    engine::Random random{seed};
+    auto game =
+        Game::atLevel(81, {.edit = [](GameUser& player) { player.newerThan146 = true; }, .clock = day::quiet});
+    Ledger ledger;
+    std::vector<DateTime> seen{day::quiet};
+    for (int start = 0; start < 45; ++start) {
+      const DateTime clock = nextClock(random, world().clock.now(), seen);
+      SCOPED_TRACE(clock.format() + " after " + world().clock.now().format());
+      seen.push_back(clock);
+      const int loginDays = user().loginDaysAccum;
+      startAgainOn(game, clock);
+      payRaces(game, ledger);
+      gatherPupas(game, ledger);
+      gatherBrilliance(ledger);
+      countDays(ledger, clock, loginDays);
+    }
+    // Once the clock has passed every weekend seen, each of them has paid once.
+    startAgainOn(game, std::ranges::max(seen).addDays(14));
+    payRaces(game, ledger);
+    EXPECT_FALSE(user().isInChampionshipSpellOut);
+    EXPECT_EQ(ledger.racesPaid, std::ssize(ledger.weekendsRaced));
+  }
 }
 
 }  // namespace
