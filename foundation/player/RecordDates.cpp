@@ -139,16 +139,22 @@ void unsettleIn(Periods& periods, PeriodId id) {
   periods.settled = std::move(runs);
 }
 
-/// The days that a release before the periods marked, read once.
+/// The days that a release before the periods marked, and the last of them kept as a date, read once.
 Periods fromMarkedDays(const Stored& stored, const PeriodKind& kind) {
   Periods periods;
-  const auto found = stored.marked.find(std::string{kind.markedBefore});
-  if (kind.markedBefore.empty() || found == stored.marked.end()) return periods;
-  for (const std::string& text : found->second) {
-    if (const auto day = engine::DateTime::parse(text, datePattern)) {
-      settleIn(periods, kind, periodOf(kind.period, *day));
-      periods.latest = std::max(periods.latest.value_or(0), periodOf(kind.period, *day));
-    }
+  if (kind.markedBefore.empty()) return periods;
+  std::vector<std::string> days;
+  if (const auto found = stored.marked.find(std::string{kind.markedBefore}); found != stored.marked.end())
+    days = found->second;
+  if (const auto found = stored.dates.find(std::string{kind.markedBefore}); found != stored.dates.end())
+    days.push_back(found->second);
+  for (const std::string& text : days) {
+    const auto day = engine::DateTime::parse(text, datePattern);
+    if (!day) continue;
+    // Weeks were marked by their ends, the Monday after them.
+    const PeriodId id = periodOf(kind.period, kind.span == Span::week ? day->addSeconds(-1) : *day);
+    settleIn(periods, kind, id);
+    periods.latest = std::max(periods.latest.value_or(id), id);
   }
   return periods;
 }
@@ -206,12 +212,7 @@ engine::DateTime beginOf(Period period, PeriodId id) {
   return epoch;
 }
 
-bool isKnown(Period period) {
-  const Stored stored = load();
-  const PeriodKind& kind = kindOf(period);
-  return stored.periods.contains(std::string{kind.name}) ||
-         (!kind.markedBefore.empty() && stored.marked.contains(std::string{kind.markedBefore}));
-}
+bool isKnown(Period period) { return load().periods.contains(std::string{kindOf(period).name}); }
 
 bool isSettled(Period period, PeriodId id) { return settledIn(periodsOf(period), id); }
 
@@ -246,7 +247,7 @@ bool beginOnce(Period period, const engine::DateTime& now) {
 
 bool mayBeginDay(Period period, int dayOfMonth, const engine::DateTime& today) {
   const auto marked = dateOf(kindOf(period).markedBefore);
-  if (!isKnown(period) || !marked || marked->day != dayOfMonth) return today.day != dayOfMonth;
+  if (!marked || marked->day != dayOfMonth) return today.day != dayOfMonth;
   return mayBegin(period, today);
 }
 

@@ -31,7 +31,7 @@ struct PeriodKind {
   Span span;  ///< Weeks begin on Monday, so that a weekend, or a Tuesday and Wednesday, is in one.
   /// The settled periods that are remembered, the latest settled kept: what a clock could reach again.
   int remembered;
-  /// Where a release before these periods kept the days it had marked, if it did.
+  /// Where a release before these periods kept the days it had marked, if it did: weeks by their ends.
   std::string_view markedBefore;
 };
 
@@ -41,7 +41,7 @@ inline constexpr std::array periodKinds{
     PeriodKind{Period::dayCounters, "dayCounters", Span::day, 732, "nowDay"},
     PeriodKind{Period::loginDay, "loginDay", Span::day, 732, "latestLoginDate"},
     PeriodKind{Period::month, "month", Span::month, 25, ""},
-    PeriodKind{Period::race, "race", Span::week, 105, ""},
+    PeriodKind{Period::race, "race", Span::week, 105, "spellSettledEnds"},
     PeriodKind{Period::butterflyRun, "butterflyRun", Span::week, 105, ""},
 };
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/device/Random.h"
+#include "foundation/player/RecordDates.h"
 
 #include "tests/butterfly/EventGame.h"
 #include "tests/support/Game.h"
@@ -104,6 +105,40 @@ TEST(CalendarPeriods, LoginDaysCountADayAtATimeAfterAStartWeeksAhead) {
   EXPECT_EQ(user().loginDaysAccum, 7) << "each day counts once";
 }
 
+/// The last release kept the days that it had marked and the ends of races settled, beside the record.
+TEST(CalendarPeriods, WhatTheLastReleaseSettledStaysSettled) {
+  auto game = Game::atLevel(74, {.clock = day::quiet});
+  world().store.setString(RecordDates::storeKey, R"({"dates": {"dailyGiftSaveDay": "2025-03-14"},
+      "marked": {"dailyGiftSaveDay": ["2025-03-11", "2025-03-14"], "spellSettledEnds": ["2025-03-17"]}})");
+  user().dailyGiftSaveDay = 14;
+  GameUser::Save();
+  startAgainOn(game, {2025, 3, 11, 12});
+  EXPECT_FALSE(game.shows("home/dailyGift"));
+  startAgainOn(game, {2025, 3, 15, 12});
+  EXPECT_FALSE(user().isInChampionshipSpellOut) << "that weekend was raced";
+  EXPECT_TRUE(game.shows("home/dailyGift"));
+  startAgainOn(game, {2025, 3, 22, 12});
+  EXPECT_TRUE(user().isInChampionshipSpellOut);
+}
+
+TEST(CalendarPeriods, StoredPeriodsBeyondWhatAGameWritesAreLetGo) {
+  auto game = Game::atLevel(74, {.clock = day::race});
+  const std::string huge(200'000, 'x');
+  std::string held;
+  for (int entry = 0; entry < 40; ++entry)
+    held += fmt::format(R"({}{{"period": {}, "state": "{}"}})", entry ? "," : "", 2880 + entry,
+                        entry % 2 ? huge : "{}");
+  std::string settled;
+  for (int run = 0; run < 5000; ++run) settled += fmt::format("{}[{}, {}]", run ? "," : "", 3 * run, 3 * run);
+  world().store.setString(RecordDates::storeKey,
+                          fmt::format(R"({{"periods": {{"race": {{"latest": 2000000000, "held": [{}],
+                              "settled": [[-4, 9], [7, 2], {}]}}}}}})",
+                                      held, settled));
+  startAgainOn(game, day::race.addSeconds(3600));
+  EXPECT_TRUE(user().isInChampionshipSpellOut);
+  EXPECT_LT(world().store.getString(RecordDates::storeKey).size(), 8'000u);
+}
+
 /// Where the phone's clock goes between two starts: a little either way, far ahead, far back, or back to a
 /// moment seen before.
 DateTime nextClock(engine::Random& random, const DateTime& now, const std::vector<DateTime>& seen) {
@@ -176,8 +211,8 @@ TEST(CalendarPeriods, ManyStartsAtRandomClocksSettleEveryPeriodOnceAndLoseNothin
   for (const std::uint64_t seed : {1, 2, 3}) {
     SCOPED_TRACE(seed);
     engine::Random random{seed};
-    auto game =
-        Game::atLevel(81, {.edit = [](GameUser& player) { player.newerThan146 = true; }, .clock = day::quiet});
+    auto game = Game::atLevel(
+        81, {.edit = [](GameUser& player) { player.newerThan146 = true; }, .clock = day::quiet});
     Ledger ledger;
     std::vector<DateTime> seen{day::quiet};
     for (int start = 0; start < 45; ++start) {
