@@ -101,14 +101,8 @@ int daysSinceEpoch(const engine::DateTime& moment) {
 
 void settleIn(Periods& periods, const PeriodKind& kind, PeriodId id) {
   auto& runs = periods.settled;
-  const auto touching =
-      std::ranges::find_if(runs, [id](const auto& run) { return id >= run[0] - 1 && id <= run[1] + 1; });
   std::array<PeriodId, 2> run{id, id};
-  if (touching != runs.end()) {
-    run = {std::min((*touching)[0], id), std::max((*touching)[1], id)};
-    runs.erase(touching);
-  }
-  // Runs that now touch the new one become one with it.
+  // The runs that hold or touch it become one with it, kept as the latest settled.
   for (auto other = runs.begin(); other != runs.end();) {
     if ((*other)[0] <= run[1] + 1 && (*other)[1] >= run[0] - 1) {
       run = {std::min((*other)[0], run[0]), std::max((*other)[1], run[1])};
@@ -214,22 +208,21 @@ engine::DateTime beginOf(Period period, PeriodId id) {
 
 bool isKnown(Period period) { return load().periods.contains(std::string{kindOf(period).name}); }
 
-bool isSettled(Period period, PeriodId id) { return settledIn(periodsOf(period), id); }
-
 void settle(Period period, PeriodId id) {
   change(period, [&](Periods& periods) { settleIn(periods, kindOf(period), id); });
 }
 
 void reach(Period period, PeriodId id) {
   change(period, [&](Periods& periods) {
-    if (!periods.latest || *periods.latest != id + 1) periods.latest = id;
+    if (periods.latest != id + 1) periods.latest = id;
   });
 }
 
 bool mayBegin(Period period, const engine::DateTime& now) {
   const PeriodId id = periodOf(period, now);
   const Periods periods = periodsOf(period);
-  return !settledIn(periods, id) && !(periods.latest && *periods.latest == id + 1);
+  const bool putBack = periods.latest == id + 1;
+  return !settledIn(periods, id) && !putBack;
 }
 
 bool beginOnce(Period period, const engine::DateTime& now) {
@@ -266,37 +259,30 @@ namespace {
 /// The start of now proves the mistake of those of every period after the next.
 bool provesMistake(std::optional<PeriodId> later, PeriodId now) { return later && *later > now + 1; }
 
-void setAsideOpen(Period period, PeriodId open, const Keeper& keeper) {
-  std::string state = keeper.setAside();
+/// Keeps the state of a period apart. One ended without paying is settled, and remembers the start that ended
+/// it; one set aside is not.
+void holdApart(Period period, PeriodId id, std::optional<PeriodId> endedBy, std::string state) {
   change(period, [&](Periods& periods) {
-    std::erase_if(periods.held, [open](const Held& held) { return held.period == open; });
-    periods.held.push_back({open, std::nullopt, std::move(state)});
+    if (endedBy) settleIn(periods, kindOf(period), id);
+    std::erase_if(periods.held, [id](const Held& held) { return held.period == id; });
+    periods.held.push_back({id, endedBy, std::move(state)});
     bound(periods, kindOf(period));
   });
 }
 
-/// The open period: its end is settled, paid once if it pays, or it is set aside when a mistaken start
-/// began it.
+/// The open period goes on unless its end has passed, when it is settled and paid once if it pays, or a
+/// mistaken start began it ahead of now's by more than one, when it is set aside.
 std::optional<PeriodId> reviewOpen(Period period, const engine::DateTime& now, const Keeper& keeper) {
   const PeriodId today = periodOf(period, now);
   const PeriodId open = *keeper.open;
-  if (now >= keeper.endOf(open)) {
-    if (keeper.payEnd) {
-      keeper.payEnd();
-      settle(period, open);
-      return std::nullopt;
-    }
-    std::string state = keeper.setAside();
-    change(period, [&](Periods& periods) {
-      settleIn(periods, kindOf(period), open);
-      std::erase_if(periods.held, [open](const Held& held) { return held.period == open; });
-      periods.held.push_back({open, today, std::move(state)});
-      bound(periods, kindOf(period));
-    });
-    return std::nullopt;
+  const bool ended = now >= keeper.endOf(open);
+  if (!ended && open <= today + 1) return open;
+  if (ended && keeper.payEnd) {
+    keeper.payEnd();
+    settle(period, open);
+  } else {
+    holdApart(period, open, ended ? std::optional{today} : std::nullopt, keeper.setAside());
   }
-  if (open <= today + 1) return open;
-  setAsideOpen(period, open, keeper);
   return std::nullopt;
 }
 
@@ -341,7 +327,7 @@ std::optional<PeriodId> review(Period period, const engine::DateTime& now, const
   if (open) open = reviewOpen(period, now, keeper);
   change(period, [&](Periods& periods) {
     reviewEnds(periods, today);
-    if (!periods.latest || *periods.latest != today + 1) periods.latest = today;
+    if (periods.latest != today + 1) periods.latest = today;
   });
   return reviewHeld(period, now, keeper, open);
 }

@@ -53,7 +53,6 @@ engine::DateTime beginOf(Period period, PeriodId id);
 /// Whether the record knows anything of periods of this kind; a record of an earlier release does not, and
 /// its caller then tells what the record's own fields show with `settle` and `reach`.
 bool isKnown(Period period);
-bool isSettled(Period period, PeriodId id);
 /// A period that has paid, or ended, never begins, pays or ends again, whichever way the clock goes.
 void settle(Period period, PeriodId id);
 /// Notes the period of a start. A clock put back by one period is not noted: it begins nothing.
