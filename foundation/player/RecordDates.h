@@ -29,13 +29,16 @@ struct PeriodKind {
   Period period;
   std::string_view name;  ///< Its key in the stored form.
   Span span;  ///< Weeks begin on Monday, so that a weekend, or a Tuesday and Wednesday, is in one.
-  /// The settled periods that are remembered, the latest settled kept: what a clock could reach again.
+  /// How many runs of settled periods are remembered, those settled latest kept: two years of them, which a
+  /// clock could reach again, in a few kilobytes.
   int remembered;
   /// Where a release before these periods kept the days it had marked, if it did: weeks by their ends.
   std::string_view markedBefore;
 };
 
-/// The one table of what the calendar drives, and the span of each.
+/// The one table of what the calendar drives, and the span of each: the daily gift and the day's counters
+/// (the wins, wrong words and extra words of a day) go by the date, the month's tallies, brilliance and
+/// podium by the month, the race by its weekend and the butterfly run by its week.
 inline constexpr std::array periodKinds{
     PeriodKind{Period::dailyGift, "dailyGift", Span::day, 732, "dailyGiftSaveDay"},
     PeriodKind{Period::dayCounters, "dayCounters", Span::day, 732, "nowDay"},
