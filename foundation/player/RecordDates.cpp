@@ -41,10 +41,12 @@ struct Stored {
   JSON_FIELDS(dates, marked, periods)
 };
 
-/// What a game could have written: periods up to the year 3000, a few set aside, states of a few kilobytes.
+/// What a game could have written: periods up to the year 3000, and the states of the periods set aside,
+/// a few kilobytes for a race and a few hundred bytes for a run or a month. The oldest set aside are let go
+/// beyond these.
 constexpr PeriodId lastPeriod = 400'000;
-constexpr std::size_t mostHeld = 8;
-constexpr std::size_t longestState = 64 * 1024;
+constexpr std::size_t mostHeld = 32;
+constexpr std::size_t heldBytes = 96 * 1024;
 
 const PeriodKind& kindOf(Period period) {
   return *std::ranges::find(periodKinds, period, &PeriodKind::period);
@@ -63,11 +65,16 @@ void bound(Periods& periods, const PeriodKind& kind) {
     periods.settled.erase(periods.settled.begin(),
                           periods.settled.end() - static_cast<std::ptrdiff_t>(remembered));
   std::erase_if(periods.held, [](const Held& held) {
-    return !isPlausible(held.period) || (held.endedBy && !isPlausible(*held.endedBy)) ||
-           held.state.size() > longestState;
+    return !isPlausible(held.period) || (held.endedBy && !isPlausible(*held.endedBy));
   });
-  if (periods.held.size() > mostHeld)
-    periods.held.erase(periods.held.begin(), periods.held.end() - static_cast<std::ptrdiff_t>(mostHeld));
+  std::size_t bytes = 0;
+  for (auto held = periods.held.rbegin(); held != periods.held.rend(); ++held) {
+    bytes += held->state.size();
+    const auto kept = static_cast<std::size_t>(held - periods.held.rbegin());
+    if (bytes <= heldBytes && kept < mostHeld) continue;
+    periods.held.erase(periods.held.begin(), held.base());
+    break;
+  }
 }
 
 Stored load() {

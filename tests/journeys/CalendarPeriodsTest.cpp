@@ -227,7 +227,9 @@ TEST(CalendarPeriods, ManyStartsAtRandomClocksSettleEveryPeriodOnceAndLoseNothin
       countDays(ledger, clock, loginDays);
     }
     // Once the clock has passed every weekend seen, each of them has paid once.
-    startAgainOn(game, std::ranges::max(seen).addDays(14));
+    DateTime thursdayAfter = std::ranges::max(seen).addDays(8);
+    while (thursdayAfter.weekday() != 4) thursdayAfter = thursdayAfter.addDays(1);
+    startAgainOn(game, thursdayAfter);
     payRaces(game, ledger);
     EXPECT_FALSE(user().isInChampionshipSpellOut);
     EXPECT_EQ(ledger.racesPaid, std::ssize(ledger.weekendsRaced));
