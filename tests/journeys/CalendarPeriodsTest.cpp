@@ -208,7 +208,7 @@ void countDays(Ledger& ledger, const DateTime& now, int loginDaysBefore) {
 }
 
 TEST(CalendarPeriods, ManyStartsAtRandomClocksSettleEveryPeriodOnceAndLoseNothingGathered) {
-  for (const std::uint64_t seed : {1, 2, 3}) {
+  for (const std::uint64_t seed : {1, 2, 3, 21}) {
     SCOPED_TRACE(seed);
     engine::Random random{seed};
     auto game = Game::atLevel(
