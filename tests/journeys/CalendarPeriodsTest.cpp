@@ -100,6 +100,7 @@ TEST(CalendarPeriods, LoginDaysCountADayAtATimeAfterAStartWeeksAhead) {
   startAgainOn(game, {2026, 3, 30, 12});
   for (int day = 11; day <= 15; ++day) startAgainOn(game, {2026, 3, day, 12});
   EXPECT_EQ(user().loginDaysAccum, 7);
+  EXPECT_THAT(game.sent("start_game_7_day", "attribution"), testing::SizeIs(1)) << "on the seventh";
   startAgainOn(game, {2026, 3, 30, 12});
   startAgainOn(game, {2026, 3, 15, 18});
   EXPECT_EQ(user().loginDaysAccum, 7) << "each day counts once";
