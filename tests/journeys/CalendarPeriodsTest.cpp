@@ -86,9 +86,11 @@ TEST(CalendarPeriods, AStartAYearAheadLeavesTheButterflyRunItsPupas) {
   startAgainOn(game, {2026, 3, 10, 12});
   user().addActivityPupa(20);
   startAgainOn(game, {2025, 3, 11, 13});
-  EXPECT_TRUE(game.shows("home/butterflyButton"));
   EXPECT_EQ(user().ActivityCollectButterfly, 2);
   EXPECT_EQ(user().InActivityCollectPupa, 5);
+  if (game.shows("butterflyPoster")) game.closePoster();
+  game.openTree();
+  EXPECT_TRUE(game.shows("hatching/hatch")) << "two butterflies wait to hatch";
   startAgainOn(game, {2026, 3, 11, 12});
   EXPECT_EQ(user().ActivityCollectButterfly, 1) << "the run of the clock's mistake keeps its own";
   EXPECT_EQ(user().InActivityCollectPupa, 0);
