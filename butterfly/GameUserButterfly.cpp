@@ -1,6 +1,7 @@
 #include "butterfly/Collection.h"
 #include "butterfly/UIButterfly.h"
 #include "butterfly/dialogs/UIActivityNewPupa.h"
+#include "engine/device/Json.h"
 #include "foundation/Analytics.h"
 #include "foundation/GameUser.h"
 #include "foundation/player/RecordDates.h"
@@ -18,39 +19,103 @@ int drawKind(int hatchedSoFar) {
   return world().random.range(first, first + butterflies::kindsPerPupaType);
 }
 
+using RecordDates::Period;
+using RecordDates::PeriodId;
+
 /// Kept beside the record, which holds only the days of the month of a run.
 constexpr std::string_view runEndName = "butterflyRunEnd";
-
-/// The end of the run whose marks the record holds, if it is known.
-std::optional<engine::DateTime> storedRunEnd(const GameUser& player) {
-  const auto end = RecordDates::dateOf(runEndName);
-  if (!end || !holds(player.NewActivitySaveDay, end->day)) return std::nullopt;
-  return end;
-}
-
 constexpr const char* endedPattern = "%Y-%m-%d";
 
-/// The day on which the last run was ended, kept beside the record.
-constexpr std::string_view runEndedOnName = "butterflyRunEndedOn";
-
-/// Clears the run. One whose end the clock has passed is remembered in the record, so that a clock put back
-/// into its days does not begin it again; one begun by a clock far ahead leaves the run remembered before.
-void endRun(GameUser& player, const engine::DateTime& end, const engine::DateTime& now) {
-  if (now >= end) {
-    player.butterflyRunEnded = end.format(endedPattern);
-    RecordDates::keep(runEndedOnName, now);
-  }
-  player.clearActivityData();
+/// A run ends at the start of its closing weekday, in the week that it belongs to.
+engine::DateTime runEndOf(PeriodId week) {
+  constexpr int mondayToClosing = butterflies::closingWeekday - 1;
+  return RecordDates::beginOf(Period::butterflyRun, week).addDays(mondayToClosing);
 }
 
-/// Whether the run that ends at `end`, or a later one, has ended already. A run ended by a clock far ahead
-/// has not: it is on again once the clock is right, as nothing was paid for its end.
-bool hasEnded(const GameUser& player, const engine::DateTime& end, const engine::DateTime& now) {
-  constexpr auto week = RecordDates::Span::week;
-  const auto ended = engine::DateTime::parse(player.butterflyRunEnded, endedPattern);
-  const auto endedOn = RecordDates::dateOf(runEndedOnName);
-  return ended && *ended >= end && !RecordDates::isEndClockMistake(*ended, now, week) &&
-         !(endedOn && RecordDates::isClockMistake(*endedOn, now, week));
+/// The days of the month that mark the run of `today`, from its end back to tomorrow.
+std::vector<int> marksOf(const engine::DateTime& today, const engine::DateTime& end) {
+  std::vector<int> marks;
+  for (engine::DateTime day = end; day > today; day = day.addDays(-1)) marks.push_back(day.day);
+  return marks;
+}
+
+/// The week of the run whose marks the record holds. A record from before the ends were kept knows its run by
+/// the days of the month that follow its first.
+std::optional<PeriodId> openRun(const GameUser& player, const engine::DateTime& now) {
+  const auto end = RecordDates::dateOf(runEndName);
+  if (end && holds(player.NewActivitySaveDay, end->day))
+    return RecordDates::periodOf(Period::butterflyRun, end->addSeconds(-1));
+  const PeriodId week = RecordDates::periodOf(Period::butterflyRun, now);
+  const std::vector<int> marks = marksOf(now.date(), runEndOf(week));
+  const bool marked = !end && butterflies::isEventDay(now) && std::ranges::all_of(marks, [&](int mark) {
+    return holds(player.NewActivitySaveDay, mark);
+  });
+  if (!marked) return std::nullopt;
+  RecordDates::keep(runEndName, runEndOf(week));
+  return week;
+}
+
+/// What a run has gathered: its pupas and the butterflies ready to hatch.
+struct Run {
+  int InActivityCollectPupa = 0;
+  int ActivityCollectButterfly = 0;
+  int waitforUnlockButterId = 0;
+  int butterActicity = 0;
+  std::vector<int> NewActivitySaveDay;
+  JSON_FIELDS(InActivityCollectPupa, ActivityCollectButterfly, waitforUnlockButterId, butterActicity,
+              NewActivitySaveDay)
+
+  static Run of(const GameUser& player) {
+    return {player.InActivityCollectPupa, player.ActivityCollectButterfly, player.waitforUnlockButterId,
+            player.butterActicity, player.NewActivitySaveDay};
+  }
+  /// Within what a run could have gathered: a few hundred levels a day.
+  void applyTo(GameUser& player) const {
+    constexpr int mostButterflies = 10'000;
+    constexpr std::size_t mostMarks = 2;
+    player.InActivityCollectPupa = std::clamp(InActivityCollectPupa, 0, butterflies::pupasPerButterfly - 1);
+    player.ActivityCollectButterfly = std::clamp(ActivityCollectButterfly, 0, mostButterflies);
+    player.waitforUnlockButterId = std::clamp(waitforUnlockButterId, 0, butterflies::kinds - 1);
+    player.butterActicity = std::clamp(butterActicity, 0, butterflies::scenes - 1);
+    player.NewActivitySaveDay.clear();
+    for (const int mark : NewActivitySaveDay)
+      if (mark >= 1 && mark <= 31 && player.NewActivitySaveDay.size() < mostMarks)
+        player.NewActivitySaveDay.push_back(mark);
+  }
+};
+
+RecordDates::Keeper runKeeper(GameUser& player, const engine::DateTime& now, std::optional<PeriodId> open) {
+  return {
+      .open = open,
+      .endOf = runEndOf,
+      .setAside =
+          [&player, now, open] {
+            // Read by a release before the periods.
+            if (open && now >= runEndOf(*open))
+              player.butterflyRunEnded = runEndOf(*open).format(endedPattern);
+            std::string state = engine::json::write(Run::of(player));
+            player.clearActivityData();
+            return state;
+          },
+      .payEnd = {},
+      .payHeld = {},
+      .mayResume = [](const engine::DateTime& moment) { return butterflies::isEventDay(moment); },
+      .resume =
+          [&player](PeriodId week, const std::string& state) {
+            engine::json::read<Run>(state).value_or(Run{}).applyTo(player);
+            player.activityEndTime = runEndOf(week);
+            RecordDates::keep(runEndName, player.activityEndTime);
+            GameUser::Save();
+          },
+  };
+}
+
+/// What a release before the periods knew of the runs that ended: the last of them.
+void readEndedRuns(const GameUser& player) {
+  if (RecordDates::isKnown(Period::butterflyRun)) return;
+  if (const auto ended = engine::DateTime::parse(player.butterflyRunEnded, endedPattern))
+    RecordDates::settle(Period::butterflyRun,
+                        RecordDates::periodOf(Period::butterflyRun, ended->addSeconds(-1)));
 }
 
 void beginRun(GameUser& player, std::vector<int> marks) {
@@ -68,28 +133,18 @@ bool GameUser::checkButterflyEvent() {
   if (levelProcress < butterflyLockIndex || !FirebaseManager::Instance().isactivity) return false;
   const engine::DateTime now = world().clock.now();
   const engine::DateTime today = now.date();
-  // Only a clock that has passed the end of the run ends it: one that was put back leaves the run as it is,
-  // unless the run was begun by a clock far ahead.
-  const auto runEnd = storedRunEnd(*this);
-  const bool runGoesOn =
-      runEnd && now < *runEnd && !RecordDates::isEndClockMistake(*runEnd, now, RecordDates::Span::week);
-  if (runEnd && !runGoesOn) endRun(*this, *runEnd, now);
+  readEndedRuns(*this);
+  const auto open =
+      RecordDates::review(Period::butterflyRun, now, runKeeper(*this, now, openRun(*this, now)));
   if (!butterflies::isEventDay(today)) {
-    if (!runGoesOn) clearActivityData();
+    if (!open) clearActivityData();
     return false;
   }
-
-  const engine::DateTime end = today.addDays(butterflies::closingWeekday - today.weekday());
-  if (!runGoesOn && hasEnded(*this, end, now)) return false;
+  if (!open && !RecordDates::mayBegin(Period::butterflyRun, now)) return false;
   ui().uIButterfly->updateTreeData(TreeLevel, forestTreelevel, gardenTreeLevel, true);
-  activityEndTime = end;
-  // A record from before the ends were kept knows its run by the days of the month that follow its first.
-  std::vector<int> marks;
-  for (engine::DateTime day = activityEndTime; day > today; day = day.addDays(-1)) marks.push_back(day.day);
-  const bool marked =
-      std::ranges::all_of(marks, [this](int mark) { return holds(NewActivitySaveDay, mark); });
-  if (runEnd ? !runGoesOn : !marked) beginRun(*this, std::move(marks));
-  else if (!runEnd) RecordDates::keep(runEndName, activityEndTime);
+  // A clock put back into the week before leaves the run of its own week on, to its own end.
+  activityEndTime = open ? runEndOf(*open) : today.addDays(butterflies::closingWeekday - today.weekday());
+  if (!open) beginRun(*this, marksOf(today, activityEndTime));
   return true;
 }
 

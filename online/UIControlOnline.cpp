@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/device/Json.h"
 #include "foundation/Analytics.h"
 #include "foundation/GameUser.h"
 #include "foundation/player/RecordDates.h"
@@ -55,17 +56,74 @@ void beginMonth(GameUser& player, std::string month) {
   GameUser::Save();
 }
 
-/// Whether the month or day `stamp` of `now` begins anew after the one stored: it comes later, or the stored
-/// one was written by a clock far ahead. A stored text that names none is any other.
-bool beginsAnew(const std::string& stamp, const std::string& stored, const engine::DateTime& now,
-                RecordDates::Span span) {
-  const auto seen = readStamp(stored);
-  if (!seen) return stamp != stored;
-  return readStamp(stamp) > seen || RecordDates::isClockMistake(*seen, now, span);
+using RecordDates::Period;
+using RecordDates::PeriodId;
+
+/// What a month has gathered: its tallies, and the brilliance of the month before.
+struct Tallies {
+  int accumPerMonth = 0;
+  int lastMonthAccum = 0;
+  int BrillianceStandardPerMonth = 0;
+  int levelProcessPerMonth = 0;
+  int quoteLevelPerMonth = 0;
+  int boundWordPerMonth = 0;
+  int answerWordPerMonth = 0;
+  JSON_FIELDS(accumPerMonth, lastMonthAccum, BrillianceStandardPerMonth, levelProcessPerMonth,
+              quoteLevelPerMonth, boundWordPerMonth, answerWordPerMonth)
+
+  static Tallies of(const GameUser& player) {
+    return {player.accumPerMonth,        player.lastMonthAccum,     player.BrillianceStandardPerMonth,
+            player.levelProcessPerMonth, player.quoteLevelPerMonth, player.boundWordPerMonth,
+            player.answerWordPerMonth};
+  }
+  void applyTo(GameUser& player) const {
+    // As the record bounds its own numbers.
+    const auto bounded = [](int value) { return std::clamp(value, 0, 2'100'000'000); };
+    player.accumPerMonth = bounded(accumPerMonth);
+    player.lastMonthAccum = bounded(lastMonthAccum);
+    player.BrillianceStandardPerMonth = bounded(BrillianceStandardPerMonth);
+    player.levelProcessPerMonth = bounded(levelProcessPerMonth);
+    player.quoteLevelPerMonth = bounded(quoteLevelPerMonth);
+    player.boundWordPerMonth = bounded(boundWordPerMonth);
+    player.answerWordPerMonth = bounded(answerWordPerMonth);
+  }
+};
+
+std::optional<PeriodId> monthOf(const std::string& stamp) {
+  const auto month = readStamp(stamp);
+  if (!month || stamp != monthStamp(*month)) return std::nullopt;
+  return RecordDates::periodOf(Period::month, *month);
 }
 
-/// The login days seen, kept beside the record, so that a clock put back into one does not count it again.
-constexpr std::string_view loginDaysName = "latestLoginDate";
+RecordDates::Keeper monthKeeper(GameUser& player) {
+  return {
+      .open = monthOf(player.lastLoginMonth),
+      .endOf = [](PeriodId month) { return RecordDates::beginOf(Period::month, month + 1); },
+      .setAside =
+          [&player] {
+            player.lastLoginMonth.clear();
+            return engine::json::write(Tallies::of(player));
+          },
+      .payEnd = {},
+      .payHeld = {},
+      .mayResume = [](const engine::DateTime&) { return true; },
+      .resume =
+          [&player](PeriodId month, const std::string& state) {
+            engine::json::read<Tallies>(state).value_or(Tallies{}).applyTo(player);
+            player.lastLoginMonth = monthStamp(RecordDates::beginOf(Period::month, month));
+            GameUser::Save();
+          },
+  };
+}
+
+/// What a release before the periods knew of the login days: the last of them.
+void readLoginDays(const GameUser& player) {
+  if (RecordDates::isKnown(Period::loginDay)) return;
+  if (const auto day = readStamp(player.latestLoginDate); day && player.latestLoginDate == dayStamp(*day)) {
+    RecordDates::settle(Period::loginDay, RecordDates::periodOf(Period::loginDay, *day));
+    RecordDates::reach(Period::loginDay, RecordDates::periodOf(Period::loginDay, *day));
+  }
+}
 
 void countLoginDay(GameUser& player) {
   ++player.loginDaysAccum;
@@ -93,15 +151,11 @@ std::string UIControl::GetCountryNameWithISOCode(std::string_view code) {
 void UIControl::MonthAccumCheck() {
   GameUser& player = user();
   const engine::DateTime now = world().clock.now();
-  // A clock that was put back within a month begins no month and no login day: they begin once it has passed
-  // the last one seen. One that was far ahead at the last start was the clock's mistake. A login day counts
-  // once, whatever the clock did in between.
-  constexpr auto span = RecordDates::Span::month;
-  if (beginsAnew(monthStamp(now), player.lastLoginMonth, now, span)) beginMonth(player, monthStamp(now));
-  if (!beginsAnew(dayStamp(now), player.latestLoginDate, now, span)) return;
-  if (holds(RecordDates::markedDays(loginDaysName), now.date())) return;
+  const auto month = RecordDates::review(Period::month, now, monthKeeper(player));
+  if (!month && RecordDates::mayBegin(Period::month, now)) beginMonth(player, monthStamp(now));
+  readLoginDays(player);
+  if (!RecordDates::beginOnce(Period::loginDay, now)) return;
   player.latestLoginDate = dayStamp(now);
-  RecordDates::keepMarked(loginDaysName, now.date());
   if (player.newerThan146) countLoginDay(player);
   GameUser::Save();
 }

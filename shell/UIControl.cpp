@@ -83,7 +83,8 @@ Sprite UIControl::GetGameThemeSmallImg(std::string_view name) const {
 }
 
 bool UIControl::isNewDay() {
-  return RecordDates::isLaterDay("dailyGiftSaveDay", user().dailyGiftSaveDay, world().clock.now());
+  return RecordDates::mayBeginDay(RecordDates::Period::dailyGift, user().dailyGiftSaveDay,
+                                  world().clock.now());
 }
 
 int UIControl::GetMinofList(const std::vector<int>& numbers) {

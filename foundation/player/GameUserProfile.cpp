@@ -52,7 +52,7 @@ void GameUser::saveGAday() {
 }
 
 void GameUser::saveDailyDay() {
-  RecordDates::markDay("dailyGiftSaveDay", dailyGiftSaveDay, world().clock.now());
+  RecordDates::markDay(RecordDates::Period::dailyGift, dailyGiftSaveDay, world().clock.now());
   Save();
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/player/RecordDates.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,21 +15,79 @@ namespace {
 
 constexpr const char* datePattern = "%Y-%m-%d";
 
-/// The days that are kept as marked under a name: two months of daily starts.
-constexpr std::size_t markedDaysKept = 62;
+/// The state of a period set aside: one that a mistaken start began, or one that it ended without paying.
+struct Held {
+  PeriodId period = 0;
+  /// The period of the start that ended it, which a later start may prove to be the mistake. None for one
+  /// that is set aside already.
+  std::optional<PeriodId> endedBy;
+  std::string state;
+  JSON_FIELDS(period, endedBy, state)
+};
+
+struct Periods {
+  std::optional<PeriodId> latest;
+  /// Runs of settled periods, first and last, the latest settled last.
+  std::vector<std::array<PeriodId, 2>> settled;
+  std::vector<Held> held;
+  JSON_FIELDS(latest, settled, held)
+};
 
 struct Stored {
   std::map<std::string, std::string> dates;
-  /// The days marked under each name, oldest first, so that a day comes once on any setting of the clock.
+  /// The days that a release before the periods marked under each name.
   std::map<std::string, std::vector<std::string>> marked;
-  JSON_FIELDS(dates, marked)
+  std::map<std::string, Periods> periods;
+  JSON_FIELDS(dates, marked, periods)
 };
+
+/// What a game could have written: periods up to the year 3000, and the states of the periods set aside,
+/// a few kilobytes for a race and a few hundred bytes for a run or a month. The oldest set aside are let go
+/// beyond these.
+constexpr PeriodId lastPeriod = 400'000;
+constexpr std::size_t mostHeld = 32;
+constexpr std::size_t heldBytes = 96 * 1024;
+
+const PeriodKind& kindOf(Period period) {
+  return *std::ranges::find(periodKinds, period, &PeriodKind::period);
+}
+
+bool isPlausible(PeriodId id) { return id >= 0 && id <= lastPeriod; }
+
+/// Drops what no game could have written, so that nothing read from the store is beyond the bounds.
+void bound(Periods& periods, const PeriodKind& kind) {
+  if (periods.latest && !isPlausible(*periods.latest)) periods.latest.reset();
+  std::erase_if(periods.settled, [](const auto& run) {
+    return !isPlausible(run[0]) || !isPlausible(run[1]) || run[0] > run[1];
+  });
+  const auto remembered = static_cast<std::size_t>(kind.remembered);
+  if (periods.settled.size() > remembered)
+    periods.settled.erase(periods.settled.begin(),
+                          periods.settled.end() - static_cast<std::ptrdiff_t>(remembered));
+  std::erase_if(periods.held, [](const Held& held) {
+    return !isPlausible(held.period) || (held.endedBy && !isPlausible(*held.endedBy));
+  });
+  std::size_t bytes = 0;
+  for (auto held = periods.held.rbegin(); held != periods.held.rend(); ++held) {
+    bytes += held->state.size();
+    const auto kept = static_cast<std::size_t>(held - periods.held.rbegin());
+    if (bytes <= heldBytes && kept < mostHeld) continue;
+    periods.held.erase(periods.held.begin(), held.base());
+    break;
+  }
+}
 
 Stored load() {
   const std::string text = world().store.getString(storeKey);
   if (text.empty()) return {};
   auto stored = engine::json::read<Stored>(text);
-  if (stored) return *stored;
+  if (stored) {
+    for (auto& [name, periods] : stored->periods)
+      if (const auto* kind = std::ranges::find(periodKinds, name, &PeriodKind::name);
+          kind != periodKinds.end())
+        bound(periods, *kind);
+    return *stored;
+  }
   // The next date kept replaces the text.
   const std::string kept = engine::setAsideText(world().store, fmt::format("{}_unreadable", storeKey), text);
   engine::log::warn(
@@ -36,41 +95,91 @@ Stored load() {
   return {};
 }
 
+void save(const Stored& stored) { world().store.setString(storeKey, engine::json::write(stored)); }
+
 constexpr int daysPerWeek = 7;
+constexpr int monthsPerYear = 12;
+/// 1970-01-01 was a Thursday: the Monday before it begins week 0.
+constexpr int daysFromMondayToEpoch = 3;
 
-/// Where the latest of the days marked under `name` was kept before all of them were.
-std::string latestName(std::string_view name) { return fmt::format("{}.latest", name); }
-
-/// The first moment of the span that holds `moment`. Weeks begin on Monday, so that a weekend and the
-/// Tuesday and Wednesday of a run are each in one.
-engine::DateTime beginOf(Span span, const engine::DateTime& moment) {
-  const engine::DateTime day = moment.date();
-  switch (span) {
-    case Span::day: return day;
-    case Span::week: return day.addDays(-((day.weekday() + daysPerWeek - 1) % daysPerWeek));
-    case Span::month: return {day.year, day.month, 1};
-  }
-  return day;
+int daysSinceEpoch(const engine::DateTime& moment) {
+  return static_cast<int>(moment.date().epochSeconds() / engine::DateTime::secondsPerDay);
 }
 
-engine::DateTime nextAfter(Span span, const engine::DateTime& begin) {
-  switch (span) {
-    case Span::day: return begin.addDays(1);
-    case Span::week: return begin.addDays(daysPerWeek);
-    case Span::month: return begin.addDays(begin.daysInMonth());
+void settleIn(Periods& periods, const PeriodKind& kind, PeriodId id) {
+  auto& runs = periods.settled;
+  std::array<PeriodId, 2> run{id, id};
+  // The runs that hold or touch it become one with it, kept as the latest settled.
+  for (auto other = runs.begin(); other != runs.end();) {
+    if ((*other)[0] <= run[1] + 1 && (*other)[1] >= run[0] - 1) {
+      run = {std::min((*other)[0], run[0]), std::max((*other)[1], run[1])};
+      other = runs.erase(other);
+    } else {
+      ++other;
+    }
   }
-  return begin;
+  runs.push_back(run);
+  bound(periods, kind);
+}
+
+bool settledIn(const Periods& periods, PeriodId id) {
+  return std::ranges::any_of(periods.settled, [id](const auto& run) { return id >= run[0] && id <= run[1]; });
+}
+
+/// Takes back a period settled by an end that a mistaken start made: the period goes on.
+void unsettleIn(Periods& periods, PeriodId id) {
+  std::vector<std::array<PeriodId, 2>> runs;
+  for (const auto& run : periods.settled) {
+    if (id < run[0] || id > run[1]) {
+      runs.push_back(run);
+      continue;
+    }
+    if (run[0] < id) runs.push_back({run[0], id - 1});
+    if (id < run[1]) runs.push_back({id + 1, run[1]});
+  }
+  periods.settled = std::move(runs);
+}
+
+/// The days that a release before the periods marked, and the last of them kept as a date, read once.
+Periods fromMarkedDays(const Stored& stored, const PeriodKind& kind) {
+  Periods periods;
+  if (kind.markedBefore.empty()) return periods;
+  std::vector<std::string> days;
+  if (const auto found = stored.marked.find(std::string{kind.markedBefore}); found != stored.marked.end())
+    days = found->second;
+  if (const auto found = stored.dates.find(std::string{kind.markedBefore}); found != stored.dates.end())
+    days.push_back(found->second);
+  for (const std::string& text : days) {
+    const auto day = engine::DateTime::parse(text, datePattern);
+    if (!day) continue;
+    // Weeks were marked by their ends, the Monday after them.
+    const PeriodId id = periodOf(kind.period, kind.span == Span::week ? day->addSeconds(-1) : *day);
+    settleIn(periods, kind, id);
+    periods.latest = std::max(periods.latest.value_or(id), id);
+  }
+  return periods;
+}
+
+/// Reads, changes and writes the periods of a kind.
+template <class Change>
+void change(Period period, Change&& changeThem) {
+  Stored stored = load();
+  const PeriodKind& kind = kindOf(period);
+  auto found = stored.periods.find(std::string{kind.name});
+  if (found == stored.periods.end())
+    found = stored.periods.emplace(std::string{kind.name}, fromMarkedDays(stored, kind)).first;
+  changeThem(found->second);
+  save(stored);
+}
+
+Periods periodsOf(Period period) {
+  const Stored stored = load();
+  const PeriodKind& kind = kindOf(period);
+  const auto found = stored.periods.find(std::string{kind.name});
+  return found == stored.periods.end() ? fromMarkedDays(stored, kind) : found->second;
 }
 
 }  // namespace
-
-bool isClockMistake(const engine::DateTime& stored, const engine::DateTime& now, Span span) {
-  return beginOf(span, stored) > nextAfter(span, beginOf(span, now));
-}
-
-bool isEndClockMistake(const engine::DateTime& end, const engine::DateTime& now, Span span) {
-  return isClockMistake(end.addSeconds(-1), now, span);
-}
 
 std::optional<engine::DateTime> dateOf(std::string_view name) {
   const Stored stored = load();
@@ -82,49 +191,152 @@ std::optional<engine::DateTime> dateOf(std::string_view name) {
 void keep(std::string_view name, const engine::DateTime& date) {
   Stored stored = load();
   stored.dates[std::string{name}] = date.format(datePattern);
-  world().store.setString(storeKey, engine::json::write(stored));
+  save(stored);
 }
 
-std::vector<engine::DateTime> markedDays(std::string_view name) {
-  const Stored stored = load();
-  const auto found = stored.marked.find(std::string{name});
-  std::vector<engine::DateTime> days;
-  if (found == stored.marked.end()) return days;
-  for (const std::string& text : found->second)
-    if (const auto day = engine::DateTime::parse(text, datePattern)) days.push_back(*day);
-  return days;
+PeriodId periodOf(Period period, const engine::DateTime& moment) {
+  switch (kindOf(period).span) {
+    case Span::day: return daysSinceEpoch(moment);
+    case Span::week: return (daysSinceEpoch(moment) + daysFromMondayToEpoch) / daysPerWeek;
+    case Span::month: return (moment.year - 1970) * monthsPerYear + moment.month - 1;
+  }
+  return 0;
 }
 
-void keepMarked(std::string_view name, const engine::DateTime& day) {
-  Stored stored = load();
-  std::vector<std::string>& days = stored.marked[std::string{name}];
-  const std::string text = day.format(datePattern);
-  if (holds(days, text)) return;
-  days.push_back(text);
-  if (days.size() > markedDaysKept) days.erase(days.begin());
-  world().store.setString(storeKey, engine::json::write(stored));
+engine::DateTime beginOf(Period period, PeriodId id) {
+  const engine::DateTime epoch{1970, 1, 1};
+  switch (kindOf(period).span) {
+    case Span::day: return epoch.addDays(id);
+    case Span::week: return epoch.addDays(std::int64_t{id} * daysPerWeek - daysFromMondayToEpoch);
+    case Span::month: return {1970 + id / monthsPerYear, id % monthsPerYear + 1, 1};
+  }
+  return epoch;
+}
+
+bool isKnown(Period period) { return load().periods.contains(std::string{kindOf(period).name}); }
+
+void settle(Period period, PeriodId id) {
+  change(period, [&](Periods& periods) { settleIn(periods, kindOf(period), id); });
+}
+
+void reach(Period period, PeriodId id) {
+  change(period, [&](Periods& periods) {
+    if (periods.latest != id + 1) periods.latest = id;
+  });
+}
+
+bool mayBegin(Period period, const engine::DateTime& now) {
+  const PeriodId id = periodOf(period, now);
+  const Periods periods = periodsOf(period);
+  const bool putBack = periods.latest == id + 1;
+  return !settledIn(periods, id) && !putBack;
+}
+
+bool beginOnce(Period period, const engine::DateTime& now) {
+  const PeriodId id = periodOf(period, now);
+  if (!mayBegin(period, now)) {
+    reach(period, id);
+    return false;
+  }
+  change(period, [&](Periods& periods) {
+    settleIn(periods, kindOf(period), id);
+    periods.latest = id;
+  });
+  return true;
+}
+
+bool mayBeginDay(Period period, int dayOfMonth, const engine::DateTime& today) {
+  const auto marked = dateOf(kindOf(period).markedBefore);
+  if (!marked || marked->day != dayOfMonth) return today.day != dayOfMonth;
+  return mayBegin(period, today);
+}
+
+void markDay(Period period, int& dayOfMonth, const engine::DateTime& today) {
+  dayOfMonth = today.day;
+  keep(kindOf(period).markedBefore, today.date());
+  const PeriodId id = periodOf(period, today);
+  change(period, [&](Periods& periods) {
+    settleIn(periods, kindOf(period), id);
+    periods.latest = id;
+  });
 }
 
 namespace {
 
-bool wasMarked(std::string_view name, const engine::DateTime& day) {
-  return dateOf(latestName(name)) == day || holds(markedDays(name), day);
+/// The start of now proves the mistake of those of every period after the next.
+bool provesMistake(std::optional<PeriodId> later, PeriodId now) { return later && *later > now + 1; }
+
+/// Keeps the state of a period apart. One ended without paying is settled, and remembers the start that ended
+/// it; one set aside is not.
+void holdApart(Period period, PeriodId id, std::optional<PeriodId> endedBy, std::string state) {
+  change(period, [&](Periods& periods) {
+    if (endedBy) settleIn(periods, kindOf(period), id);
+    std::erase_if(periods.held, [id](const Held& held) { return held.period == id; });
+    periods.held.push_back({id, endedBy, std::move(state)});
+    bound(periods, kindOf(period));
+  });
+}
+
+/// The open period goes on unless its end has passed, when it is settled and paid once if it pays, or a
+/// mistaken start began it ahead of now's by more than one, when it is set aside.
+std::optional<PeriodId> reviewOpen(Period period, const engine::DateTime& now, const Keeper& keeper) {
+  const PeriodId today = periodOf(period, now);
+  const PeriodId open = *keeper.open;
+  const bool ended = now >= keeper.endOf(open);
+  if (!ended && open <= today + 1) return open;
+  if (ended && keeper.payEnd) {
+    keeper.payEnd();
+    settle(period, open);
+  } else {
+    holdApart(period, open, ended ? std::optional{today} : std::nullopt, keeper.setAside());
+  }
+  return std::nullopt;
+}
+
+/// What a start ended without paying: back once a later start proves that start to be the mistake.
+void reviewEnds(Periods& periods, PeriodId today) {
+  for (Held& held : periods.held) {
+    if (!provesMistake(held.endedBy, today)) continue;
+    unsettleIn(periods, held.period);
+    held.endedBy.reset();
+  }
+}
+
+std::optional<PeriodId> reviewHeld(Period period, const engine::DateTime& now, const Keeper& keeper,
+                                   std::optional<PeriodId> open) {
+  const PeriodId today = periodOf(period, now);
+  const Periods periods = periodsOf(period);
+  for (const Held& held : periods.held) {
+    if (held.endedBy) continue;
+    const bool ended = now >= keeper.endOf(held.period);
+    const bool goesOn =
+        !ended && held.period == today && !open && !settledIn(periods, today) && keeper.mayResume(now);
+    if (!ended && !goesOn) continue;
+    change(period, [&](Periods& stored) {
+      std::erase_if(stored.held,
+                    [&](const Held& other) { return other.period == held.period && !other.endedBy; });
+      if (ended) settleIn(stored, kindOf(period), held.period);
+    });
+    if (ended && keeper.payHeld) keeper.payHeld(held.state);
+    if (goesOn) {
+      keeper.resume(held.period, held.state);
+      open = held.period;
+    }
+  }
+  return open;
 }
 
 }  // namespace
 
-bool isLaterDay(std::string_view name, int dayOfMonth, const engine::DateTime& today) {
-  const auto marked = dateOf(name);
-  if (!marked || marked->day != dayOfMonth) return today.day != dayOfMonth;
-  // A day comes once: after a clock far ahead came right, and on a clock put back into days marked before.
-  if (wasMarked(name, today.date())) return false;
-  return today.date() > *marked || isClockMistake(*marked, today, Span::day);
-}
-
-void markDay(std::string_view name, int& dayOfMonth, const engine::DateTime& today) {
-  dayOfMonth = today.day;
-  keep(name, today.date());
-  keepMarked(name, today.date());
+std::optional<PeriodId> review(Period period, const engine::DateTime& now, const Keeper& keeper) {
+  const PeriodId today = periodOf(period, now);
+  std::optional<PeriodId> open = keeper.open;
+  if (open) open = reviewOpen(period, now, keeper);
+  change(period, [&](Periods& periods) {
+    reviewEnds(periods, today);
+    if (periods.latest != today + 1) periods.latest = today;
+  });
+  return reviewHeld(period, now, keeper, open);
 }
 
 }  // namespace RecordDates

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <array>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/device/DateTime.h"
 
-/// Full dates for what the player record keeps as a day of the month alone. They are stored beside the
-/// record, under a key of their own, so that the record keeps the form that every version reads. A date
-/// counts only while it falls on the day that the record holds: a record from before these dates, or one
-/// restored from a backup, is read by its day of the month alone, as it always was.
+/// Full dates for what the player record keeps as a day of the month alone, and the periods that the calendar
+/// drives. They are stored beside the record, under a key of their own, so that the record keeps the form
+/// that every version reads.
 namespace RecordDates {
 
 inline constexpr std::string_view storeKey = "useInfoDates";
@@ -18,26 +20,85 @@ inline constexpr std::string_view storeKey = "useInfoDates";
 std::optional<engine::DateTime> dateOf(std::string_view name);
 void keep(std::string_view name, const engine::DateTime& date);
 
-/// What a stored date belongs to: a day's gift or counters, a week's race or run, a month's boards.
 enum class Span { day, week, month };
 
-/// Whether a stored date is the clock's mistake rather than the player's: it lies beyond the span that
-/// follows the one of `now`, as after a start with a clock far ahead. What it gates then goes on from `now`.
-/// A clock put back by less keeps what the date gates, so that nothing is paid twice when the clock comes
-/// right.
-bool isClockMistake(const engine::DateTime& stored, const engine::DateTime& now, Span span);
-/// Likewise for the stored end of a race or a run, the first moment after the span that it belongs to.
-bool isEndClockMistake(const engine::DateTime& end, const engine::DateTime& now, Span span);
+/// Everything that the calendar drives belongs to a period of one of these kinds.
+enum class Period { dailyGift, dayCounters, loginDay, month, race, butterflyRun };
 
-/// Whether `today` is a later day than the one that the record's `dayOfMonth` marks. Without its full date
-/// that is any other day of the month. A day marked by a clock far ahead is the clock's mistake, and a day
-/// marked once does not come again on a clock put back into it.
-bool isLaterDay(std::string_view name, int dayOfMonth, const engine::DateTime& today);
-/// The days kept under `name`, the latest of them last; the oldest are let go after two months of them.
-std::vector<engine::DateTime> markedDays(std::string_view name);
-void keepMarked(std::string_view name, const engine::DateTime& day);
+struct PeriodKind {
+  Period period;
+  std::string_view name;  ///< Its key in the stored form.
+  Span span;  ///< Weeks begin on Monday, so that a weekend, or a Tuesday and Wednesday, is in one.
+  /// How many runs of settled periods are remembered, those settled latest kept: two years of them, which a
+  /// clock could reach again, in a few kilobytes.
+  int remembered;
+  /// Where a release before these periods kept the days it had marked, if it did: weeks by their ends.
+  std::string_view markedBefore;
+};
 
-/// Marks today's day of the month in the record's field, and its date beside it.
-void markDay(std::string_view name, int& dayOfMonth, const engine::DateTime& today);
+/// The one table of what the calendar drives, and the span of each: the daily gift and the day's counters
+/// (the wins, wrong words and extra words of a day) go by the date, the month's tallies, brilliance and
+/// podium by the month, the race by its weekend and the butterfly run by its week.
+inline constexpr std::array periodKinds{
+    PeriodKind{Period::dailyGift, "dailyGift", Span::day, 732, "dailyGiftSaveDay"},
+    PeriodKind{Period::dayCounters, "dayCounters", Span::day, 732, "nowDay"},
+    PeriodKind{Period::loginDay, "loginDay", Span::day, 732, "latestLoginDate"},
+    PeriodKind{Period::month, "month", Span::month, 25, ""},
+    PeriodKind{Period::race, "race", Span::week, 105, "spellSettledEnds"},
+    PeriodKind{Period::butterflyRun, "butterflyRun", Span::week, 105, ""},
+};
+
+/// A period's identity: the number of its spans between 1970 and its beginning.
+using PeriodId = int;
+PeriodId periodOf(Period period, const engine::DateTime& moment);
+engine::DateTime beginOf(Period period, PeriodId id);
+
+/// Whether the record knows anything of periods of this kind; a record of an earlier release does not, and
+/// its caller then tells what the record's own fields show with `settle` and `reach`.
+bool isKnown(Period period);
+/// A period that has paid, or ended, never begins, pays or ends again, whichever way the clock goes.
+void settle(Period period, PeriodId id);
+/// Notes the period of a start. A clock put back by one period is not noted: it begins nothing.
+void reach(Period period, PeriodId id);
+
+/// Whether now's period may begin: it was never settled, and the clock has not been put back from the one
+/// after it. A clock moved into a period never settled may begin it and pay it once, as days that passed
+/// would: no game without a trusted clock can tell the two apart.
+bool mayBegin(Period period, const engine::DateTime& now);
+/// For what gathers nothing: begins now's period, settled at once, when it may begin.
+bool beginOnce(Period period, const engine::DateTime& now);
+
+/// For what the record marks by a day of the month alone, the date kept beside it under the kind's earlier
+/// name: whether today's period may begin. A record whose day disagrees with that date, as one of an earlier
+/// release or one restored from a backup, is read by its day of the month alone: any other day is a later
+/// one.
+bool mayBeginDay(Period period, int dayOfMonth, const engine::DateTime& today);
+/// Marks today's day of the month in the record's field, its date beside it, and settles its period.
+void markDay(Period period, int& dayOfMonth, const engine::DateTime& today);
+
+/// What a period with something gathered (a race's standing, a run's pupas, a month's tallies) tells the
+/// model of the record's fields. States are the fields' own text, read back by the kind.
+struct Keeper {
+  /// The period whose state the record's fields hold.
+  std::optional<PeriodId> open;
+  /// When a period ends; its end is paid, if it pays, at the first start after it.
+  std::function<engine::DateTime(PeriodId)> endOf;
+  /// Takes the state from the fields, and leaves them without a period.
+  std::function<std::string()> setAside;
+  /// Settles the open period whose end has passed, paying what it pays; for what pays nothing, null.
+  std::function<void()> payEnd;
+  /// Settles a period set aside whose end has passed, with its state, paying what it pays.
+  std::function<void(std::string)> payHeld;
+  /// Whether a period set aside may go on now, and gives it its state.
+  std::function<bool(const engine::DateTime&)> mayResume;
+  std::function<void(PeriodId, std::string)> resume;
+};
+
+/// Reviews the periods of a kind at a start, and returns the period that the fields hold then. A period whose
+/// end has passed is settled, paid once if it pays. A start whose clock proves to be the mistake (the latest
+/// period is ahead of now's by more than one) takes nothing away: a period that it began is set aside with
+/// its state, to go on when it comes; what it ended without paying is set aside again with the state that it
+/// cleared, and goes on once the clock is in it.
+std::optional<PeriodId> review(Period period, const engine::DateTime& now, const Keeper& keeper);
 
 }  // namespace RecordDates

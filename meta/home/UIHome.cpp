@@ -19,7 +19,7 @@ constexpr float playAlone = 160;
 
 void beginNewDay(const engine::DateTime& today) {
   GameUser& player = user();
-  RecordDates::markDay("nowDay", player.nowDay, today);
+  RecordDates::markDay(RecordDates::Period::dayCounters, player.nowDay, today);
   player.nowDayLevel = 0;
   player.SpellWrongWord = 0;
   player.EvDCollectExtraWord = 0;
@@ -112,7 +112,7 @@ void UIHome::showParticles(bool shown) {
 void UIHome::checkDailyObj() {
   const engine::DateTime today = world().clock.now();
   dailyObj->setActive(UIControl::isNewDay());
-  if (RecordDates::isLaterDay("nowDay", user().nowDay, today)) beginNewDay(today);
+  if (RecordDates::mayBeginDay(RecordDates::Period::dayCounters, user().nowDay, today)) beginNewDay(today);
 }
 
 void UIHome::checkAvatarAndRank() {

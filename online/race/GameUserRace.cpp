@@ -1,3 +1,4 @@
+#include "engine/device/Json.h"
 #include "foundation/GameUser.h"
 #include "foundation/player/RecordDates.h"
 #include "online/FirebaseManager.h"
@@ -5,6 +6,8 @@
 #include "online/race/SpellOutRobotManager.h"
 
 using engine::DateTime;
+using RecordDates::Period;
+using RecordDates::PeriodId;
 
 namespace {
 
@@ -14,9 +17,35 @@ constexpr const char* endPattern = "%Y-%m-%d %I:%M:%S";
 
 std::optional<DateTime> readEnd(const std::string& text) { return DateTime::parse(text, endPattern); }
 
-/// The ends of the races settled on a clock that had passed them, kept beside the record: a clock that stays
-/// far ahead for a few starts settles more than one, and the last of them may be its mistake.
-constexpr std::string_view settledEndsName = "spellSettledEnds";
+/// The weekend of a race, by its end.
+std::optional<PeriodId> weekendOf(const std::string& endText) {
+  const auto end = readEnd(endText);
+  if (!end) return std::nullopt;
+  return RecordDates::periodOf(Period::race, end->addSeconds(-1));
+}
+
+/// What a race has gathered: the opponents and the player's score and place.
+struct Standing {
+  std::string robotInfo;
+  int spellScore = 0;
+  int spellIndex = -1;
+  std::string spellEndTime;
+  JSON_FIELDS(robotInfo, spellScore, spellIndex, spellEndTime)
+
+  static Standing of(const GameUser& player) {
+    return {player.robotInfo, player.spellScore, player.spellIndex, player.spellEndTime};
+  }
+  void applyTo(GameUser& player) const {
+    player.robotInfo = robotInfo;
+    player.spellScore = std::clamp(spellScore, 0, maxScore);
+    player.spellIndex = std::clamp(spellIndex, -1, maxPlace);
+    player.spellEndTime = spellEndTime;
+  }
+
+  /// What a race could have brought: far more than two days of levels won.
+  static constexpr int maxScore = 100'000'000;
+  static constexpr int maxPlace = 19;
+};
 
 void beginRace(GameUser& player, const DateTime& now) {
   player.isInChampionshipSpellOut = true;
@@ -24,36 +53,67 @@ void beginRace(GameUser& player, const DateTime& now) {
   player.spellEndTime = race::endAfter(now).format(endPattern);
 }
 
-/// Settles a race once its end has passed, and gives one whose end cannot be read a new field and a new end.
-/// A clock that was put back into the week before keeps the race running; a race begun by a clock far ahead
-/// is settled, once, and the weeks go on from now.
-void reviewRunningRace(GameUser& player, const DateTime& now) {
-  const auto end = readEnd(player.spellEndTime);
-  const bool passed = end && now >= *end;
-  const bool aheadByMistake = end && RecordDates::isEndClockMistake(*end, now, RecordDates::Span::week);
-  if (end ? passed || aheadByMistake : !race::isWeekend(now)) {
-    if (passed) {
-      player.spellSettledEnd = player.spellEndTime;
-      RecordDates::keepMarked(settledEndsName, *end);
-    }
-    player.isInChampionshipSpellOut = false;
-    SpellOutRobotManager::Instance().CLearLastActivity();
-  } else if (!end) {
-    engine::log::warn("The end of the stored race cannot be read; the race starts afresh");
-    beginRace(player, now);
-  }
+/// Settles the race that the record holds and pays its prize.
+void payRace(GameUser& player) {
+  player.spellSettledEnd = player.spellEndTime;
+  player.isInChampionshipSpellOut = false;
+  SpellOutRobotManager::Instance().CLearLastActivity();
 }
 
-/// The stored end is kept after a race is settled, so that a clock that went on to Monday and back to the
-/// weekend does not race, and pay for, that weekend again. The ends that a clock passed are kept apart, as a
-/// race begun by a clock far ahead takes the place of the first.
-bool racedThisWeekend(const GameUser& player, const DateTime& now) {
-  std::vector<DateTime> ends = RecordDates::markedDays(settledEndsName);
-  for (const std::string* text : {&player.spellEndTime, &player.spellSettledEnd})
-    if (const auto end = readEnd(*text)) ends.push_back(*end);
-  return std::ranges::any_of(ends, [&](const DateTime& end) {
-    return end >= race::endAfter(now) && !RecordDates::isEndClockMistake(end, now, RecordDates::Span::week);
-  });
+/// Settles a race set aside, with its standing, leaving the race that the record holds as it is.
+void payRaceSetAside(GameUser& player, const std::string& state) {
+  const Standing held = engine::json::read<Standing>(state).value_or(Standing{});
+  const Standing running = Standing::of(player);
+  const bool racing = player.isInChampionshipSpellOut;
+  held.applyTo(player);
+  payRace(player);
+  running.applyTo(player);
+  player.isInChampionshipSpellOut = racing;
+}
+
+std::string setRaceAside(GameUser& player) {
+  std::string state = engine::json::write(Standing::of(player));
+  player.isInChampionshipSpellOut = false;
+  player.robotInfo.clear();
+  player.spellScore = 0;
+  player.spellIndex = -1;
+  return state;
+}
+
+/// What a release before the periods knew of the weekends raced: the ends it settled.
+void readSettledWeekends(const GameUser& player) {
+  if (RecordDates::isKnown(Period::race)) return;
+  if (const auto settled = weekendOf(player.spellSettledEnd)) RecordDates::settle(Period::race, *settled);
+  if (const auto last = weekendOf(player.spellEndTime); last && !player.isInChampionshipSpellOut)
+    RecordDates::settle(Period::race, *last);
+}
+
+RecordDates::Keeper raceKeeper(GameUser& player) {
+  return {
+      .open = player.isInChampionshipSpellOut ? weekendOf(player.spellEndTime) : std::nullopt,
+      .endOf = [](PeriodId weekend) { return RecordDates::beginOf(Period::race, weekend + 1); },
+      .setAside = [&player] { return setRaceAside(player); },
+      .payEnd = [&player] { payRace(player); },
+      .payHeld = [&player](const std::string& state) { payRaceSetAside(player, state); },
+      .mayResume = [](const DateTime& now) { return race::isWeekend(now); },
+      .resume =
+          [&player](PeriodId, const std::string& state) {
+            engine::json::read<Standing>(state).value_or(Standing{}).applyTo(player);
+            player.isInChampionshipSpellOut = true;
+          },
+  };
+}
+
+/// A race whose end cannot be read is settled on a weekday, and starts afresh at the weekend.
+void reviewUnreadableRace(GameUser& player, const DateTime& now) {
+  if (!player.isInChampionshipSpellOut || readEnd(player.spellEndTime)) return;
+  if (!race::isWeekend(now)) {
+    player.isInChampionshipSpellOut = false;
+    SpellOutRobotManager::Instance().CLearLastActivity();
+    return;
+  }
+  engine::log::warn("The end of the stored race cannot be read; the race starts afresh");
+  beginRace(player, now);
 }
 
 }  // namespace
@@ -66,9 +126,11 @@ void GameUser::CheckSpellOutEvent() {
   if (!qualified && !isInChampionshipSpellOut) return;
 
   const DateTime now = world().clock.now();
-  if (isInChampionshipSpellOut) reviewRunningRace(*this, now);
+  reviewUnreadableRace(*this, now);
+  readSettledWeekends(*this);
+  const bool racing = RecordDates::review(Period::race, now, raceKeeper(*this)).has_value();
   const bool open = race::isWeekend(now) && FirebaseManager::Instance().open_spell_out_android;
-  if (!isInChampionshipSpellOut && qualified && open && !racedThisWeekend(*this, now)) {
+  if (!racing && qualified && open && RecordDates::mayBegin(Period::race, now)) {
     spellScore = 0;
     beginRace(*this, now);
   }

@@ -146,7 +146,7 @@ TEST(ClockChanges, AStartWithTheClockAYearAheadLetsTheRaceTheMonthAndTheLoginDay
     return true;
   };
   startAgainOn(game, saturday);
-  EXPECT_TRUE(collectPrize()) << "the race of the clock's mistake is settled";
+  EXPECT_FALSE(collectPrize()) << "the race of the clock's mistake has not ended";
   EXPECT_TRUE(user().isInChampionshipSpellOut) << "and this weekend's begins";
   EXPECT_EQ(user().spellEndTime, "2025-03-17 12:00:00");
   EXPECT_EQ(user().accumPerMonth, 0) << "the month turns";
@@ -163,17 +163,28 @@ TEST(ClockChanges, AStartWithTheClockAYearAheadLetsTheRaceTheMonthAndTheLoginDay
   startAgainOn(game, saturday.addDays(7));
   EXPECT_TRUE(user().isInChampionshipSpellOut);
   EXPECT_EQ(user().loginDaysAccum, 5);
+
+  // When the year has passed, the race and the month begun on the clock far ahead go on where they were.
+  startAgainOn(game, yearAhead.addDays(1));
+  EXPECT_TRUE(collectPrize()) << "the race of next weekend ended";
+  EXPECT_TRUE(user().isInChampionshipSpellOut);
+  EXPECT_EQ(user().spellEndTime, "2026-03-16 12:00:00");
+  EXPECT_EQ(user().accumPerMonth, 500);
+  startAgainOn(game, yearAhead.addDays(2));
+  EXPECT_TRUE(collectPrize());
+  EXPECT_FALSE(user().isInChampionshipSpellOut);
 }
 
 /// The phone's clock is far ahead for one start, or for a few in which the race of this weekend and one far
-/// ahead are settled; once the clock is right within this weekend again, neither is raced a second time.
+/// ahead are settled; neither is raced a second time, and the one begun far ahead ends once its end has come.
 TEST(ClockChanges, AWeekendRacedIsNotRacedAgainAfterStartsWithTheClockFarAhead) {
   const DateTime saturday = day::race;
   const DateTime farAhead = saturday.addDays(52 * 7);
   const std::vector<std::vector<DateTime>> journeys{
-      {saturday.addDays(2), farAhead, saturday.addDays(1)},
-      {farAhead, farAhead.addDays(2), saturday.addDays(1), saturday.addDays(2)}};
+      {saturday.addDays(2), farAhead, saturday.addDays(1), farAhead.addDays(1), farAhead.addDays(2)},
+      {farAhead, farAhead.addDays(2), saturday.addDays(1), saturday.addDays(2), farAhead.addDays(1)}};
   for (const std::vector<DateTime>& visits : journeys) {
+    SCOPED_TRACE(trace(visits));
     auto game = Game::atLevel(74, {.clock = saturday});
     int prizes = 0;
     for (const DateTime visit : visits) {
@@ -184,8 +195,7 @@ TEST(ClockChanges, AWeekendRacedIsNotRacedAgainAfterStartsWithTheClockFarAhead) 
       game.waitUntilGone("raceRewards");
       ++prizes;
     }
-    EXPECT_EQ(prizes, 2) << "this weekend's race, and the one begun on the clock far ahead: journey of "
-                         << visits.size();
+    EXPECT_EQ(prizes, 2) << "this weekend's race, and the one begun on the clock far ahead";
     EXPECT_FALSE(user().isInChampionshipSpellOut);
   }
 }
@@ -273,7 +283,7 @@ TEST(ClockChanges, TheButterflyRunKeepsItsPupasUntilItsEndHasPassed) {
   }
 }
 
-TEST(ClockChanges, AMonthAndALoginDayBeginOnlyGoingForward) {
+TEST(ClockChanges, AMonthBeginsGoingForwardAndALoginDayCountsOnce) {
   const DateTime march{2026, 3, 10, 12};
   const struct {
     std::vector<DateTime> visits;
@@ -281,13 +291,16 @@ TEST(ClockChanges, AMonthAndALoginDayBeginOnlyGoingForward) {
     int loginDays;
   } journeys[] = {
       {{march.addDays(1)}, 500, 2},
-      {{{2026, 2, 10, 12}}, 500, 1},
-      {{{2026, 2, 10, 12}, march}, 500, 1},
-      {{{2026, 2, 27, 12}, march.addDays(1)}, 500, 2},
+      // A clock put back by a month begins none; a day that never counted counts once.
+      {{{2026, 2, 10, 12}}, 500, 2},
+      {{{2026, 2, 10, 12}, march}, 500, 2},
+      {{{2026, 2, 27, 12}, march.addDays(1)}, 500, 3},
       {{{2026, 4, 10, 12}}, 0, 2},
-      {{{2026, 2, 10, 12}, {2026, 4, 1, 12}}, 0, 2},
-      // A clock put back by months may be one that was far ahead: that day counts, but today counts once.
-      {{{2026, 1, 10, 12}, march, march.addDays(1)}, 0, 3},
+      {{{2026, 2, 10, 12}, {2026, 4, 1, 12}}, 0, 3},
+      // A clock put back by months proves the start in March the mistake: January begins, and March goes on
+      // with its tallies once the clock is in it again.
+      {{{2026, 1, 10, 12}, march, march.addDays(1)}, 500, 3},
+      {{{2026, 1, 10, 12}, {2026, 4, 1, 12}}, 0, 3},
   };
   for (const auto& [visits, accumPerMonth, loginDays] : journeys) {
     SCOPED_TRACE(trace(visits));

@@ -1,0 +1,242 @@
+#include <gmock/gmock.h>
+
+#include <map>
+#include <set>
+
+#include "engine/device/Random.h"
+#include "foundation/player/RecordDates.h"
+
+#include "tests/butterfly/EventGame.h"
+#include "tests/support/Game.h"
+
+using engine::DateTime;
+
+namespace {
+
+/// The player sets the phone's clock to `moment` and starts the game again.
+void startAgainOn(Game& game, const DateTime& moment) {
+  game.restart(static_cast<double>(moment.secondsSince(world().clock.now())));
+}
+
+/// Collects the prize of a race that the start has settled, as a player would; whether there was one.
+bool collectRacePrize(Game& game) {
+  if (!game.shows("raceResult")) return false;
+  game.tap("raceResult/continue");
+  game.tap("raceRewards/collect");
+  game.waitUntilGone("raceRewards");
+  return true;
+}
+
+TEST(CalendarPeriods, ARaceWeekendIsPaidOnceWhenTheClockGoesBackBeforeItAndReturns) {
+  auto game = Game::atLevel(70, {.clock = {2025, 3, 15, 13}});
+  ASSERT_TRUE(user().isInChampionshipSpellOut);
+  const int coins = user().GameMoney;
+  int prizes = 0;
+  // The weekend of the 1st was never raced: the clock may race it once.
+  startAgainOn(game, {2025, 3, 1, 12});
+  prizes += collectRacePrize(game);
+  EXPECT_EQ(prizes, 0) << "the race of the 15th has not ended";
+  EXPECT_TRUE(user().isInChampionshipSpellOut);
+  startAgainOn(game, {2025, 3, 15, 14});
+  prizes += collectRacePrize(game);
+  EXPECT_EQ(prizes, 1) << "the race of the 1st, ended";
+  EXPECT_TRUE(user().isInChampionshipSpellOut) << "the race of the 15th goes on";
+  EXPECT_EQ(user().spellEndTime, "2025-03-17 12:00:00");
+  startAgainOn(game, {2025, 3, 17, 12});
+  prizes += collectRacePrize(game);
+  startAgainOn(game, {2025, 3, 16, 12});
+  prizes += collectRacePrize(game);
+  EXPECT_FALSE(user().isInChampionshipSpellOut);
+  EXPECT_EQ(prizes, 2);
+  EXPECT_EQ(user().GameMoney, coins + 2 * 50) << "two races, each last of twenty";
+}
+
+TEST(CalendarPeriods, WeekendsRacedOnAClockFarAheadAreNotRacedAgainWhenTheyCome) {
+  const DateTime thursday = day::quiet;
+  auto game = Game::atLevel(70, {.clock = thursday});
+  int prizes = 0;
+  for (const DateTime saturday :
+       {DateTime{2026, 3, 14, 12}, {2026, 3, 21, 12}, {2026, 3, 28, 12}, {2026, 4, 4, 12}}) {
+    SCOPED_TRACE(saturday.format());
+    startAgainOn(game, saturday);
+    prizes += collectRacePrize(game);
+    EXPECT_TRUE(user().isInChampionshipSpellOut);
+    startAgainOn(game, thursday);
+    prizes += collectRacePrize(game);
+    EXPECT_FALSE(user().isInChampionshipSpellOut);
+  }
+  EXPECT_EQ(prizes, 3) << "the races of the 14th, 21st and 28th ended when the next began";
+  for (const DateTime again : {DateTime{2026, 3, 14, 12}, {2026, 3, 22, 12}, {2026, 3, 29, 12}}) {
+    startAgainOn(game, again);
+    EXPECT_FALSE(user().isInChampionshipSpellOut) << again.format() << " was raced";
+    prizes += collectRacePrize(game);
+  }
+  startAgainOn(game, {2026, 4, 5, 12});
+  EXPECT_TRUE(user().isInChampionshipSpellOut) << "the race of the 4th goes on";
+  startAgainOn(game, {2026, 4, 6, 12});
+  prizes += collectRacePrize(game);
+  EXPECT_EQ(prizes, 4) << "each weekend once";
+}
+
+TEST(CalendarPeriods, AStartAYearAheadLeavesTheButterflyRunItsPupas) {
+  EventGame game({}, 80);
+  user().addActivityPupa(45);
+  ASSERT_EQ(user().ActivityCollectButterfly, 2);
+  ASSERT_EQ(user().InActivityCollectPupa, 5);
+  startAgainOn(game, {2026, 3, 10, 12});
+  user().addActivityPupa(20);
+  startAgainOn(game, {2025, 3, 11, 13});
+  EXPECT_EQ(user().ActivityCollectButterfly, 2);
+  EXPECT_EQ(user().InActivityCollectPupa, 5);
+  if (game.shows("butterflyPoster")) game.closePoster();
+  game.openTree();
+  EXPECT_TRUE(game.shows("hatching/hatch")) << "two butterflies wait to hatch";
+  startAgainOn(game, {2026, 3, 11, 12});
+  EXPECT_EQ(user().ActivityCollectButterfly, 1) << "the run of the clock's mistake keeps its own";
+  EXPECT_EQ(user().InActivityCollectPupa, 0);
+}
+
+TEST(CalendarPeriods, LoginDaysCountADayAtATimeAfterAStartWeeksAhead) {
+  auto game = Game::atLevel(
+      12, {.edit = [](GameUser& player) { player.newerThan146 = true; }, .clock = {2026, 3, 10, 12}});
+  startAgainOn(game, {2026, 3, 30, 12});
+  for (int day = 11; day <= 15; ++day) startAgainOn(game, {2026, 3, day, 12});
+  EXPECT_EQ(user().loginDaysAccum, 7);
+  EXPECT_THAT(game.sent("start_game_7_day", "attribution"), testing::SizeIs(1)) << "on the seventh";
+  startAgainOn(game, {2026, 3, 30, 12});
+  startAgainOn(game, {2026, 3, 15, 18});
+  EXPECT_EQ(user().loginDaysAccum, 7) << "each day counts once";
+}
+
+/// The last release kept the days that it had marked and the ends of races settled, beside the record.
+TEST(CalendarPeriods, WhatTheLastReleaseSettledStaysSettled) {
+  auto game = Game::atLevel(74, {.clock = day::quiet});
+  world().store.setString(RecordDates::storeKey, R"({"dates": {"dailyGiftSaveDay": "2025-03-14"},
+      "marked": {"dailyGiftSaveDay": ["2025-03-11", "2025-03-14"], "spellSettledEnds": ["2025-03-17"]}})");
+  user().dailyGiftSaveDay = 14;
+  GameUser::Save();
+  startAgainOn(game, {2025, 3, 11, 12});
+  EXPECT_FALSE(game.shows("home/dailyGift"));
+  startAgainOn(game, {2025, 3, 15, 12});
+  EXPECT_FALSE(user().isInChampionshipSpellOut) << "that weekend was raced";
+  EXPECT_TRUE(game.shows("home/dailyGift"));
+  startAgainOn(game, {2025, 3, 22, 12});
+  EXPECT_TRUE(user().isInChampionshipSpellOut);
+}
+
+TEST(CalendarPeriods, StoredPeriodsBeyondWhatAGameWritesAreLetGo) {
+  auto game = Game::atLevel(74, {.clock = day::race});
+  const std::string huge(200'000, 'x');
+  std::string held;
+  for (int entry = 0; entry < 40; ++entry)
+    held += fmt::format(R"({}{{"period": {}, "state": "{}"}})", entry ? "," : "", 2880 + entry,
+                        entry % 2 ? huge : "{}");
+  std::string settled;
+  for (int run = 0; run < 5000; ++run) settled += fmt::format("{}[{}, {}]", run ? "," : "", 3 * run, 3 * run);
+  world().store.setString(RecordDates::storeKey,
+                          fmt::format(R"({{"periods": {{"race": {{"latest": 2000000000, "held": [{}],
+                              "settled": [[-4, 9], [7, 2], {}]}}}}}})",
+                                      held, settled));
+  startAgainOn(game, day::race.addSeconds(3600));
+  EXPECT_TRUE(user().isInChampionshipSpellOut);
+  EXPECT_LT(world().store.getString(RecordDates::storeKey).size(), 8'000u);
+}
+
+/// Where the phone's clock goes between two starts: a little either way, far ahead, far back, or back to a
+/// moment seen before.
+DateTime nextClock(engine::Random& random, const DateTime& now, const std::vector<DateTime>& seen) {
+  const DateTime first = seen.front();
+  const auto hours = [&](int lo, int hi) { return std::int64_t{random.range(lo, hi)} * 3600; };
+  switch (random.range(0, 7)) {
+    case 0: return now.addSeconds(hours(1, 30));
+    case 1: return now.addSeconds(hours(24, 24 * 9));
+    case 2: return now.addSeconds(-hours(1, 24 * 9));
+    case 3: return now.addSeconds(hours(24 * 300, 24 * 800));
+    case 4: return first.addSeconds(hours(0, 24 * 20));
+    case 5: return first.addSeconds(-hours(24 * 30, 24 * 400));
+    default: return random.pick(seen).addSeconds(hours(-6, 6));
+  }
+}
+
+/// What the journey has seen the game do, by period.
+struct Ledger {
+  std::set<int> weekendsRaced;
+  int racesPaid = 0;
+  std::map<int, int> pupasByRun;
+  std::map<std::string, int> brillianceByMonth;
+  std::set<int> loginDays;
+  std::set<int> giftDays;
+};
+
+int dayOf(const DateTime& moment) { return static_cast<int>(moment.date().epochSeconds() / 86'400); }
+/// Weeks from Monday to Monday, so that a run's Tuesday and Wednesday, or a weekend, fall in one.
+int weekOf(const DateTime& moment) { return (dayOf(moment) + 3) / 7; }
+
+void payRaces(Game& game, Ledger& ledger) {
+  ledger.racesPaid += user().coinGiftNum / 50;
+  collectRacePrize(game);
+  if (user().isInChampionshipSpellOut) {
+    const auto end = DateTime::parse(user().spellEndTime, "%Y-%m-%d %I:%M:%S");
+    ASSERT_TRUE(end);
+    ledger.weekendsRaced.insert(weekOf(end->addSeconds(-1)));
+  }
+}
+
+/// The run that is on holds what was gathered in its own week, no more and no less; then a little more.
+void gatherPupas(Game& game, Ledger& ledger) {
+  if (!game.shows("home/butterflyButton")) return;
+  int& gathered = ledger.pupasByRun[weekOf(user().activityEndTime.addSeconds(-1))];
+  EXPECT_EQ(user().ActivityCollectButterfly * 20 + user().InActivityCollectPupa, gathered);
+  user().addActivityPupa(7);
+  gathered += 7;
+}
+
+void gatherBrilliance(Ledger& ledger) {
+  if (user().lastLoginMonth.empty()) return;
+  int& gathered = ledger.brillianceByMonth[user().lastLoginMonth];
+  EXPECT_EQ(user().accumPerMonth, gathered) << "the tallies of " << user().lastLoginMonth;
+  user().accumPerMonth += 11;
+  gathered += 11;
+  GameUser::Save();
+}
+
+void countDays(Ledger& ledger, const DateTime& now, int loginDaysBefore) {
+  if (user().loginDaysAccum != loginDaysBefore) {
+    EXPECT_EQ(user().loginDaysAccum, loginDaysBefore + 1);
+    EXPECT_TRUE(ledger.loginDays.insert(dayOf(now)).second) << "a login day counted twice";
+  }
+  if (!UIControl::isNewDay()) return;
+  EXPECT_TRUE(ledger.giftDays.insert(dayOf(now)).second) << "a daily gift offered twice";
+  user().saveDailyDay();
+}
+
+TEST(CalendarPeriods, ManyStartsAtRandomClocksSettleEveryPeriodOnceAndLoseNothingGathered) {
+  for (const std::uint64_t seed : {1, 2, 3, 21}) {
+    SCOPED_TRACE(seed);
+    engine::Random random{seed};
+    auto game = Game::atLevel(
+        81, {.edit = [](GameUser& player) { player.newerThan146 = true; }, .clock = day::quiet});
+    Ledger ledger;
+    std::vector<DateTime> seen{day::quiet};
+    for (int start = 0; start < 45; ++start) {
+      const DateTime clock = nextClock(random, world().clock.now(), seen);
+      SCOPED_TRACE(clock.format() + " after " + world().clock.now().format());
+      seen.push_back(clock);
+      const int loginDays = user().loginDaysAccum;
+      startAgainOn(game, clock);
+      payRaces(game, ledger);
+      gatherPupas(game, ledger);
+      gatherBrilliance(ledger);
+      countDays(ledger, clock, loginDays);
+    }
+    // Once the clock has passed every weekend seen, each of them has paid once.
+    DateTime thursdayAfter = std::ranges::max(seen).addDays(8);
+    while (thursdayAfter.weekday() != 4) thursdayAfter = thursdayAfter.addDays(1);
+    startAgainOn(game, thursdayAfter);
+    payRaces(game, ledger);
+    EXPECT_FALSE(user().isInChampionshipSpellOut);
+    EXPECT_EQ(ledger.racesPaid, std::ssize(ledger.weekendsRaced));
+  }
+}
+
+}  // namespace
