@@ -1,6 +1,8 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/device/Files.h"
 #include "meta/shop/DataOrder.h"
 #include "meta/shop/IAPManager.h"
@@ -299,6 +301,70 @@ TEST(CloudRestore, APiggyBankBoughtSinceTheBackupComesBackWithWhatItPaid) {
     EXPECT_EQ(user().GameMoney, backedUp + 1450);
     EXPECT_EQ(user().piggyBankMoney, inBank) << "the bank is as it was backed up";
     EXPECT_EQ(user().piggyBankMaxValue, 2000);
+  }
+}
+
+/// Restores from the settings, answering yes when asked; returns the backup's side of the question, or
+/// nothing when none was asked.
+std::string restoreAnsweringYes(Game& game) {
+  game.tap("options/download");
+  game.waitUntil([&] { return game.shows("restoreConfirm") || game.shows("loading"); }, "the restore");
+  std::string asked;
+  if (game.shows("restoreConfirm")) {
+    asked = game.textOf("restoreConfirm/backup/progress");
+    game.tap("restoreConfirm/restore");
+    game.waitFor("loading");
+  }
+  finishBoot(game);
+  return asked;
+}
+
+/// The log has no check value, so any figure may be written into an order. A restore pays no more of a
+/// kind than the product holds and never less than nothing, and its question shows what it then grants.
+TEST(CloudRestore, AnOrderPaysAtMostWhatItsProductHoldsAndTheQuestionShowsWhatItGrants) {
+  // In the order of `goods`, and what the bundle holds of each.
+  const std::array<std::string_view, 5> kinds{"coins", "hints", "hammers", "rockets", "bees"};
+  const std::array<int, 5> bundle{1340, 2, 2, 2, 10};
+  struct Case {
+    std::string_view kind;
+    std::int64_t stored;
+    int paid;
+    bool asks;  ///< The restore then takes something away.
+  };
+  const Case cases[] = {{"coins", 2'000'000'000, 1340, false},
+                        {"coins", -5000, 0, true},
+                        {"bees", 1'000'000, 10, false},
+                        {"hints", -7, 0, true},
+                        {"rockets", 1, 1, true}};
+  for (const auto& [kind, stored, paid, asks] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", kind, stored));
+    auto game = Game::atLevel(30);
+    signIn(game, "Ann");
+    game.tap("options/close");
+    game.restart();
+    game.wait(2);  // The day's first start backs up.
+    auto expected = goods();
+    askFor(game, "vantory_bundle_0001");
+    pay(game);
+    collect(game);
+    game.tap("shopDialog/close");
+    auto log = nlohmann::json::parse(world().store.getString(DataOrder::SaveName));
+    log["orderList"][0]["granted"][std::string(kind)] = stored;
+    world().store.setString(DataOrder::SaveName, log.dump());
+    game.restart();
+
+    game.tap("home/settings");
+    const std::string asked = restoreAnsweringYes(game);
+
+    const auto changed = static_cast<std::size_t>(std::ranges::find(kinds, kind) - kinds.begin());
+    for (std::size_t i = 0; i < kinds.size(); ++i) expected[i] += i == changed ? paid : bundle[i];
+    EXPECT_EQ(goods(), expected);
+    EXPECT_EQ(!asked.empty(), asks);
+    if (asks) {
+      // On a line of its own, or first on a line that it shares.
+      const std::string figure = fmt::format("\n{} {}", engine::withThousands(expected[changed]), kind);
+      EXPECT_THAT(asked, testing::HasSubstr(figure));
+    }
   }
 }
 
