@@ -500,6 +500,9 @@ TEST_F(CloudBackup, ABackupAsFarOnAsksBeforeItTakesWhatWasEarnedSince) {
       {"Pupas: 12", [](GameUser& player) { player.InActivityCollectPupa = 12; }},
       {"Butterflies: 1", [](GameUser& player) { ++player.ActivityCollectButterfly; }},
       {"Butterflies: 1", [](GameUser& player) { player.forestButterflyId.push_back(4); }},
+      // Settled and not yet collected: the device keeps its race, which pays no more.
+      {"Race prize: 50 coins", [](GameUser& player) { player.coinGiftNum = 50; }},
+      {"Race prize: 2 rockets", [](GameUser& player) { player.rocketGiftNum = 2; }},
   };
   for (const auto& [shown, earn] : cases) {
     SCOPED_TRACE(shown);
