@@ -368,6 +368,43 @@ TEST(CloudRestore, AnOrderPaysAtMostWhatItsProductHoldsAndTheQuestionShowsWhatIt
   }
 }
 
+/// A later release may give a product more. An order collected before keeps what it paid then, which no
+/// product held more of.
+TEST(CloudRestore, AnOrderKeepsWhatItPaidWhenItsProductHoldsMoreByTheRestore) {
+  struct Case {
+    const char* product;
+    void (*release)(StoreItem& item);
+    std::array<int, 5> paid;  ///< Coins, hints, hammers, rockets and bees.
+  };
+  const Case cases[] = {
+      {IAPManager::M_Coin_Pack, [](StoreItem& item) { item.coinValue = 1500; }, {1340, 0, 0, 0, 0}},
+      {IAPManager::Big_Bundle,
+       [](StoreItem& item) {
+         item.items = {3, 3, 4, 12};
+       },
+       {1340, 2, 2, 2, 10}},
+  };
+  for (const auto& [product, release, paid] : cases) {
+    SCOPED_TRACE(product);
+    auto game = Game::atLevel(30);
+    signIn(game, "Ann");
+    game.tap("options/close");
+    game.restart();
+    game.wait(2);  // The day's first start backs up.
+    auto expected = goods();
+    askFor(game, product);
+    pay(game);
+    collect(game);
+    game.tap("shopDialog/close");
+    auto& catalogue = world().state<VelmoraGame::Catalogue>().items;
+    release(*std::ranges::find(catalogue, product, &StoreItem::storeId));
+    game.tap("home/settings");
+    EXPECT_EQ(restoreAnsweringYes(game), "");
+    for (std::size_t i = 0; i < expected.size(); ++i) expected[i] += paid[i];
+    EXPECT_EQ(goods(), expected);
+  }
+}
+
 TEST(CloudRestore, AReceiptThatTheStoreReportsAgainAfterARestorePaysNothingMore) {
   auto game = Game::atLevel(30);
   signIn(game, "Ann");
