@@ -7,11 +7,11 @@ namespace Driftwick {
 namespace {
 
 constexpr GoodsKind kinds[] = {
-    {&Goods::coins, &GameUser::GameMoney, "coins"},
-    {&Goods::hints, &GameUser::promoteTip, "hints"},
-    {&Goods::hammers, &GameUser::promoteHummer, "hammers"},
-    {&Goods::rockets, &GameUser::promoteRocket, "rockets"},
-    {&Goods::bees, &GameUser::promotebEE, "bees"},
+    {&Goods::coins, &GameUser::GameMoney, &GameUser::coinGiftNum, "coins"},
+    {&Goods::hints, &GameUser::promoteTip, &GameUser::hintGiftNum, "hints"},
+    {&Goods::hammers, &GameUser::promoteHummer, &GameUser::hammerGiftNum, "hammers"},
+    {&Goods::rockets, &GameUser::promoteRocket, &GameUser::rocketGiftNum, "rockets"},
+    {&Goods::bees, &GameUser::promotebEE, &GameUser::beeGiftNum, "bees"},
 };
 
 }  // namespace

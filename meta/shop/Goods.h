@@ -29,6 +29,8 @@ struct Goods {
 struct GoodsKind {
   int Goods::*count;
   int GameUser::*held;
+  /// Where the record keeps a race prize of it that is not yet collected.
+  int GameUser::*racePrize;
   std::string_view name;
 };
 

@@ -19,11 +19,11 @@ long long butterfliesOf(const GameUser& record) {
   return static_cast<long long>(hatched) + record.ActivityCollectButterfly;
 }
 
-Holding goodsHolding(const Driftwick::GoodsKind& kind, bool sharesLine) {
-  const auto held = kind.held;
-  const auto amount = [held](const GameUser& record) { return static_cast<long long>(record.*held); };
-  return {amount, fmt::format("{{}} {}", kind.name), {}, true, sharesLine};
+std::function<long long(const GameUser&)> amountIn(int GameUser::*field) {
+  return [field](const GameUser& record) { return static_cast<long long>(record.*field); };
 }
+
+std::string figureOf(const Driftwick::GoodsKind& kind) { return fmt::format("{{}} {}", kind.name); }
 
 // Not listed: titles, which follow from the brilliance; inks, which the order log unlocks again at each
 // start; and the tallies that the player never sees, such as days logged in, which the day's automatic backup
@@ -33,19 +33,20 @@ std::vector<Holding> makeTable() {
                              {amountOf<&GameUser::Brilliance>, "{} brilliance", {}, true}};
   // The goods: coins alone, then two kinds to a line.
   const auto kinds = Driftwick::goodsKinds();
-  for (std::size_t i = 0; i < kinds.size(); ++i) table.push_back(goodsHolding(kinds[i], i > 0 && i % 2 == 0));
+  for (std::size_t i = 0; i < kinds.size(); ++i)
+    table.push_back({amountIn(kinds[i].held), figureOf(kinds[i]), {}, true, i > 0 && i % 2 == 0});
   const Holding shownWhenTaken[] = {
       {amountOf<&GameUser::quoteLevelProcess>, "Quotes solved: {}"},
       {amountOf<&GameUser::quoteTips>, "Quote hints: {}"},
       {amountOf<&GameUser::removeAD>, "No ads", "With ads"},
       {amountOf<&GameUser::piggyBankMoney>, "Piggy bank: {} coins"},
-      // Settled and not yet collected. The device keeps its race, which does not pay again.
-      {amountOf<&GameUser::coinGiftNum>, "Race prize: {} coins"},
-      {amountOf<&GameUser::rocketGiftNum>, "Race prize: {} rockets"},
       {amountOf<&GameUser::InActivityCollectPupa>, "Pupas: {}"},
       {butterfliesOf, "Butterflies: {}"},
   };
   table.insert(table.end(), std::begin(shownWhenTaken), std::end(shownWhenTaken));
+  // Settled and not yet collected. The device keeps its race, which does not pay again.
+  for (const auto& kind : kinds)
+    table.push_back({amountIn(kind.racePrize), figureOf(kind), {}, false, false, "Race prize: "});
   return table;
 }
 
@@ -73,10 +74,14 @@ std::vector<const Holding*> takenBetween(const GameUser& after, const GameUser& 
 
 std::string figuresOf(const GameUser& record, const std::vector<const Holding*>& alsoShown) {
   std::string figures;
+  std::string_view lastGroup;
   for (const Holding& holding : table()) {
     if (!holding.always && std::ranges::find(alsoShown, &holding) == alsoShown.end()) continue;
-    if (!figures.empty()) figures += holding.sharesLine ? ", " : "\n";
+    const bool joins = holding.sharesLine || (!holding.group.empty() && holding.group == lastGroup);
+    if (!figures.empty()) figures += joins ? ", " : "\n";
+    if (!joins) figures += holding.group;
     figures += holding.text(record);
+    lastGroup = holding.group;
   }
   return figures;
 }

@@ -21,6 +21,8 @@ struct Holding {
   bool always = false;
   /// Shown on the line of the one before, after a comma.
   bool sharesLine = false;
+  /// Put before the first of a group shown, whose others follow on its line after commas.
+  std::string_view group = {};
 
   std::string text(const GameUser& record) const;
 };

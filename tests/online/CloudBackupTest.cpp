@@ -540,6 +540,12 @@ TEST_F(CloudBackup, ABackupAsFarOnAsksBeforeItTakesWhatWasEarnedSince) {
       // Settled and not yet collected: the device keeps its race, which pays no more.
       {"Race prize: 50 coins", [](GameUser& player) { player.coinGiftNum = 50; }},
       {"Race prize: 2 rockets", [](GameUser& player) { player.rocketGiftNum = 2; }},
+      {"Race prize: 5 hints, 3 hammers, 10 bees",
+       [](GameUser& player) {
+         player.hintGiftNum = 5;
+         player.hammerGiftNum = 3;
+         player.beeGiftNum = 10;
+       }},
   };
   for (const auto& [shown, earn] : cases) {
     SCOPED_TRACE(shown);
