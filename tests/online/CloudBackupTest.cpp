@@ -319,6 +319,21 @@ std::string restoreAnsweringYes(Game& game) {
   return asked;
 }
 
+/// Signs in, lets the day's first start take the backup, and buys the product since. Returns the goods as
+/// backed up.
+std::array<int, 5> buySinceTheDaysBackup(Game& game, const std::string& product) {
+  signIn(game, "Ann");
+  game.tap("options/close");
+  game.restart();
+  game.wait(2);
+  const auto backedUp = goods();
+  askFor(game, product);
+  pay(game);
+  collect(game);
+  game.tap("shopDialog/close");
+  return backedUp;
+}
+
 /// The log has no check value, so any figure may be written into an order. A restore pays no more of a
 /// kind than the product holds and never less than nothing, and its question shows what it then grants.
 TEST(CloudRestore, AnOrderPaysAtMostWhatItsProductHoldsAndTheQuestionShowsWhatItGrants) {
@@ -339,15 +354,7 @@ TEST(CloudRestore, AnOrderPaysAtMostWhatItsProductHoldsAndTheQuestionShowsWhatIt
   for (const auto& [kind, stored, paid, asks] : cases) {
     SCOPED_TRACE(fmt::format("{} {}", kind, stored));
     auto game = Game::atLevel(30);
-    signIn(game, "Ann");
-    game.tap("options/close");
-    game.restart();
-    game.wait(2);  // The day's first start backs up.
-    auto expected = goods();
-    askFor(game, "vantory_bundle_0001");
-    pay(game);
-    collect(game);
-    game.tap("shopDialog/close");
+    auto expected = buySinceTheDaysBackup(game, "vantory_bundle_0001");
     auto log = nlohmann::json::parse(world().store.getString(DataOrder::SaveName));
     log["orderList"][0]["granted"][std::string(kind)] = stored;
     world().store.setString(DataOrder::SaveName, log.dump());
@@ -387,15 +394,7 @@ TEST(CloudRestore, AnOrderKeepsWhatItPaidWhenItsProductHoldsMoreByTheRestore) {
   for (const auto& [product, release, paid] : cases) {
     SCOPED_TRACE(product);
     auto game = Game::atLevel(30);
-    signIn(game, "Ann");
-    game.tap("options/close");
-    game.restart();
-    game.wait(2);  // The day's first start backs up.
-    auto expected = goods();
-    askFor(game, product);
-    pay(game);
-    collect(game);
-    game.tap("shopDialog/close");
+    auto expected = buySinceTheDaysBackup(game, product);
     auto& catalogue = world().state<VelmoraGame::Catalogue>().items;
     release(*std::ranges::find(catalogue, product, &StoreItem::storeId));
     game.tap("home/settings");
