@@ -49,7 +49,9 @@ Goods notedOrDue(const OrderObject& order, const StoreItem& item) {
 }
 
 /// The most that collecting the product can have paid: what it holds, and for the bank what a full one holds
-/// at the larger capacity. The log has no check value, so what an order notes is taken only within this.
+/// at the larger capacity. The log has no check value, so what an order notes is taken only within this. A
+/// release that gives a product less must keep the old figures here, or the orders collected before it would
+/// be cut.
 Goods mostPaidBy(const StoreItem& item) {
   Goods most = contentsOf(item);
   if (item.kind == Kind::PiggyBank) most.coins = GameUser::upgradedPiggyBankCapacity;
