@@ -22,6 +22,10 @@ class GameUser {
   /// any board it saved during a run as the level began.
   static constexpr int noPupasYet = -1;
   static constexpr int pupasUncounted = -2;
+  /// The piggy bank's capacity until it is first bought, and its level and capacity from then on.
+  static constexpr int firstPiggyBankCapacity = 1450;
+  static constexpr int upgradedPiggyBankLevel = 2;
+  static constexpr int upgradedPiggyBankCapacity = 2000;
 
   template <std::size_t N>
   using Ints = std::array<int, N>;

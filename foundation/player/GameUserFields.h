@@ -73,7 +73,7 @@ FIELD(int, promoteHummerCost, 200)              // Prices in coins.
 FIELD(int, promoteTipCost, 100)
 FIELD(int, promoteRocketCost, 300)
 FIELD(int, promotebEEcost, 999)
-FIELD(int, piggyBankMaxValue, 1450)
+FIELD(int, piggyBankMaxValue, firstPiggyBankCapacity)
 FIELD(int, piggyBankAddGole, 100)               // Coins per level won.
 FIELD(int, saveDataIndex, -1)                   // The level whose board is saved below.
 FIELD(bool, haveData, false)                    // A saved board exists.

@@ -36,8 +36,8 @@ void GameUser::resetPiggyBank() {
 }
 
 void GameUser::PiggyBanLevelUp() {
-  piggyBankLevel = 2;
-  piggyBankMaxValue = 2000;
+  piggyBankLevel = upgradedPiggyBankLevel;
+  piggyBankMaxValue = upgradedPiggyBankCapacity;
   piggyBankAddGole = testPiggyTime ? 125 : 100;
   Save();
 }

@@ -32,24 +32,25 @@ void reportPayment(std::string_view productId) {
 
 }  // namespace
 
-const std::vector<StoreItem>& IAPManager::storeData() {
+std::vector<StoreItem> Catalogue::released() {
   using enum Define::StoreItemType;
   using enum StoreItem::Kind;
-  static const std::vector<StoreItem> catalogue{
-      {Big_Bundle, COINS, 1340, 5.99f, true, {2, 2, 2, 10}, Bundle, "Big Bundle"},
-      {Super_Bundle, COINS, 2940, 12.99f, true, {5, 5, 5, 25}, Bundle, "Super Bundle"},
-      {Winner_Bundle, COINS, 6840, 24.99f, false, {11, 11, 11, 60}, Bundle, "Winner Bundle"},
-      {Huge_Bundle, COINS, 15440, 49.99f, true, {25, 25, 25, 150}, Bundle, "Huge Bundle"},
-      {Remove_Ads, NO_ADS, 0, 2.99f, true, {}, NoAds, "Remove Ads"},
-      {Small_Pack_of_Bees, COINS, 0, 1.99f, true, {32}, Bees, "Small Pack of Bees"},
-      {Large_Pack_of_Bees, COINS, 0, 9.99f, true, {200}, Bees, "Large Pack of Bees"},
-      {Huge_Pack_of_Bees, COINS, 0, 39.99f, true, {960}, Bees, "Huge Pack of Bees"},
-      {XS_Coin_Pack, COINS, 240, 0.99f, true, {}, Coins, "XS Coin Pack"},
-      {M_Coin_Pack, COINS, 1340, 4.99f, true, {}, Coins, "M Coin Pack"},
-      {Piggy_Bank, COINS, 1340, 2.99f, true, {}, PiggyBank, "Piggy Bank"},
+  return {
+      {IAPManager::Big_Bundle, COINS, 1340, 5.99f, true, {2, 2, 2, 10}, Bundle, "Big Bundle"},
+      {IAPManager::Super_Bundle, COINS, 2940, 12.99f, true, {5, 5, 5, 25}, Bundle, "Super Bundle"},
+      {IAPManager::Winner_Bundle, COINS, 6840, 24.99f, false, {11, 11, 11, 60}, Bundle, "Winner Bundle"},
+      {IAPManager::Huge_Bundle, COINS, 15440, 49.99f, true, {25, 25, 25, 150}, Bundle, "Huge Bundle"},
+      {IAPManager::Remove_Ads, NO_ADS, 0, 2.99f, true, {}, NoAds, "Remove Ads"},
+      {IAPManager::Small_Pack_of_Bees, COINS, 0, 1.99f, true, {32}, Bees, "Small Pack of Bees"},
+      {IAPManager::Large_Pack_of_Bees, COINS, 0, 9.99f, true, {200}, Bees, "Large Pack of Bees"},
+      {IAPManager::Huge_Pack_of_Bees, COINS, 0, 39.99f, true, {960}, Bees, "Huge Pack of Bees"},
+      {IAPManager::XS_Coin_Pack, COINS, 240, 0.99f, true, {}, Coins, "XS Coin Pack"},
+      {IAPManager::M_Coin_Pack, COINS, 1340, 4.99f, true, {}, Coins, "M Coin Pack"},
+      {IAPManager::Piggy_Bank, COINS, 1340, 2.99f, true, {}, PiggyBank, "Piggy Bank"},
   };
-  return catalogue;
 }
+
+const std::vector<StoreItem>& IAPManager::storeData() { return world().state<Catalogue>().items; }
 
 const StoreItem* IAPManager::findItem(std::string_view productId) {
   const auto found = std::ranges::find(storeData(), productId, &StoreItem::storeId);

@@ -6,6 +6,14 @@
 
 namespace VelmoraGame {
 
+/// The products on sale, in the shop's order. The world holds them, so that a test can play a release whose
+/// products hold more or less than when an order was collected.
+struct Catalogue {
+  static std::vector<StoreItem> released();
+
+  std::vector<StoreItem> items = released();
+};
+
 /// The game's link to the store. It turns "purchase_request" into a purchase, and a payment into an order
 /// and "purchase_success". The goods are granted by the purchase result dialog.
 class IAPManager : public Singleton<IAPManager>, public AppStore::Listener {

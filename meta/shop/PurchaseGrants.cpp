@@ -1,25 +1,12 @@
 #include "meta/shop/PurchaseGrants.h"
 
 #include "foundation/GameUser.h"
-#include "foundation/Saturating.h"
 #include "meta/shop/DataOrder.h"
 #include "meta/shop/IAPManager.h"
 
 using Kind = StoreItem::Kind;
 
 namespace {
-
-constexpr int piggyBankUpgraded = 2;
-/// A bank is sold only when full: its first holds this much, and every later one the upgraded capacity.
-constexpr int firstPiggyBankCapacity = 1450;
-constexpr int upgradedPiggyBankCapacity = 2000;
-
-/// Where the record keeps each kind of goods.
-constexpr std::pair<int Goods::*, int GameUser::*> goodsFields[] = {
-    {&Goods::coins, &GameUser::GameMoney},       {&Goods::hints, &GameUser::promoteTip},
-    {&Goods::hammers, &GameUser::promoteHummer}, {&Goods::rockets, &GameUser::promoteRocket},
-    {&Goods::bees, &GameUser::promotebEE},
-};
 
 void putInRecord(const StoreItem& item, const Goods& goods) {
   GameUser& player = user();
@@ -48,7 +35,7 @@ bool holds(const GameUser& record, const OrderObject& order, std::optional<std::
 
 /// Orders of earlier releases did not note their goods, but a product paid the same then, and a bank its
 /// capacity, which its first purchase raised.
-Goods grantedBy(const OrderObject& order, const StoreItem& item) {
+Goods notedOrDue(const OrderObject& order, const StoreItem& item) {
   if (order.granted) return *order.granted;
   Goods goods = contentsOf(item);
   if (item.kind == Kind::PiggyBank) {
@@ -56,9 +43,26 @@ Goods grantedBy(const OrderObject& order, const StoreItem& item) {
     const bool first = std::ranges::none_of(log, [&](const OrderObject& earlier) {
       return &earlier < &order && earlier.produceName == order.produceName;
     });
-    goods.coins = first ? firstPiggyBankCapacity : upgradedPiggyBankCapacity;
+    goods.coins = first ? GameUser::firstPiggyBankCapacity : GameUser::upgradedPiggyBankCapacity;
   }
   return goods;
+}
+
+/// The most that collecting the product can have paid: what it holds, and for the bank what a full one holds
+/// at the larger capacity. The log has no check value, so what an order notes is taken only within this. A
+/// release that gives a product less must keep the old figures here, or the orders collected before it would
+/// be cut.
+Goods mostPaidBy(const StoreItem& item) {
+  Goods most = contentsOf(item);
+  if (item.kind == Kind::PiggyBank) most.coins = GameUser::upgradedPiggyBankCapacity;
+  return most;
+}
+
+void grantInto(GameUser& record, const std::vector<MissingOrder>& missing) {
+  for (const auto& [order, item, pays] : missing) {
+    addTo(record, pays);
+    if (item->kind == Kind::NoAds) record.removeAD = true;
+  }
 }
 
 }  // namespace
@@ -86,52 +90,40 @@ Goods grantContents(const StoreItem& item, const std::string& orderId) {
   return goods;
 }
 
-Goods goodsOf(const GameUser& record) {
-  Goods goods;
-  for (const auto& [kind, field] : goodsFields) goods.*kind = record.*field;
-  return goods;
-}
-
-std::vector<const OrderObject*> ordersMissingFrom(const GameUser& record,
-                                                  std::optional<std::int64_t> savedAt) {
-  std::vector<const OrderObject*> missing;
-  for (const OrderObject& order : DataOrder::Instance().orders())
-    if (order.status == OrderObject::collected && IAPManager::findItem(order.produceName) &&
-        !holds(record, order, savedAt))
-      missing.push_back(&order);
+std::vector<MissingOrder> ordersMissingFrom(const GameUser& record, std::optional<std::int64_t> savedAt) {
+  std::vector<MissingOrder> missing;
+  for (const OrderObject& order : DataOrder::Instance().orders()) {
+    const StoreItem* item = IAPManager::findItem(order.produceName);
+    if (order.status == OrderObject::collected && item && !holds(record, order, savedAt))
+      missing.push_back({&order, item, notedOrDue(order, *item).within(mostPaidBy(*item))});
+  }
   return missing;
 }
 
-Goods goodsOf(const std::vector<const OrderObject*>& orders) {
-  Goods all;
-  for (const OrderObject* order : orders) all += grantedBy(*order, *IAPManager::findItem(order->produceName));
-  return all;
-}
-
 GameUser afterGrantingMissingOrders(GameUser restored, std::optional<std::int64_t> savedAt) {
-  const auto missing = ordersMissingFrom(restored, savedAt);
-  const Goods granted = goodsOf(missing);
-  for (const auto& [kind, field] : goodsFields) addSaturating(restored.*field, granted.*kind);
-  // Of the goods that are not counted, only ad removal is of worth to the player.
-  for (const OrderObject* order : missing)
-    if (IAPManager::findItem(order->produceName)->kind == Kind::NoAds) restored.removeAD = true;
+  grantInto(restored, ordersMissingFrom(restored, savedAt));
   return restored;
 }
 
 void grantMissingOrders(std::optional<std::int64_t> savedAt) {
-  const auto missing = ordersMissingFrom(user(), savedAt);
-  if (!user().grantedOrders) {
-    user().grantedOrders.emplace();
+  GameUser& player = user();
+  const auto missing = ordersMissingFrom(player, savedAt);
+  const auto isMissing = [&](const OrderObject& order) {
+    return std::ranges::find(missing, &order, &MissingOrder::order) != missing.end();
+  };
+  if (!player.grantedOrders) {
+    player.grantedOrders.emplace();
     for (const OrderObject& order : DataOrder::Instance().orders())
-      if (order.status == OrderObject::collected && std::ranges::find(missing, &order) == missing.end())
-        user().grantedOrders->push_back(order.orderId);
+      if (order.status == OrderObject::collected && !isMissing(order))
+        player.grantedOrders->push_back(order.orderId);
   }
-  for (const OrderObject* order : missing) {
+  grantInto(player, missing);
+  for (const auto& [order, item, pays] : missing) {
     engine::log::info("Granting order {} again, which the restored record does not hold", order->orderId);
-    const StoreItem& item = *IAPManager::findItem(order->produceName);
-    putInRecord(item, grantedBy(*order, item));
+    if (item->kind == Kind::Bundle) player.unlockAllPromote();
     // What the bank held then is paid above; the bank as it was backed up stays, upgraded as bought.
-    if (item.kind == Kind::PiggyBank && user().piggyBankLevel < piggyBankUpgraded) user().PiggyBanLevelUp();
+    if (item->kind == Kind::PiggyBank && player.piggyBankLevel < GameUser::upgradedPiggyBankLevel)
+      player.PiggyBanLevelUp();
     listAsHeld(order->orderId);
   }
   GameUser::Save();

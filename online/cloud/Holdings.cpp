@@ -1,6 +1,7 @@
 #include "online/cloud/Holdings.h"
 
 #include "foundation/GameUser.h"
+#include "meta/shop/Goods.h"
 
 namespace {
 
@@ -18,24 +19,41 @@ long long butterfliesOf(const GameUser& record) {
   return static_cast<long long>(hatched) + record.ActivityCollectButterfly;
 }
 
+std::function<long long(const GameUser&)> amountIn(int GameUser::*field) {
+  return [field](const GameUser& record) { return static_cast<long long>(record.*field); };
+}
+
+std::string figureOf(const Driftwick::GoodsKind& kind) { return fmt::format("{{}} {}", kind.name); }
+
 // Not listed: titles, which follow from the brilliance; inks, which the order log unlocks again at each
 // start; and the tallies that the player never sees, such as days logged in, which the day's automatic backup
 // takes before that day is counted, so that each restore of it would ask.
-const Holding table[] = {
-    {levelOf, "LEVEL {}", {}, true},
-    {amountOf<&GameUser::Brilliance>, "{} brilliance", {}, true},
-    {amountOf<&GameUser::GameMoney>, "{} coins", {}, true},
-    {amountOf<&GameUser::promoteTip>, "{} hints", {}, true},
-    {amountOf<&GameUser::promoteHummer>, "{} hammers", {}, true, true},
-    {amountOf<&GameUser::promoteRocket>, "{} rockets", {}, true},
-    {amountOf<&GameUser::promotebEE>, "{} bees", {}, true, true},
-    {amountOf<&GameUser::quoteLevelProcess>, "Quotes solved: {}"},
-    {amountOf<&GameUser::quoteTips>, "Quote hints: {}"},
-    {amountOf<&GameUser::removeAD>, "No ads", "With ads"},
-    {amountOf<&GameUser::piggyBankMoney>, "Piggy bank: {} coins"},
-    {amountOf<&GameUser::InActivityCollectPupa>, "Pupas: {}"},
-    {butterfliesOf, "Butterflies: {}"},
-};
+std::vector<Holding> makeTable() {
+  std::vector<Holding> table{{levelOf, "LEVEL {}", {}, true},
+                             {amountOf<&GameUser::Brilliance>, "{} brilliance", {}, true}};
+  // The goods: coins alone, then two kinds to a line.
+  const auto kinds = Driftwick::goodsKinds();
+  for (std::size_t i = 0; i < kinds.size(); ++i)
+    table.push_back({amountIn(kinds[i].held), figureOf(kinds[i]), {}, true, i > 0 && i % 2 == 0});
+  const Holding shownWhenTaken[] = {
+      {amountOf<&GameUser::quoteLevelProcess>, "Quotes solved: {}"},
+      {amountOf<&GameUser::quoteTips>, "Quote hints: {}"},
+      {amountOf<&GameUser::removeAD>, "No ads", "With ads"},
+      {amountOf<&GameUser::piggyBankMoney>, "Piggy bank: {} coins"},
+      {amountOf<&GameUser::InActivityCollectPupa>, "Pupas: {}"},
+      {butterfliesOf, "Butterflies: {}"},
+  };
+  table.insert(table.end(), std::begin(shownWhenTaken), std::end(shownWhenTaken));
+  // Settled and not yet collected. The device keeps its race, which does not pay again.
+  for (const auto& kind : kinds)
+    table.push_back({amountIn(kind.racePrize), figureOf(kind), {}, false, false, "Race prize: "});
+  return table;
+}
+
+const std::vector<Holding>& table() {
+  static const std::vector<Holding> made = makeTable();
+  return made;
+}
 
 }  // namespace
 
@@ -45,21 +63,25 @@ std::string Holding::text(const GameUser& record) const {
   return fmt::format(fmt::runtime(shown), engine::withThousands(held));
 }
 
-std::span<const Holding> holdings() { return table; }
+std::span<const Holding> holdings() { return table(); }
 
 std::vector<const Holding*> takenBetween(const GameUser& after, const GameUser& now) {
   std::vector<const Holding*> taken;
-  for (const Holding& holding : table)
+  for (const Holding& holding : table())
     if (holding.amount(after) < holding.amount(now)) taken.push_back(&holding);
   return taken;
 }
 
 std::string figuresOf(const GameUser& record, const std::vector<const Holding*>& alsoShown) {
   std::string figures;
-  for (const Holding& holding : table) {
+  std::string_view lastGroup;
+  for (const Holding& holding : table()) {
     if (!holding.always && std::ranges::find(alsoShown, &holding) == alsoShown.end()) continue;
-    if (!figures.empty()) figures += holding.sharesLine ? ", " : "\n";
+    const bool joins = holding.sharesLine || (!holding.group.empty() && holding.group == lastGroup);
+    if (!figures.empty()) figures += joins ? ", " : "\n";
+    if (!joins) figures += holding.group;
     figures += holding.text(record);
+    lastGroup = holding.group;
   }
   return figures;
 }

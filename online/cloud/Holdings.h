@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,15 +12,17 @@ class GameUser;
 /// bought. A restore that would leave less of any of them asks first, and shows the figures.
 struct Holding {
   /// Larger is more; a flag counts 1 when held.
-  long long (*amount)(const GameUser& record);
+  std::function<long long(const GameUser& record)> amount;
   /// The figure as the restore question shows it, the amount in place of "{}"; a flag's text when held.
-  std::string_view shown;
+  std::string shown;
   /// A flag's text when not held; empty for amounts.
   std::string_view notHeld = {};
   /// Shown on every question; the others only when the restore would take some of them.
   bool always = false;
   /// Shown on the line of the one before, after a comma.
   bool sharesLine = false;
+  /// Put before the first of a group shown, whose others follow on its line after commas.
+  std::string_view group = {};
 
   std::string text(const GameUser& record) const;
 };

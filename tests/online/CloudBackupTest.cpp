@@ -1,6 +1,8 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/device/Files.h"
 #include "meta/shop/DataOrder.h"
 #include "meta/shop/IAPManager.h"
@@ -302,6 +304,106 @@ TEST(CloudRestore, APiggyBankBoughtSinceTheBackupComesBackWithWhatItPaid) {
   }
 }
 
+/// Restores from the settings, answering yes when asked; returns the backup's side of the question, or
+/// nothing when none was asked.
+std::string restoreAnsweringYes(Game& game) {
+  game.tap("options/download");
+  game.waitUntil([&] { return game.shows("restoreConfirm") || game.shows("loading"); }, "the restore");
+  std::string asked;
+  if (game.shows("restoreConfirm")) {
+    asked = game.textOf("restoreConfirm/backup/progress");
+    game.tap("restoreConfirm/restore");
+    game.waitFor("loading");
+  }
+  finishBoot(game);
+  return asked;
+}
+
+/// Signs in, lets the day's first start take the backup, and buys the product since. Returns the goods as
+/// backed up.
+std::array<int, 5> buySinceTheDaysBackup(Game& game, const std::string& product) {
+  signIn(game, "Ann");
+  game.tap("options/close");
+  game.restart();
+  game.wait(2);
+  const auto backedUp = goods();
+  askFor(game, product);
+  pay(game);
+  collect(game);
+  game.tap("shopDialog/close");
+  return backedUp;
+}
+
+/// The log has no check value, so any figure may be written into an order. A restore pays no more of a
+/// kind than the product holds and never less than nothing, and its question shows what it then grants.
+TEST(CloudRestore, AnOrderPaysAtMostWhatItsProductHoldsAndTheQuestionShowsWhatItGrants) {
+  // In the order of `goods`, and what the bundle holds of each.
+  const std::array<std::string_view, 5> kinds{"coins", "hints", "hammers", "rockets", "bees"};
+  const std::array<int, 5> bundle{1340, 2, 2, 2, 10};
+  struct Case {
+    std::string_view kind;
+    std::int64_t stored;
+    int paid;
+    bool asks;  ///< The restore then takes something away.
+  };
+  const Case cases[] = {{"coins", 2'000'000'000, 1340, false},
+                        {"coins", -5000, 0, true},
+                        {"bees", 1'000'000, 10, false},
+                        {"hints", -7, 0, true},
+                        {"rockets", 1, 1, true}};
+  for (const auto& [kind, stored, paid, asks] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", kind, stored));
+    auto game = Game::atLevel(30);
+    auto expected = buySinceTheDaysBackup(game, "vantory_bundle_0001");
+    auto log = nlohmann::json::parse(world().store.getString(DataOrder::SaveName));
+    log["orderList"][0]["granted"][std::string(kind)] = stored;
+    world().store.setString(DataOrder::SaveName, log.dump());
+    game.restart();
+
+    game.tap("home/settings");
+    const std::string asked = restoreAnsweringYes(game);
+
+    const auto changed = static_cast<std::size_t>(std::ranges::find(kinds, kind) - kinds.begin());
+    for (std::size_t i = 0; i < kinds.size(); ++i) expected[i] += i == changed ? paid : bundle[i];
+    EXPECT_EQ(goods(), expected);
+    EXPECT_EQ(!asked.empty(), asks);
+    if (asks) {
+      // On a line of its own, or first on a line that it shares.
+      const std::string figure = fmt::format("\n{} {}", engine::withThousands(expected[changed]), kind);
+      EXPECT_THAT(asked, testing::HasSubstr(figure));
+    }
+  }
+}
+
+/// A later release may give a product more. An order collected before keeps what it paid then, which no
+/// product held more of.
+TEST(CloudRestore, AnOrderKeepsWhatItPaidWhenItsProductHoldsMoreByTheRestore) {
+  struct Case {
+    const char* product;
+    void (*release)(StoreItem& item);
+    std::array<int, 5> paid;  ///< Coins, hints, hammers, rockets and bees.
+  };
+  const Case cases[] = {
+      {IAPManager::M_Coin_Pack, [](StoreItem& item) { item.coinValue = 1500; }, {1340, 0, 0, 0, 0}},
+      {IAPManager::Big_Bundle,
+       [](StoreItem& item) {
+         item.items = {3, 3, 4, 12};
+       },
+       {1340, 2, 2, 2, 10}},
+  };
+  for (const auto& [product, release, paid] : cases) {
+    SCOPED_TRACE(product);
+    auto game = Game::atLevel(30);
+    auto expected = buySinceTheDaysBackup(game, product);
+    auto& catalogue = world().state<VelmoraGame::Catalogue>().items;
+    release(*std::ranges::find(catalogue, product, &StoreItem::storeId));
+    game.tap("home/settings");
+    EXPECT_EQ(restoreAnsweringYes(game), "");
+    for (std::size_t i = 0; i < expected.size(); ++i) expected[i] += paid[i];
+    EXPECT_EQ(goods(), expected);
+  }
+}
+
 TEST(CloudRestore, AReceiptThatTheStoreReportsAgainAfterARestorePaysNothingMore) {
   auto game = Game::atLevel(30);
   signIn(game, "Ann");
@@ -434,6 +536,15 @@ TEST_F(CloudBackup, ABackupAsFarOnAsksBeforeItTakesWhatWasEarnedSince) {
       {"Pupas: 12", [](GameUser& player) { player.InActivityCollectPupa = 12; }},
       {"Butterflies: 1", [](GameUser& player) { ++player.ActivityCollectButterfly; }},
       {"Butterflies: 1", [](GameUser& player) { player.forestButterflyId.push_back(4); }},
+      // Settled and not yet collected: the device keeps its race, which pays no more.
+      {"Race prize: 50 coins", [](GameUser& player) { player.coinGiftNum = 50; }},
+      {"Race prize: 2 rockets", [](GameUser& player) { player.rocketGiftNum = 2; }},
+      {"Race prize: 5 hints, 3 hammers, 10 bees",
+       [](GameUser& player) {
+         player.hintGiftNum = 5;
+         player.hammerGiftNum = 3;
+         player.beeGiftNum = 10;
+       }},
   };
   for (const auto& [shown, earn] : cases) {
     SCOPED_TRACE(shown);

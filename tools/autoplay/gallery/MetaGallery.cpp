@@ -103,6 +103,8 @@ void settings(Gallery& gallery) {
   user().ActivityCollectButterfly = 2;
   user().InActivityCollectPupa = 14;
   user().quoteLevelProcess = 38;
+  std::tie(user().coinGiftNum, user().hintGiftNum, user().hammerGiftNum, user().rocketGiftNum,
+           user().beeGiftNum) = std::tuple(500, 5, 3, 2, 10);
   ui().uIRestoreConfirm->Ask(
       backup, takenBetween(backup, user()), std::nullopt, [] {}, [] {});
   gallery.shoot("restore-confirm-many");
