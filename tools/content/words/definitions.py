@@ -22,7 +22,7 @@ _STEM_WEIGHT = 0.3
 _WELL_KNOWN = 8
 # A sense met this many times less often than the word's leading one is another, rarer meaning, not the same
 # meaning in other words: TEA's plant beside its drink, COFFEE's colour beside its drink.
-_RARER = 5
+_RARER = 2
 _UNSUITABLE = re.compile(
     r"(?<!either )sex(?! or age)|offensive (term|name|word)|obscen|vulgar|derogat|disparag|pejorat|"
     r"\bslurs?\b|prostitut|copulat|erotic|intercourse|(attractive|ugly|unpleasant) (young )?(woman|girl)|"
