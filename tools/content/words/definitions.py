@@ -20,9 +20,6 @@ _SHORT_STEMS = ("AD", "AX", "BE", "DO", "GO", "OX", "UP")
 # An inflection borrows its stem's tag counts, which would otherwise bury the word's own senses.
 _STEM_WEIGHT = 0.3
 _WELL_KNOWN = 8
-# A sense met this many times less often than the word's leading one is another, rarer meaning, not the same
-# meaning in other words: TEA's plant beside its drink, COFFEE's colour beside its drink.
-_RARER = 2
 _UNSUITABLE = re.compile(
     r"(?<!either )sex(?! or age)|offensive (term|name|word)|obscen|vulgar|derogat|disparag|pejorat|"
     r"\bslurs?\b|prostitut|copulat|erotic|intercourse|(attractive|ugly|unpleasant) (young )?(woman|girl)|"
@@ -51,7 +48,6 @@ _PHRASE_START = re.compile(
 class _Candidate:
     line: str
     weight: float
-    gloss: str
     leading: bool  # the best sense of its lemma and part of speech
 
 
@@ -186,7 +182,7 @@ def _candidates(
         text = shorten(sense.gloss, judged) if _suitable(sense) else None
         if text:
             line = _line(_PART_NAMES[part], prefix + text)
-            found.append(_Candidate(line, _weight(sense) * weight, sense.gloss, not found))
+            found.append(_Candidate(line, _weight(sense) * weight, not found))
     return found
 
 
@@ -244,16 +240,14 @@ def define(word: str, circular: bool = False, unlisted: bool = False) -> str | N
 def dropped_leading(word: str) -> str | None:
     """WordNet's leading sense of the word where it explains the word by itself, so that a rarer sense would
     take its place: TEA as "a beverage made by steeping tea leaves in water" gives way to the plant. Such a word
-    needs a sense of our own with that meaning. An inflection asks it of the word it borrows from."""
-    if hand_written(word):
-        return None
+    needs a sense of our own with that meaning."""
     every = [(sense, part) for part in wordnet.PARTS_OF_SPEECH for sense in wordnet.senses(word, part)]
     suitable = [(sense, part) for sense, part in every if _suitable(sense) and shorten(sense.gloss)]
-    if not suitable or not _senses(word, word, unlisted=False):
+    kept = _senses(word, word, unlisted=False)
+    if hand_written(word) or not suitable or not kept:
         return None
     leading, part = max(suitable, key=lambda each: _weight(each[0]))
-    shown = max(candidate.weight for candidate in _senses(word, word, unlisted=False))
-    if shorten(leading.gloss, word) or _weight(leading) < _RARER * shown:
+    if shorten(leading.gloss, word) or _weight(leading) < max(candidate.weight for candidate in kept):
         return None
     return _line(_PART_NAMES[part], shorten(leading.gloss) or "")
 
