@@ -155,8 +155,8 @@ class CircularSenses(unittest.TestCase):
                 "separate (a small unit) from a larger, especially for a special assignment",
             ),
             (
-                'as the agent of or on someone\'s part (usually expressed as "on behalf of" rather than "in behalf of"); '
-                '"the guardian signed the contract on behalf of the minor child"',
+                "as the agent of or on someone's part "
+                '(usually expressed as "on behalf of" rather than "in behalf of"); "he signed on behalf of the child"',
                 "as the agent of or on someone's part",
             ),
             ("a long stiff hair growing from the snout of most mammals as e.g. a cat", None),

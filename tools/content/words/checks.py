@@ -6,8 +6,8 @@ from collections.abc import Iterator
 from contextlib import closing
 from pathlib import Path
 
-from words.database import DATABASE, UNDEFINED
 from words import wordnet
+from words.database import DATABASE, UNDEFINED
 from words.definitions import LONGEST_WHOLE_SENSE, MOST_SENSES, asks_for_more, dropped_leading, hand_written
 from words.forms import is_circular
 from words.wordlists import LONGEST, SHORTEST, answer_ranks, blocked_words, dictionary_words, is_clean

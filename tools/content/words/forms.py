@@ -195,11 +195,11 @@ def _begins_with(form: str, shapes: frozenset[str], lemma: str) -> bool:
     return not compound and shapes.isdisjoint(read_list("underived")) and not _shares_a_base(form, lemma)
 
 
-def _made_on(form: str, word: str, lemmas: frozenset[str]) -> bool:
+def _made_on(form: str, shapes: frozenset[str], word: str, lemmas: frozenset[str]) -> bool:
     """Whether a word of a sense begins like a longer word made on the judged word or, for an inflection, on
     what it is an inflection of: LAUGHTER for LAUGH and LAUGHED, not TEACHING for TEACHER."""
     bases = lemmas - {word} or lemmas
-    return any(_begins_with(form, _shapes(form), base) for base in bases)
+    return any(_begins_with(form, shapes, base) for base in bases)
 
 
 def _leans_on(form: str, word: str, lemmas: frozenset[str], derived: frozenset[str]) -> bool:
@@ -210,7 +210,7 @@ def _leans_on(form: str, word: str, lemmas: frozenset[str], derived: frozenset[s
     irregular = any(word in wordnet.irregular_lemmas(form, part) for part in wordnet.PARTS_OF_SPEECH)
     if irregular or not shapes.isdisjoint(lemmas | derived) or _plainly_made(form, lemmas):
         return True
-    return _made_on(form, word, lemmas)
+    return _made_on(form, shapes, word, lemmas)
 
 
 def is_circular(word: str, sense: str) -> bool:
@@ -220,7 +220,8 @@ def is_circular(word: str, sense: str) -> bool:
     "come to a decision", DEEP as "having great depth", CENTER as "an area that is central"). KING as
     "ruler of a kingdom" leans on KINGDOM; SINNER as "a person who sins" and DECISION as "the act of
     deciding" do not, nor BOOK as "a work kept in a bookcase": a compound names another thing, where
-    BOOKISH is made from it.
+    BOOKISH is made from it. A longer word that begins like the word counts as made from it where WordNet does
+    not tie the two: LAUGH as "produce laughter", RESPOND as "show a response".
     A pointer in capitals names the word on purpose, as in "form of HEAL: to make well again"."""
     lemmas = lemmas_of(word)
     derived = frozenset().union(*map(derivatives, lemmas))
