@@ -1,5 +1,5 @@
-"""The dictionary's check against senses that explain a word by itself, on the built dictionary with faults
-planted in a copy of it."""
+"""The dictionary's check against senses that explain a word by itself, that stop short, or that stand in for a
+leading sense lost to the circular rule, on the built dictionary with faults planted in a copy of it."""
 
 import os
 import re
@@ -9,10 +9,11 @@ import tempfile
 import unittest
 from contextlib import closing
 from pathlib import Path
+from unittest import mock
 
 from words import checks
 from words.database import DATABASE
-from words.definitions import shorten
+from words.definitions import own_definitions, shorten
 from words.forms import is_circular
 
 RESOURCES = Path(os.environ.get("LEXMARROW_RESOURCES", "build/resources"))
@@ -87,6 +88,16 @@ SENSES = [
     ("CHOICE", "the act of choosing", False),
     ("BREATH", "the air that is breathed in and out", False),
     ("SUCCESS", "the act of succeeding in an aim", False),
+    ("LAUGH", "produce laughter", True),  # a longer word made on it, which WordNet does not tie to it
+    ("LAUGHED", "produce laughter", True),
+    ("RESPOND", "show a response or a reaction to something", True),
+    ("TESTIFY", "give testimony in a court of law", True),
+    ("LILY", "any liliaceous plant", True),
+    ("ISLE", "a small island", False),  # words that only begin alike
+    ("EVER", "at all times; on every occasion", False),
+    ("TEACHER", "a person whose occupation is teaching", False),  # a form of its base
+    ("EXACTLY", "with exactness", False),  # both made on EXACT
+    ("STAIRS", "steps going up a stairway", False),  # a compound
 ]
 
 PLANTED = {
@@ -132,17 +143,76 @@ class CircularSenses(unittest.TestCase):
             with self.subTest(word=word):
                 self.assertEqual(shorten(gloss, word), shown)
 
+    def test_a_gloss_keeps_an_aside_or_an_example_whose_cut_would_leave_it_stopping_short(self) -> None:
+        glosses = [
+            (
+                "a tropical evergreen shrub or small tree extensively cultivated in e.g. China and Japan and India; "
+                'source of tea leaves; "tea has fragrant white flowers"',
+                "a tropical evergreen shrub or small tree extensively cultivated in e.g. China and Japan and India",
+            ),
+            (
+                'separate (a small unit) from a larger, especially for a special assignment; "detach a regiment"',
+                "separate (a small unit) from a larger, especially for a special assignment",
+            ),
+            (
+                "as the agent of or on someone's part "
+                '(usually expressed as "on behalf of" rather than "in behalf of"); "he signed on behalf of the child"',
+                "as the agent of or on someone's part",
+            ),
+            ("a long stiff hair growing from the snout of most mammals as e.g. a cat", None),
+            ('make amendments to; "amend the document"', "make amendments to"),
+            ("an ornament (as a ring) worn on the finger", "an ornament worn on the finger"),
+        ]
+        for gloss, shown in glosses:
+            with self.subTest(gloss=gloss):
+                self.assertEqual(shorten(gloss), shown or gloss)
+
     def test_the_check_names_each_planted_answer_explained_by_itself(self) -> None:
-        with tempfile.TemporaryDirectory() as folder:
-            shutil.copy(RESOURCES / DATABASE, folder)
-            with closing(sqlite3.connect(Path(folder) / DATABASE)) as database, database:
-                rows = [(sense, word) for word, sense in PLANTED.items()]
-                database.executemany("UPDATE Word SET valueString = ? WHERE key = ?", rows)
-            faults = list(checks.check(Path(folder)))
+        faults = planted_faults(PLANTED)
         said = (re.search(r"answer word (\w+) is explained by itself", fault) for fault in faults)
         named = {match[1] for match in said if match}
         self.assertEqual(named, CIRCULAR, faults)
         self.assertEqual(len(faults), len(CIRCULAR), faults)
+
+    def test_the_check_names_each_planted_sense_cut_short_or_standing_in_for_a_lost_leading_one(self) -> None:
+        planted = {
+            "TEA": "(noun) a tropical evergreen shrub or small tree extensively cultivated in",  # an answer
+            "WHISKER": "(noun) a long stiff hair growing from the snout or brow of most mammals as",
+            "ROSTRUM": "(noun) a beaklike projection of the head of certain insects such as",  # an extra word
+            "CATGUT": "(noun) a strong cord made from the gut of animals and",
+            "LAUGH": "(verb) produce laughter",
+            "RESPOND": "(verb) show a response or a reaction to something",
+        }
+        # Without our own senses, TEA shows its plant and MIX "open to members of all races".
+        with mock.patch.dict(own_definitions()):
+            for word in ("TEA", "MIX", "LAUGH"):
+                own_definitions().pop(word, None)
+            faults = planted_faults(planted)
+        expected = {
+            "TEA has a sense cut mid-sentence",
+            "WHISKER has a sense cut mid-sentence",
+            "ROSTRUM has a sense cut mid-sentence",
+            "CATGUT has a sense cut mid-sentence",
+            "LAUGH is explained by itself",
+            "RESPOND is explained by itself",
+            "TEA lost the leading sense of TEA",
+            "MIX lost the leading sense of MIX",
+            "MIXED lost the leading sense of MIX",
+            "MIXES lost the leading sense of MIX",
+            "MIXING lost the leading sense of MIX",
+        }
+        said = {re.sub(r"^database.db: (the answer word )?|, \(.*|: \(.*", "", fault) for fault in faults}
+        self.assertEqual(said, expected, faults)
+
+
+def planted_faults(planted: dict[str, str]) -> list[str]:
+    """The check's faults on a copy of the built dictionary with the given entries in it."""
+    with tempfile.TemporaryDirectory() as folder:
+        shutil.copy(RESOURCES / DATABASE, folder)
+        with closing(sqlite3.connect(Path(folder) / DATABASE)) as database, database:
+            rows = [(sense, word) for word, sense in planted.items()]
+            database.executemany("UPDATE Word SET valueString = ? WHERE key = ?", rows)
+        return list(checks.check(Path(folder)))
 
 
 if __name__ == "__main__":

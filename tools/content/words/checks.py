@@ -6,10 +6,11 @@ from collections.abc import Iterator
 from contextlib import closing
 from pathlib import Path
 
+from words import wordnet
 from words.database import DATABASE, UNDEFINED
-from words.definitions import LONGEST_WHOLE_SENSE, MOST_SENSES
+from words.definitions import LONGEST_WHOLE_SENSE, MOST_SENSES, asks_for_more, dropped_leading, hand_written
 from words.forms import is_circular
-from words.wordlists import LONGEST, SHORTEST, answer_ranks, blocked_words, is_clean
+from words.wordlists import LONGEST, SHORTEST, answer_ranks, blocked_words, dictionary_words, is_clean
 
 _FEWEST_WORDS = 35_000
 # A whole sense with its part of speech and, in a form, its base: "(adjective) form of LONGEST: ".
@@ -43,6 +44,47 @@ def _entry_faults(word: str, definition: str) -> Iterator[str]:
     well_formed = all(_SENSE.fullmatch(sense) and len(sense) <= _LONGEST_LINE for sense in senses)
     if definition != UNDEFINED and (len(senses) > MOST_SENSES or not well_formed):
         yield "does not have one to three short senses, each with its part of speech"
+    for sense in senses:
+        if asks_for_more(_POINTER.sub("", sense), strictly=True):
+            yield f"has a sense cut mid-sentence: {sense}"
+
+
+def _clauses(text: str) -> list[str]:
+    text = re.sub(r"[()]|\be\.g\.", " ", text.split('"')[0].replace("`", "'").replace("_", " "))
+    return [" ".join(clause.split()).strip(" ,.") for clause in text.split(";")]
+
+
+def _cut_from_wordnet(word: str, sense: str) -> bool:
+    """Whether the sense stops on a word that asks for more where the clause of WordNet's behind it goes on:
+    TEA as "a tropical evergreen shrub or small tree extensively cultivated in"."""
+    text = " ".join(_clauses(_POINTER.sub("", sense)))
+    if hand_written(word) or not asks_for_more(text):
+        return False
+    lemmas = {word, *(stem.lemma for stem in wordnet.stems(word))}
+    senses = (each for lemma in lemmas for part in wordnet.PARTS_OF_SPEECH for each in wordnet.senses(lemma, part))
+    clauses = {clause for each in senses for clause in _clauses(each.gloss)}
+    return text not in clauses and any(clause.startswith(text + " ") for clause in clauses)
+
+
+def _leading_dropped(word: str) -> Iterator[str]:
+    """The word, or the one it borrows from, shows a rarer sense where the leading one leans on the word."""
+    listed = (stem.lemma for stem in wordnet.stems(word) if stem.lemma in dictionary_words())
+    for lemma in dict.fromkeys((word, *listed)):
+        if dropped := dropped_leading(lemma):
+            yield f"the answer word {word} lost the leading sense of {lemma}, {dropped}: write one of our own"
+
+
+def _answer_faults(word: str, definition: str) -> Iterator[str]:
+    if definition == UNDEFINED:
+        yield f"the answer word {word} has no definition"
+        return
+    senses = definition.split("\n")
+    if is_circular(word, _POINTER.sub("", senses[0])):
+        yield f"the answer word {word} is explained by itself: {senses[0]}"
+    for sense in senses:
+        if _cut_from_wordnet(word, sense):
+            yield f"the answer word {word} has a sense cut mid-sentence: {sense}"
+    yield from _leading_dropped(word)
 
 
 def _faults(database: sqlite3.Connection) -> Iterator[str]:
@@ -54,11 +96,7 @@ def _faults(database: sqlite3.Connection) -> Iterator[str]:
         yield from (f"{word} {fault}" for fault in _entry_faults(word, definition))
     # The level check holds every answer to this list, so every answer has a definition.
     for word in answer_ranks():
-        definition = definitions.get(word, UNDEFINED)
-        if definition == UNDEFINED:
-            yield f"the answer word {word} has no definition"
-        elif is_circular(word, _POINTER.sub("", first_sense := definition.split("\n")[0])):
-            yield f"the answer word {word} is explained by itself: {first_sense}"
+        yield from _answer_faults(word, definitions.get(word, UNDEFINED))
 
 
 def check(resources: Path) -> Iterator[str]:

@@ -72,23 +72,72 @@ def _line(part: str, text: str) -> str:
     return f"({part}) {text}"
 
 
+# Words after which a sentence asks for more: an article, a conjunction, a determiner, a preposition. A sense
+# may end on a preposition that it ends on in WordNet too ("make amendments to"), never on one whose object
+# was cut away ("cultivated in").
+_ARTICLES_AND_CONJUNCTIONS = frozenset(
+    "a an the and or but nor e.g. i.e. especially usually typically whose its their our my every".split()
+)
+_ASKS_FOR_MORE = _ARTICLES_AND_CONJUNCTIONS | frozenset(
+    "of in on at to for from by with without into onto upon about over under between among through during before "
+    "after against like as such than per via toward towards within across along around beyond this these those some "
+    "any each that which who whom when where while if because although whether is are was were be been".split()
+)
+
+
+def asks_for_more(text: str, strictly: bool = False) -> bool:
+    """Whether the text stops on a word that asks for more; strictly, on one that no sentence ends on."""
+    words = text.rstrip(" ,:;").lower().split()
+    if words[-2:] == ["such", "as"]:
+        return True
+    return bool(words) and words[-1] in (_ARTICLES_AND_CONJUNCTIONS if strictly else _ASKS_FOR_MORE)
+
+
+def _examples_cut(gloss: str) -> str:
+    """The gloss before its first example: a quotation outside brackets, as in BEHALF's "(usually expressed as
+    "on behalf of")", which belongs to the gloss."""
+    depth = 0
+    for place, character in enumerate(gloss):
+        depth += {"(": 1, ")": -1}.get(character, 0)
+        if character == '"' and depth <= 0:
+            return gloss[:place]
+    return gloss
+
+
+def _tidy(text: str) -> str:
+    text = " ".join(text.replace("`", "'").replace("_", " ").split()).replace(" ,", ",")
+    return re.sub(r"\b(or|to|of|the|a) \1\b", r"\1", text).strip(" :,.")
+
+
+def _trimmed(clause: str) -> str:
+    """The clause without its asides and examples, or whole where what is left would stop short: "cultivated in
+    e.g. China" keeps its example and "separate (a small unit) from a larger" its aside."""
+    text = re.sub(r"\([^()]*\)", "", clause)
+    text = re.sub(r"\bused e\.g\.", "used", text)
+    text = _tidy(re.sub(r",? ?e\.g\..*|[()<>]", "", text))
+    whole = _tidy(re.sub("[<>]", "", clause))
+    stops_short = asks_for_more(text) and not asks_for_more(whole)
+    # An aside straight after a verb is its object.
+    object_cut = re.match(r"\s*\w+ \([^()]*\) \w", clause) is not None
+    return whole if stops_short or object_cut else text
+
+
 def _clauses(gloss: str) -> list[str]:
     """The gloss without its examples, asides and remarks on usage."""
-    text = re.sub(r"\([^()]*\)", "", gloss.split('"')[0]).replace("`", "'").replace("_", " ")
-    text = re.sub(r"\bused e\.g\.", "used", text)
-    text = " ".join(re.sub(r",? ?e\.g\..*|[()<>]", "", text).split()).replace(" ,", ",")
-    text = re.sub(r"\b(or|to|of|the|a) \1\b", r"\1", text)
-    clauses = [clause.strip(" :,.") for clause in re.split(";|--| - ", text)]
+    clauses = [_trimmed(clause) for clause in re.split(";|--| - ", _examples_cut(gloss))]
     return [clause for clause in clauses if len(clause) > 2 and not _USAGE_REMARK.fullmatch(clause)]
 
 
 def _cut(text: str) -> str:
-    """Ends a long text before one of its later phrases, or failing that after a whole word."""
+    """Ends a long text before one of its later phrases where what is left does not stop short, or failing that
+    after a whole word."""
     if len(text) <= _LONGEST_SENSE:
         return text
-    cuts = [match.start() for match in _PHRASE_START.finditer(text, _TERSE, _LONGEST_SENSE)]
-    if cuts:
-        return _DANGLING.sub("", text[: cuts[-1]]).rstrip(",")
+    starts = [match.start() for match in _PHRASE_START.finditer(text, _TERSE, _LONGEST_SENSE)]
+    cuts = [_DANGLING.sub("", text[:start]).rstrip(",") for start in reversed(starts)]
+    whole = next((cut for cut in cuts if not asks_for_more(cut)), None)
+    if whole:
+        return whole
     if len(text) <= LONGEST_WHOLE_SENSE:
         return text
     return _DANGLING.sub("", text[:LONGEST_WHOLE_SENSE].rsplit(" ", 1)[0]).rstrip(",") + "..."
@@ -120,6 +169,10 @@ def _creature_first(senses: tuple[wordnet.Sense, ...]) -> list[wordnet.Sense]:
     return [first, *(sense for sense in senses if sense != animal)]
 
 
+def _weight(sense: wordnet.Sense) -> float:
+    return sense.uses + 1 / (2 + sense.rank)
+
+
 def _candidates(
     lemma: str, part: str, judged: str | None, prefix: str = "", weight: float = 1.0
 ) -> list[_Candidate]:
@@ -129,7 +182,7 @@ def _candidates(
         text = shorten(sense.gloss, judged) if _suitable(sense) else None
         if text:
             line = _line(_PART_NAMES[part], prefix + text)
-            found.append(_Candidate(line, weight * (sense.uses + 1 / (2 + sense.rank)), not found))
+            found.append(_Candidate(line, _weight(sense) * weight, not found))
     return found
 
 
@@ -182,6 +235,21 @@ def define(word: str, circular: bool = False, unlisted: bool = False) -> str | N
         return own_definitions()[word]
     tries = (word, None) if circular else (word,)
     return _entry(next((found for judged in tries if (found := _senses(word, judged, unlisted))), []))
+
+
+def dropped_leading(word: str) -> str | None:
+    """WordNet's leading sense of the word where it explains the word by itself, so that a rarer sense would
+    take its place: TEA as "a beverage made by steeping tea leaves in water" gives way to the plant. Such a word
+    needs a sense of our own with that meaning."""
+    every = [(sense, part) for part in wordnet.PARTS_OF_SPEECH for sense in wordnet.senses(word, part)]
+    suitable = [(sense, part) for sense, part in every if _suitable(sense) and shorten(sense.gloss)]
+    kept = _senses(word, word, unlisted=False)
+    if hand_written(word) or not suitable or not kept:
+        return None
+    leading, part = max(suitable, key=lambda each: _weight(each[0]))
+    if shorten(leading.gloss, word) or _weight(leading) < max(candidate.weight for candidate in kept):
+        return None
+    return _line(_PART_NAMES[part], shorten(leading.gloss) or "")
 
 
 def shows_as(word: str, part: str) -> bool:

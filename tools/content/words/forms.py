@@ -6,7 +6,7 @@ import re
 from functools import cache
 
 from words import wordnet
-from words.wordlists import LISTS, answer_ranks
+from words.wordlists import LISTS, answer_ranks, dictionary_words, read_list
 
 
 @cache
@@ -155,13 +155,62 @@ def _plainly_made(form: str, lemmas: frozenset[str]) -> bool:
     return not bases.isdisjoint(lemmas) or respelled or _negated(form, lemmas)
 
 
+# Below this length a word begins too many others by chance: ARM and ARMY, CAR and CARTOON.
+_SHORTEST_PREFIX = 4
+
+
+def _stems(lemma: str) -> set[str]:
+    """What words made on the lemma begin with: LAUGH of LAUGHTER, ISL of ISLAND, LILI of LILIACEOUS, TESTI of
+    TESTIMONY and, for a longer lemma, all but its last letter: RESPON of RESPONSE."""
+    stems = {lemma}
+    if lemma.endswith("E"):
+        stems.add(lemma[:-1])
+    if lemma.endswith("Y"):
+        stems.add(lemma[:-1] + "I")
+    if lemma.endswith("FY"):
+        stems.add(lemma[:-2])
+    if len(lemma) >= 6:
+        stems.add(lemma[:-1])
+    return stems
+
+
+def _shares_a_base(form: str, lemma: str) -> bool:
+    """Whether the two are made on a shorter word that both begin with: EXACTLY and EXACTNESS on EXACT."""
+    common = os.path.commonprefix([form, lemma])
+    bases = {common, common + "E"} - {lemma}
+    return len(common) < len(lemma) and not bases.isdisjoint(dictionary_words())
+
+
+def _begins_with(form: str, shapes: frozenset[str], lemma: str) -> bool:
+    """Whether the word is a longer one made on the lemma, tied by WordNet or not, judged by its beginning:
+    LAUGHTER of LAUGH. A compound names another thing (BOOKCASE), a word made on the lemma's own base is no
+    word made on the lemma (BREATHING of BREATH), and lists/underived.txt holds the words that only begin
+    alike: ISLAND is not made on ISLE."""
+    if len(lemma) < _SHORTEST_PREFIX or not any(map(form.startswith, _stems(lemma))):
+        return False
+    if any(len(shape) <= len(lemma) or lemma in derivatives(shape) for shape in shapes):
+        return False
+    rest = form.removeprefix(lemma)
+    compound = rest != form and len(rest) > 2 and rest in dictionary_words()
+    return not compound and shapes.isdisjoint(read_list("underived")) and not _shares_a_base(form, lemma)
+
+
+def _made_on(form: str, shapes: frozenset[str], word: str, lemmas: frozenset[str]) -> bool:
+    """Whether a word of a sense begins like a longer word made on the judged word or, for an inflection, on
+    what it is an inflection of: LAUGHTER for LAUGH and LAUGHED, not TEACHING for TEACHER."""
+    bases = lemmas - {word} or lemmas
+    return any(_begins_with(form, shapes, base) for base in bases)
+
+
 def _leans_on(form: str, word: str, lemmas: frozenset[str], derived: frozenset[str]) -> bool:
     """Whether a word of a sense is the judged word, one of its forms or a word made from it. An irregular
     form counts for its own lemma whatever its spelling (MICE for MOUSE, BETTER for GOOD), and for the lemma's
     other forms only where spelled alike: BEST is no form of BETTER."""
     shapes = _shapes(form)
     irregular = any(word in wordnet.irregular_lemmas(form, part) for part in wordnet.PARTS_OF_SPEECH)
-    return irregular or not shapes.isdisjoint(lemmas | derived) or _plainly_made(form, lemmas)
+    if irregular or not shapes.isdisjoint(lemmas | derived) or _plainly_made(form, lemmas):
+        return True
+    return _made_on(form, shapes, word, lemmas)
 
 
 def is_circular(word: str, sense: str) -> bool:
@@ -171,7 +220,8 @@ def is_circular(word: str, sense: str) -> bool:
     "come to a decision", DEEP as "having great depth", CENTER as "an area that is central"). KING as
     "ruler of a kingdom" leans on KINGDOM; SINNER as "a person who sins" and DECISION as "the act of
     deciding" do not, nor BOOK as "a work kept in a bookcase": a compound names another thing, where
-    BOOKISH is made from it.
+    BOOKISH is made from it. A longer word that begins like the word counts as made from it where WordNet does
+    not tie the two: LAUGH as "produce laughter", RESPOND as "show a response".
     A pointer in capitals names the word on purpose, as in "form of HEAL: to make well again"."""
     lemmas = lemmas_of(word)
     derived = frozenset().union(*map(derivatives, lemmas))
