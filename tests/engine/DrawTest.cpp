@@ -500,7 +500,7 @@ class HeldSceneTest : public DrawTest {
 
   Particles& stars = place<Particles>(
       {0, 500}, {900, 400},
-      Particles::Options{.rate = 30, .life = {50, 50}, .size = {30, 30}, .speed = {40, 40}, .ambient = true});
+      Particles::Options{.rate = 30, .prewarm = true, .life = {50, 50}, .size = {30, 30}, .speed = {40, 40}});
   Image& tile = place<Image>({0, -700}, {100, 100});
   Image& shade = place<Image>({0, 0}, screen);
   Image& panel = place<Image>({0, -200}, {300, 300});
@@ -550,6 +550,36 @@ TEST_F(HeldSceneTest, DecorationHoldsStillBehindASettledBackdropAndAllElseBeneat
     offscreen.draw();
     expectLooksAsDrawnAfresh(each.name);
   }
+}
+
+TEST_F(HeldSceneTest, AnEndlessLoopHoldsStillBehindASettledBackdropUnlessItCallsOnOrIsLeft) {
+  Node& tileNode = tile.node();
+  auto& animator = tileNode.add<Animator>();
+  int laps = 0;
+  animator.state("Sway", Clip{}.rotate(tileNode, {{0, 0}, {0.5f, 10}, {1, 0}}).show(0.5f, tileNode))
+      .loop()
+      .initial();
+  animator
+      .triggered("Count", Clip{}.rotate(tileNode, {{0, 0}, {0.5f, 10}, {1, 0}}).event(0.5f, [&] { ++laps; }))
+      .loop();
+  animator.triggered("Leave", Clip{}.rotate(tileNode, {{0, 45}}));
+  settle();
+  const auto drawnIn = [&](int frames) {
+    int drawn = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+      step();
+      drawn += offscreen.drawChanges() ? 1 : 0;
+    }
+    return drawn;
+  };
+  EXPECT_EQ(drawnIn(40), 0) << "a loop that only shows what it moves";
+  animator.setTrigger("Count");
+  EXPECT_GT(drawnIn(70), 30) << "a loop whose event the game may wait on";
+  EXPECT_GE(laps, 1);
+  animator.setTrigger("Leave");
+  step();
+  EXPECT_FLOAT_EQ(tileNode.rotation.z, 45) << "a trigger out of a held loop";
+  EXPECT_TRUE(stillBeneath());
 }
 
 TEST_F(HeldSceneTest, DecorationMovesOnWhileNothingIsDrawn) {

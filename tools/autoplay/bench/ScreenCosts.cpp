@@ -56,8 +56,9 @@ const Screen screens[] = {
      {.level = 25},
      [](Driver& game) {
        Player{game}.enterLevel();
-       game.tap("game/extraWords");
+       game.tap("top/shop");
      }},
+
 };
 
 /// Of all threads, since a graphics driver without a card works on several.
