@@ -24,6 +24,11 @@ SDL_Vertex midway(const SDL_Vertex& a, const SDL_Vertex& b) {
           {midpoint(a.tex_coord.x, b.tex_coord.x), midpoint(a.tex_coord.y, b.tex_coord.y)}};
 }
 
+// Setting up a triangle and starting a call cost about as much as blending so many pixels, as measured with
+// the software rasteriser.
+constexpr float pixelsPerTriangle = 16;
+constexpr float pixelsPerCall = 2000;
+
 float areaOf(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c) {
   return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
 }
@@ -45,7 +50,9 @@ SDL_BlendMode premultipliedOver() {
 }
 
 /// Calls laid over what is beneath, drawn into a clear picture, leave there what they would add to any
-/// screen, with its colours multiplied by its alpha; light that is added does not.
+/// screen, with its colours multiplied by its alpha. Added light composes so too, but only while it stays
+/// short of white: drawn in place, it is added to what lies beneath and clamped before a translucent call
+/// over it dims both, while in the picture that call dims the light alone. A run keeps only the former.
 bool laidOver(const Batch::Material& material) {
   return material.premultiplied ? material.blend == premultipliedOver()
                                 : material.blend == SDL_BLENDMODE_BLEND;
@@ -96,11 +103,7 @@ float Batch::Record::area(std::size_t first, std::size_t end) const {
   return sum;
 }
 
-// Setting up a triangle and starting a call cost about as much as blending so many pixels, as measured with
-// the software rasteriser: a triangle 16, a call 2000.
 float Batch::Record::work(std::size_t first, std::size_t end) const {
-  constexpr float pixelsPerTriangle = 16;
-  constexpr float pixelsPerCall = 2000;
   if (first >= end) return 0;
   const auto indexCount = calls[end - 1].firstIndex + calls[end - 1].indexCount - calls[first].firstIndex;
   const auto triangles = static_cast<float>(indexCount) / 3;
@@ -448,7 +451,6 @@ bool Batch::current(const Kept& kept, std::size_t fromCall, std::uint64_t textur
 
 std::vector<std::pair<std::size_t, std::size_t>> Batch::runsToKeep(std::size_t fromCall) const {
   constexpr float pixelsPerCopiedPixel = 0.5f;
-  constexpr float pixelsPerCall = 2000;
   // Small runs among many calls, such as a tree's butterflies between their glows, pay less than their
   // weight tells, for the copy's rectangles cover much that they leave clear.
   constexpr float screensWorthKeeping = 0.1f;
