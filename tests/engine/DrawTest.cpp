@@ -442,7 +442,8 @@ TEST_F(DrawTest, TheStillSceneBehindADialogIsKeptAsAPictureOnlyWhileItStaysTheSa
 TEST_F(DrawTest, ManySmallShapesBehindWhatMovesAreKeptAsAPictureThoughTheyCoverLittle) {
   // Turned, so that each is a mesh of its own rather than one of the pictures that upright shapes share.
   for (int each = 0; each < 3000; ++each) {
-    const Vec2 at{static_cast<float>(each % 60) * 20 - 600, static_cast<float>(each / 60) * 20 - 500};
+    const int row = each / 60;
+    const Vec2 at{static_cast<float>(each % 60) * 20 - 600, static_cast<float>(row) * 20 - 500};
     Image& shape = place<Image>(at, {4, 4});
     shape.color = Color::white(0.5f);
     shape.node().rotation.z = 30;
@@ -463,7 +464,8 @@ TEST_F(DrawTest, ShapesThatStayTheSameBetweenWhatMovesAreLaidOverItFromAPictureT
   // Translucent, so that the picture must show them over whatever moves beneath. Turned, so that each is a
   // mesh of its own.
   for (int each = 0; each < 3000; ++each) {
-    const Vec2 at{static_cast<float>(each % 60) * 20 - 600, static_cast<float>(each / 60) * 20 - 500};
+    const int row = each / 60;
+    const Vec2 at{static_cast<float>(each % 60) * 20 - 600, static_cast<float>(row) * 20 - 500};
     Image& shape = place<Image>(at, {12, 12});
     shape.color = {0.2f, 0.6f, 1, 0.5f};
     shape.node().rotation.z = 30;
