@@ -374,25 +374,39 @@ std::size_t Batch::drawStill(std::uint64_t textureGeneration) {
 }
 
 bool Batch::pictureStill(std::size_t callCount) {
+  return drawInto(stillPicture_, SDL_BLENDMODE_NONE, {0, 0, 0, SDL_ALPHA_OPAQUE}, 0, callCount);
+}
+
+bool Batch::drawInto(sdl::Owned<SDL_Texture>& picture, SDL_BlendMode blend, SDL_Color clear,
+                     std::size_t first, std::size_t end) {
   const glm::ivec2 size{frame_.viewport.w, frame_.viewport.h};
-  glm::ivec2 pictureSize{0};
-  if (stillPicture_) SDL_QueryTexture(stillPicture_.get(), nullptr, nullptr, &pictureSize.x, &pictureSize.y);
-  if (pictureSize != size) {
-    stillPicture_.reset(
+  if (!fitsScreen(picture)) {
+    picture.reset(
         SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-    SDL_SetTextureBlendMode(stillPicture_.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(stillPicture_.get(), SDL_ScaleModeNearest);
+    if (picture && SDL_SetTextureBlendMode(picture.get(), blend) != 0) picture.reset();
+    if (picture) SDL_SetTextureScaleMode(picture.get(), SDL_ScaleModeNearest);
   }
-  if (!stillPicture_ || SDL_SetRenderTarget(&renderer_, stillPicture_.get()) != 0) {
-    stillPicture_.reset();
+  if (!picture || SDL_SetRenderTarget(&renderer_, picture.get()) != 0) {
+    picture.reset();
     return false;
   }
-  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_SetRenderDrawColor(&renderer_, clear.r, clear.g, clear.b, clear.a);
   SDL_RenderClear(&renderer_);
-  send(0, callCount);
+  // The frame's figures tell what it takes to show it while the picture lasts.
+  const int drawCalls = std::exchange(sentDrawCalls_, 0);
+  const int triangles = std::exchange(sentTriangles_, 0);
+  send(first, end);
+  sentDrawCalls_ = drawCalls;
+  sentTriangles_ = triangles;
   SDL_SetRenderTarget(&renderer_, nullptr);
   SDL_RenderSetViewport(&renderer_, &frame_.viewport);
   return true;
+}
+
+bool Batch::fitsScreen(const sdl::Owned<SDL_Texture>& picture) const {
+  glm::ivec2 size{0};
+  if (picture) SDL_QueryTexture(picture.get(), nullptr, nullptr, &size.x, &size.y);
+  return picture && size == glm::ivec2{frame_.viewport.w, frame_.viewport.h};
 }
 
 // A run of calls that stays the same between calls that move costs, once drawn into a clear picture, a copy
@@ -482,33 +496,13 @@ std::vector<std::pair<std::size_t, std::size_t>> Batch::runsToKeep(std::size_t f
 }
 
 bool Batch::picture(Kept& kept, std::uint64_t textureGeneration) {
-  const glm::ivec2 size{frame_.viewport.w, frame_.viewport.h};
-  const auto fits = [&](const sdl::Owned<SDL_Texture>& picture) {
-    glm::ivec2 pictureSize{0};
-    SDL_QueryTexture(picture.get(), nullptr, nullptr, &pictureSize.x, &pictureSize.y);
-    return pictureSize == size;
-  };
-  if (const auto spare = std::ranges::find_if(spare_, fits); spare != spare_.end()) {
+  if (const auto spare = std::ranges::find_if(spare_, [this](const auto& each) { return fitsScreen(each); });
+      spare != spare_.end()) {
     kept.picture = std::move(*spare);
     spare_.erase(spare);
-  } else {
-    kept.picture.reset(
-        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-    if (kept.picture && SDL_SetTextureBlendMode(kept.picture.get(), premultipliedOver()) != 0)
-      kept.picture.reset();
-    if (kept.picture) SDL_SetTextureScaleMode(kept.picture.get(), SDL_ScaleModeNearest);
   }
-  if (!kept.picture || SDL_SetRenderTarget(&renderer_, kept.picture.get()) != 0) return false;
-  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
-  SDL_RenderClear(&renderer_);
-  // The frame's figures tell what it takes to show it while the picture lasts.
-  const int drawCalls = std::exchange(sentDrawCalls_, 0);
-  const int triangles = std::exchange(sentTriangles_, 0);
-  send(kept.first, kept.end);
-  sentDrawCalls_ = drawCalls;
-  sentTriangles_ = triangles;
-  SDL_SetRenderTarget(&renderer_, nullptr);
-  SDL_RenderSetViewport(&renderer_, &frame_.viewport);
+  if (!drawInto(kept.picture, premultipliedOver(), {0, 0, 0, SDL_ALPHA_TRANSPARENT}, kept.first, kept.end))
+    return false;
   kept.calls.copyStart(frame_, kept.end);
   kept.cover = frame_.cover(kept.first, kept.end);
   kept.generation = textureGeneration;

@@ -95,6 +95,10 @@ class Batch {
   /// Returns the number of calls that the picture of the still calls stood for.
   std::size_t drawStill(std::uint64_t textureGeneration);
   bool pictureStill(std::size_t callCount);
+  /// Draws calls `first` to `end` over `clear` into `picture`, which is made anew unless it fits the screen.
+  bool drawInto(sdl::Owned<SDL_Texture>& picture, SDL_BlendMode blend, SDL_Color clear, std::size_t first,
+                std::size_t end);
+  bool fitsScreen(const sdl::Owned<SDL_Texture>& picture) const;
   /// A run of calls further up that a clear picture shows, and where on the screen.
   struct Kept {
     std::size_t first = 0;
