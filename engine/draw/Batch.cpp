@@ -283,7 +283,7 @@ void Batch::drawNow() {
   sentCalls_ = frame_.calls.size();
   // Some of what was sent may look different once the texture has changed.
   lastGeneration_.reset();
-  stillGeneration_.reset();
+  still_.generation.reset();
   for (Kept& kept : kept_) kept.generation.reset();
 }
 
@@ -294,7 +294,7 @@ std::size_t Batch::pictureBytes() const {
     SDL_QueryTexture(picture, nullptr, nullptr, &size.x, &size.y);
     return sizeof(Bitmap::Pixel) * static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
   };
-  std::size_t bytes = bytesOf(stillPicture_.get());
+  std::size_t bytes = bytesOf(still_.picture.get());
   for (const Kept& kept : kept_) bytes += bytesOf(kept.picture.get());
   for (const auto& picture : spare_) bytes += bytesOf(picture.get());
   return bytes;
@@ -302,9 +302,7 @@ std::size_t Batch::pictureBytes() const {
 
 void Batch::forget() {
   lastGeneration_.reset();
-  stillGeneration_.reset();
-  stillPicture_.reset();
-  still_.clear();
+  still_ = {};
   kept_.clear();
   spare_.clear();
 }
@@ -352,29 +350,20 @@ std::size_t Batch::callsToKeep(std::size_t same, std::size_t steady) const {
 std::size_t Batch::drawStill(std::uint64_t textureGeneration) {
   const std::size_t same = sameCallsAsLast();
   const std::size_t steady = std::min(same, std::exchange(steadyCalls_, same));
-  const std::size_t shown = still_.calls.size();
-  const bool current =
-      stillPicture_ && stillGeneration_ == textureGeneration && frame_.startsLike(still_, shown);
+  const bool current = this->current(still_, 0, textureGeneration);
   const std::size_t keep = callsToKeep(same, steady);
-  if (!current || keep > shown) {
-    if (keep > shown && pictureStill(keep)) {
-      still_.copyStart(frame_, keep);
-      stillGeneration_ = textureGeneration;
-    } else if (!current || !stillPicture_) {
-      stillPicture_.reset();
-      still_.clear();
-      return 0;
-    }
+  if (keep > still_.end) {
+    still_.end = keep;
+    if (!picture(still_, textureGeneration)) still_ = {};
+  } else if (!current) {
+    still_ = {};
   }
+  if (!still_.picture) return 0;
   SDL_RenderSetClipRect(&renderer_, nullptr);
-  SDL_RenderCopy(&renderer_, stillPicture_.get(), nullptr, nullptr);
+  SDL_RenderCopy(&renderer_, still_.picture.get(), nullptr, nullptr);
   ++sentDrawCalls_;
   sentTriangles_ += 2;
-  return still_.calls.size();
-}
-
-bool Batch::pictureStill(std::size_t callCount) {
-  return drawInto(stillPicture_, SDL_BLENDMODE_NONE, {0, 0, 0, SDL_ALPHA_OPAQUE}, 0, callCount);
+  return still_.end;
 }
 
 bool Batch::drawInto(sdl::Owned<SDL_Texture>& picture, SDL_BlendMode blend, SDL_Color clear,
@@ -501,10 +490,13 @@ bool Batch::picture(Kept& kept, std::uint64_t textureGeneration) {
     kept.picture = std::move(*spare);
     spare_.erase(spare);
   }
-  if (!drawInto(kept.picture, premultipliedOver(), {0, 0, 0, SDL_ALPHA_TRANSPARENT}, kept.first, kept.end))
+  // What is at the back covers the whole screen, and so leaves nothing to blend with.
+  const bool atBack = &kept == &still_;
+  const SDL_Color clear{0, 0, 0, static_cast<Uint8>(atBack ? SDL_ALPHA_OPAQUE : SDL_ALPHA_TRANSPARENT)};
+  if (!drawInto(kept.picture, atBack ? SDL_BLENDMODE_NONE : premultipliedOver(), clear, kept.first, kept.end))
     return false;
   kept.calls.copyStart(frame_, kept.end);
-  kept.cover = frame_.cover(kept.first, kept.end);
+  if (!atBack) kept.cover = frame_.cover(kept.first, kept.end);
   kept.generation = textureGeneration;
   return true;
 }
