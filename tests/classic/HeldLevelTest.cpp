@@ -27,7 +27,7 @@ TEST(HeldLevel, ItsDecorationHoldsStillBehindASettledShopOnAnEventDayAndAQuietOn
   };
   for (const Case& each :
        {Case{"an event day", 874, day::butterflies, true}, Case{"a quiet day", 25, day::quiet, false}}) {
-    auto game = Game::atLevel(each.level, {.clock = each.clock});
+    auto game = Game::atLevel(each.level, {.clock = each.clock, .size = {540, 960}});
     Player{game}.enterLevel();
     ASSERT_EQ(ui().uIGame->activityObj->activeInScene(), each.event) << each.name;
     ASSERT_TRUE(ui().uIGame->TimeGiftContent->activeInScene()) << each.name;
