@@ -4,6 +4,7 @@
 #include "butterfly/tree/ButterFly3d.h"
 #include "butterfly/tree/Slot3d.h"
 #include "butterfly/tree/TreeBase.h"
+#include "engine/ui/Cover.h"
 
 namespace {
 
@@ -114,6 +115,8 @@ void Tree3d::ActiviteButterFlies() {
 void Tree3d::update() {
   if (!fatherBase->isShow || butterFlies.empty()) return;
   timeLongPress();
+  // The idle life only adorns, and waits while a dialog covers it.
+  if (world().state<engine::Cover>().holds(node())) return;
   interval -= world().time.delta;
   if (interval > 0) return;
   ResetInterval();

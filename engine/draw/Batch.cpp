@@ -24,6 +24,11 @@ SDL_Vertex midway(const SDL_Vertex& a, const SDL_Vertex& b) {
           {midpoint(a.tex_coord.x, b.tex_coord.x), midpoint(a.tex_coord.y, b.tex_coord.y)}};
 }
 
+// Setting up a triangle and starting a call cost about as much as blending so many pixels, as measured with
+// the software rasteriser.
+constexpr float pixelsPerTriangle = 16;
+constexpr float pixelsPerCall = 2000;
+
 float areaOf(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c) {
   return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
 }
@@ -45,7 +50,9 @@ SDL_BlendMode premultipliedOver() {
 }
 
 /// Calls laid over what is beneath, drawn into a clear picture, leave there what they would add to any
-/// screen, with its colours multiplied by its alpha; light that is added does not.
+/// screen, with its colours multiplied by its alpha. Added light composes so too, but only while it stays
+/// short of white: drawn in place, it is added to what lies beneath and clamped before a translucent call
+/// over it dims both, while in the picture that call dims the light alone. A run keeps only the former.
 bool laidOver(const Batch::Material& material) {
   return material.premultiplied ? material.blend == premultipliedOver()
                                 : material.blend == SDL_BLENDMODE_BLEND;
@@ -96,11 +103,7 @@ float Batch::Record::area(std::size_t first, std::size_t end) const {
   return sum;
 }
 
-// Setting up a triangle and starting a call cost about as much as blending so many pixels, as measured with
-// the software rasteriser: a triangle 16, a call 2000.
 float Batch::Record::work(std::size_t first, std::size_t end) const {
-  constexpr float pixelsPerTriangle = 16;
-  constexpr float pixelsPerCall = 2000;
   if (first >= end) return 0;
   const auto indexCount = calls[end - 1].firstIndex + calls[end - 1].indexCount - calls[first].firstIndex;
   const auto triangles = static_cast<float>(indexCount) / 3;
@@ -280,7 +283,7 @@ void Batch::drawNow() {
   sentCalls_ = frame_.calls.size();
   // Some of what was sent may look different once the texture has changed.
   lastGeneration_.reset();
-  stillGeneration_.reset();
+  still_.generation.reset();
   for (Kept& kept : kept_) kept.generation.reset();
 }
 
@@ -291,7 +294,7 @@ std::size_t Batch::pictureBytes() const {
     SDL_QueryTexture(picture, nullptr, nullptr, &size.x, &size.y);
     return sizeof(Bitmap::Pixel) * static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
   };
-  std::size_t bytes = bytesOf(stillPicture_.get());
+  std::size_t bytes = bytesOf(still_.picture.get());
   for (const Kept& kept : kept_) bytes += bytesOf(kept.picture.get());
   for (const auto& picture : spare_) bytes += bytesOf(picture.get());
   return bytes;
@@ -299,9 +302,7 @@ std::size_t Batch::pictureBytes() const {
 
 void Batch::forget() {
   lastGeneration_.reset();
-  stillGeneration_.reset();
-  stillPicture_.reset();
-  still_.clear();
+  still_ = {};
   kept_.clear();
   spare_.clear();
 }
@@ -349,47 +350,52 @@ std::size_t Batch::callsToKeep(std::size_t same, std::size_t steady) const {
 std::size_t Batch::drawStill(std::uint64_t textureGeneration) {
   const std::size_t same = sameCallsAsLast();
   const std::size_t steady = std::min(same, std::exchange(steadyCalls_, same));
-  const std::size_t shown = still_.calls.size();
-  const bool current =
-      stillPicture_ && stillGeneration_ == textureGeneration && frame_.startsLike(still_, shown);
+  const bool current = this->current(still_, 0, textureGeneration);
   const std::size_t keep = callsToKeep(same, steady);
-  if (!current || keep > shown) {
-    if (keep > shown && pictureStill(keep)) {
-      still_.copyStart(frame_, keep);
-      stillGeneration_ = textureGeneration;
-    } else if (!current || !stillPicture_) {
-      stillPicture_.reset();
-      still_.clear();
-      return 0;
-    }
+  if (keep > still_.end) {
+    still_.end = keep;
+    if (!picture(still_, textureGeneration)) still_ = {};
+  } else if (!current) {
+    still_ = {};
   }
+  if (!still_.picture) return 0;
   SDL_RenderSetClipRect(&renderer_, nullptr);
-  SDL_RenderCopy(&renderer_, stillPicture_.get(), nullptr, nullptr);
+  SDL_RenderCopy(&renderer_, still_.picture.get(), nullptr, nullptr);
   ++sentDrawCalls_;
   sentTriangles_ += 2;
-  return still_.calls.size();
+  return still_.end;
 }
 
-bool Batch::pictureStill(std::size_t callCount) {
+bool Batch::drawInto(sdl::Owned<SDL_Texture>& picture, SDL_BlendMode blend, SDL_Color clear,
+                     std::size_t first, std::size_t end) {
   const glm::ivec2 size{frame_.viewport.w, frame_.viewport.h};
-  glm::ivec2 pictureSize{0};
-  if (stillPicture_) SDL_QueryTexture(stillPicture_.get(), nullptr, nullptr, &pictureSize.x, &pictureSize.y);
-  if (pictureSize != size) {
-    stillPicture_.reset(
+  if (!fitsScreen(picture)) {
+    picture.reset(
         SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-    SDL_SetTextureBlendMode(stillPicture_.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(stillPicture_.get(), SDL_ScaleModeNearest);
+    if (picture && SDL_SetTextureBlendMode(picture.get(), blend) != 0) picture.reset();
+    if (picture) SDL_SetTextureScaleMode(picture.get(), SDL_ScaleModeNearest);
   }
-  if (!stillPicture_ || SDL_SetRenderTarget(&renderer_, stillPicture_.get()) != 0) {
-    stillPicture_.reset();
+  if (!picture || SDL_SetRenderTarget(&renderer_, picture.get()) != 0) {
+    picture.reset();
     return false;
   }
-  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_SetRenderDrawColor(&renderer_, clear.r, clear.g, clear.b, clear.a);
   SDL_RenderClear(&renderer_);
-  send(0, callCount);
+  // The frame's figures tell what it takes to show it while the picture lasts.
+  const int drawCalls = std::exchange(sentDrawCalls_, 0);
+  const int triangles = std::exchange(sentTriangles_, 0);
+  send(first, end);
+  sentDrawCalls_ = drawCalls;
+  sentTriangles_ = triangles;
   SDL_SetRenderTarget(&renderer_, nullptr);
   SDL_RenderSetViewport(&renderer_, &frame_.viewport);
   return true;
+}
+
+bool Batch::fitsScreen(const sdl::Owned<SDL_Texture>& picture) const {
+  glm::ivec2 size{0};
+  if (picture) SDL_QueryTexture(picture.get(), nullptr, nullptr, &size.x, &size.y);
+  return picture && size == glm::ivec2{frame_.viewport.w, frame_.viewport.h};
 }
 
 // A run of calls that stays the same between calls that move costs, once drawn into a clear picture, a copy
@@ -448,7 +454,6 @@ bool Batch::current(const Kept& kept, std::size_t fromCall, std::uint64_t textur
 
 std::vector<std::pair<std::size_t, std::size_t>> Batch::runsToKeep(std::size_t fromCall) const {
   constexpr float pixelsPerCopiedPixel = 0.5f;
-  constexpr float pixelsPerCall = 2000;
   // Small runs among many calls, such as a tree's butterflies between their glows, pay less than their
   // weight tells, for the copy's rectangles cover much that they leave clear.
   constexpr float screensWorthKeeping = 0.1f;
@@ -480,35 +485,18 @@ std::vector<std::pair<std::size_t, std::size_t>> Batch::runsToKeep(std::size_t f
 }
 
 bool Batch::picture(Kept& kept, std::uint64_t textureGeneration) {
-  const glm::ivec2 size{frame_.viewport.w, frame_.viewport.h};
-  const auto fits = [&](const sdl::Owned<SDL_Texture>& picture) {
-    glm::ivec2 pictureSize{0};
-    SDL_QueryTexture(picture.get(), nullptr, nullptr, &pictureSize.x, &pictureSize.y);
-    return pictureSize == size;
-  };
-  if (const auto spare = std::ranges::find_if(spare_, fits); spare != spare_.end()) {
+  if (const auto spare = std::ranges::find_if(spare_, [this](const auto& each) { return fitsScreen(each); });
+      spare != spare_.end()) {
     kept.picture = std::move(*spare);
     spare_.erase(spare);
-  } else {
-    kept.picture.reset(
-        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-    if (kept.picture && SDL_SetTextureBlendMode(kept.picture.get(), premultipliedOver()) != 0)
-      kept.picture.reset();
-    if (kept.picture) SDL_SetTextureScaleMode(kept.picture.get(), SDL_ScaleModeNearest);
   }
-  if (!kept.picture || SDL_SetRenderTarget(&renderer_, kept.picture.get()) != 0) return false;
-  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
-  SDL_RenderClear(&renderer_);
-  // The frame's figures tell what it takes to show it while the picture lasts.
-  const int drawCalls = std::exchange(sentDrawCalls_, 0);
-  const int triangles = std::exchange(sentTriangles_, 0);
-  send(kept.first, kept.end);
-  sentDrawCalls_ = drawCalls;
-  sentTriangles_ = triangles;
-  SDL_SetRenderTarget(&renderer_, nullptr);
-  SDL_RenderSetViewport(&renderer_, &frame_.viewport);
+  // What is at the back covers the whole screen, and so leaves nothing to blend with.
+  const bool atBack = &kept == &still_;
+  const SDL_Color clear{0, 0, 0, static_cast<Uint8>(atBack ? SDL_ALPHA_OPAQUE : SDL_ALPHA_TRANSPARENT)};
+  if (!drawInto(kept.picture, atBack ? SDL_BLENDMODE_NONE : premultipliedOver(), clear, kept.first, kept.end))
+    return false;
   kept.calls.copyStart(frame_, kept.end);
-  kept.cover = frame_.cover(kept.first, kept.end);
+  if (!atBack) kept.cover = frame_.cover(kept.first, kept.end);
   kept.generation = textureGeneration;
   return true;
 }

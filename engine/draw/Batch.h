@@ -48,7 +48,7 @@ class Batch {
   /// Of the last frame that was drawn.
   int drawCalls() const { return drawCalls_; }
   int triangles() const { return triangles_; }
-  /// Of the picture of the still calls, while there is one.
+  /// Of the pictures that stand for calls, and those spare.
   std::size_t pictureBytes() const;
 
  private:
@@ -92,24 +92,30 @@ class Batch {
   std::size_t sameCallsAsLast() const;
   /// Of the calls at the back that are the same as last frame, those that are worth a picture now.
   std::size_t callsToKeep(std::size_t same, std::size_t steady) const;
-  /// Returns the number of calls that the picture of the still calls stood for.
-  std::size_t drawStill(std::uint64_t textureGeneration);
-  bool pictureStill(std::size_t callCount);
-  /// A run of calls further up that a clear picture shows, and where on the screen.
+  /// A run of calls that a picture shows in their place: the still calls at the back, in an opaque picture
+  /// of the whole screen, or a run further up, in a clear one laid over what is beneath where it covers.
   struct Kept {
     std::size_t first = 0;
     std::size_t end = 0;
     std::vector<SDL_Rect> cover;
+    /// Of the textures when the picture was drawn.
     std::optional<std::uint64_t> generation;
     Record calls;
     sdl::Owned<SDL_Texture> picture;
   };
+  /// Returns the number of calls that the picture of the still calls stood for.
+  std::size_t drawStill(std::uint64_t textureGeneration);
+  /// Draws calls `first` to `end` over `clear` into `picture`, which is made anew unless it fits the screen.
+  bool drawInto(sdl::Owned<SDL_Texture>& picture, SDL_BlendMode blend, SDL_Color clear, std::size_t first,
+                std::size_t end);
+  bool fitsScreen(const sdl::Owned<SDL_Texture>& picture) const;
   /// Draws the calls from `fromCall` on, the runs of them that stay the same from pictures where it pays.
   void drawAbove(std::size_t fromCall, std::uint64_t textureGeneration);
   /// The runs of calls from `fromCall` on that have stayed the same for three frames and would pay as
   /// pictures laid over what is beneath, the costliest first.
   std::vector<std::pair<std::size_t, std::size_t>> runsToKeep(std::size_t fromCall) const;
   bool current(const Kept& kept, std::size_t fromCall, std::uint64_t textureGeneration) const;
+  /// Draws the picture of `still_` or of a run further up.
   bool picture(Kept& kept, std::uint64_t textureGeneration);
 
   SDL_Renderer& renderer_;
@@ -123,10 +129,8 @@ class Batch {
   Record last_;
   /// The calls at the back that last frame had in common with the one before.
   std::size_t steadyCalls_ = 0;
-  /// The calls that the picture shows.
-  std::optional<std::uint64_t> stillGeneration_;
-  Record still_;
-  sdl::Owned<SDL_Texture> stillPicture_;
+  /// The still calls at the back.
+  Kept still_;
   /// Of this frame's and last frame's calls, whether each was the same as in the frame before.
   std::vector<bool> same_;
   std::vector<bool> lastSame_;

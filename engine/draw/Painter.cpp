@@ -117,44 +117,76 @@ void Painter::fill(const Mesh& mesh, const Sprite& sprite, float unitsPerTexel, 
   backend_->batch.add(mesh, context_, {texture, solid ? SDL_BLENDMODE_NONE : modeOf(blend)});
 }
 
+namespace {
+
+/// Where a shape's picture lies on the screen, and the part of the shape that it is made of.
+struct Placement {
+  Vec2 low{0};     ///< On the screen, of the shape's bounds.
+  Vec2 high{0};    ///< Likewise.
+  Rect rect;       ///< Of the shape, shortened to what the picture holds of it.
+  Rect cuts;       ///< Where the corners end, in the shape.
+  Rect drawnCuts;  ///< Likewise, in `rect`.
+  Rect drawn;      ///< `rect` with the margin.
+};
+
+// The picture's pixels fall on the screen's, so that none is blurred by filtering: at both ends of an axis
+// along which it stretches, as its length differs from the shape's by whole pixels.
+Placement place(const Painter::Shape& shape, Vec2 scale, Vec2 origin, float phases) {
+  constexpr float middlePixels = 2;
+  const auto toScreen = [&](Vec2 at) { return origin + at * scale; };
+  const auto snap = [&](Vec2 at) { return glm::round(toScreen(at) * phases) / phases; };
+  const Rect bounds = shape.rect.grown(shape.margin);
+  Placement placed{
+      .low = snap(bounds.min), .rect = shape.rect, .cuts = {shape.rect.centre(), shape.rect.centre()}};
+  placed.high = toScreen(bounds.max) + placed.low - toScreen(bounds.min);
+  placed.drawnCuts = placed.cuts;
+  for (const int axis : {0, 1}) {
+    const float corner = shape.corners[axis];
+    if (corner <= 0 || (shape.rect.size()[axis] - 2 * corner) * scale[axis] < middlePixels + 1) continue;
+    placed.high[axis] = snap(bounds.max)[axis];
+    const float fixed = 2 * (corner + shape.margin[axis]) * scale[axis];
+    const float middle =
+        middlePixels + glm::fract(placed.high[axis] - placed.low[axis] - fixed - middlePixels);
+    placed.rect.max[axis] = placed.rect.min[axis] + 2 * corner + middle / scale[axis];
+    placed.drawnCuts.min[axis] = placed.rect.min[axis] + corner;
+    placed.drawnCuts.max[axis] = placed.rect.max[axis] - corner;
+    placed.cuts.min[axis] = shape.rect.min[axis] + corner;
+    placed.cuts.max[axis] = shape.rect.max[axis] - corner;
+  }
+  placed.drawn = placed.rect.grown(shape.margin);
+  return placed;
+}
+
+/// The nine slices on the screen, between the four edges `at` along each axis, from between the edges
+/// `from` of the picture.
+void addSlices(Mesh& slices, const std::array<Vec2, 4>& at, const std::array<Vec2, 4>& from,
+               bool clearMiddle) {
+  for (std::size_t row = 0; row < 3; ++row)
+    for (std::size_t column = 0; column < 3; ++column) {
+      const bool middle = row == 1 && column == 1;
+      if (at[column].x < at[column + 1].x && at[row].y < at[row + 1].y && (!middle || !clearMiddle))
+        slices.addQuad({{at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y}}, Color::white(),
+                       {{from[column].x, from[row].y}, {from[column + 1].x, from[row + 1].y}});
+    }
+}
+
+}  // namespace
+
 bool Painter::fillShape(const Shape& shape, bool mayMakeOne,
                         const std::function<std::vector<Mesh>(const Rect&)>& meshesOf) {
   // Larger ones are few, and would crowd out the glyphs.
   constexpr float largestPixels = 320;
   // A picture falls between the screen's pixels in steps of this, and is moved onto the nearest.
   constexpr float phases = 2;
-  constexpr float middlePixels = 2;
   const Matrix& matrix = context_.toScreen;
   if (!upright() || matrix[0].x <= 0 || matrix[1].y <= 0) return false;
   const Vec2 scale{matrix[0].x, matrix[1].y};
   const Vec2 origin{matrix[3]};
-  const auto toScreen = [&](Vec2 at) { return origin + at * scale; };
-  const auto snap = [&](Vec2 at) { return glm::round(toScreen(at) * phases) / phases; };
-
-  // The picture's pixels fall on the screen's, so that none is blurred by filtering: at both ends of
-  // an axis along which it stretches, as its length differs from the shape's by whole pixels.
-  const Rect bounds = shape.rect.grown(shape.margin);
-  const Vec2 low = snap(bounds.min);
-  Vec2 high = toScreen(bounds.max) + low - toScreen(bounds.min);
-  Rect rect = shape.rect;
-  Rect cuts{shape.rect.centre(), shape.rect.centre()};
-  Rect drawnCuts = cuts;
-  for (const int axis : {0, 1}) {
-    const float corner = shape.corners[axis];
-    if (corner <= 0 || (shape.rect.size()[axis] - 2 * corner) * scale[axis] < middlePixels + 1) continue;
-    high[axis] = snap(bounds.max)[axis];
-    const float fixed = 2 * (corner + shape.margin[axis]) * scale[axis];
-    const float middle = middlePixels + glm::fract(high[axis] - low[axis] - fixed - middlePixels);
-    rect.max[axis] = rect.min[axis] + 2 * corner + middle / scale[axis];
-    drawnCuts.min[axis] = rect.min[axis] + corner;
-    drawnCuts.max[axis] = rect.max[axis] - corner;
-    cuts.min[axis] = shape.rect.min[axis] + corner;
-    cuts.max[axis] = shape.rect.max[axis] - corner;
-  }
-  const Rect drawn = rect.grown(shape.margin);
+  const Placement placed = place(shape, scale, origin, phases);
+  const Rect& drawn = placed.drawn;
   const Vec2 pixels = drawn.size() * scale;
   if (std::max(pixels.x, pixels.y) > largestPixels) return false;
-  const Vec2 phase = low - glm::floor(low);
+  const Vec2 phase = placed.low - glm::floor(placed.low);
   const std::array<float, 6> look{drawn.size().x, drawn.size().y, scale.x, scale.y, phase.x, phase.y};
   std::string key = shape.key;
   key.append(reinterpret_cast<const char*>(look.data()), sizeof(look));
@@ -162,7 +194,7 @@ bool Painter::fillShape(const Shape& shape, bool mayMakeOne,
   std::optional<Rect> uv = backend_->shapes.find(key);
   if (!uv && !mayMakeOne) return false;
   if (!uv) {
-    std::vector<Mesh> meshes = meshesOf(rect);
+    std::vector<Mesh> meshes = meshesOf(placed.rect);
     for (Mesh& mesh : meshes)
       for (Vertex& vertex : mesh.vertices) vertex.position = (vertex.position - drawn.min) * scale + phase;
     uv = backend_->shapes.add(key, glm::ivec2{glm::ceil(pixels + phase)}, {phase, phase + pixels}, meshes,
@@ -170,23 +202,20 @@ bool Painter::fillShape(const Shape& shape, bool mayMakeOne,
     if (!uv) return false;
   }
   // The slices on the screen, and where they lie in the picture, which is upright in the texture.
-  const Vec2 lowShift = (low - toScreen(bounds.min)) / scale;
-  const Vec2 highShift = (high - toScreen(bounds.max)) / scale;
-  const std::array<Vec2, 4> at{bounds.min + lowShift, cuts.min + lowShift, cuts.max + highShift,
-                               bounds.max + highShift};
+  const Rect bounds = shape.rect.grown(shape.margin);
+  const Vec2 lowShift = (placed.low - (origin + bounds.min * scale)) / scale;
+  const Vec2 highShift = (placed.high - (origin + bounds.max * scale)) / scale;
   const auto inPicture = [&](Vec2 point) {
     const Vec2 share = (point - drawn.min) / drawn.size();
     return Vec2{blend(uv->min.x, uv->max.x, share.x), blend(uv->max.y, uv->min.y, share.y)};
   };
-  const std::array<Vec2, 4> from{inPicture(drawn.min), inPicture(drawnCuts.min), inPicture(drawnCuts.max),
-                                 inPicture(drawn.max)};
   Mesh& slices = scratchMesh();
-  for (std::size_t row = 0; row < 3; ++row)
-    for (std::size_t column = 0; column < 3; ++column)
-      if (at[column].x < at[column + 1].x && at[row].y < at[row + 1].y &&
-          !(shape.clearMiddle && row == 1 && column == 1))
-        slices.addQuad({{at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y}}, Color::white(),
-                       {{from[column].x, from[row].y}, {from[column + 1].x, from[row + 1].y}});
+  addSlices(slices,
+            {bounds.min + lowShift, placed.cuts.min + lowShift, placed.cuts.max + highShift,
+             bounds.max + highShift},
+            {inPicture(drawn.min), inPicture(placed.drawnCuts.min), inPicture(placed.drawnCuts.max),
+             inPicture(drawn.max)},
+            shape.clearMiddle);
   backend_->batch.add(slices, context_, materialOf(backend_->atlas, Blend::Cover));
   return true;
 }

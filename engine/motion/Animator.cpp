@@ -89,13 +89,17 @@ void Animator::onDeactivate() {
 }
 
 void Animator::animate() {
-  if (ambient && world().state<Cover>().holds(node())) return;
   if (!current_) {
     const auto first = std::ranges::find(states_, true, &State::initial_);
     if (first != states_.end()) enter(*first);
   }
   takeTriggers();
+  if (adorning() && world().state<Cover>().holds(node())) return;
   if (running()) advance((unscaled ? world().time.realDelta : world().time.delta) * speed);
+}
+
+bool Animator::adorning() const {
+  return current_ && current_->loops_ && std::ranges::all_of(current_->clip_.events_, &Clip::Event::visual);
 }
 
 const Animator::State* Animator::targetOf(std::string_view trigger) const {

@@ -19,6 +19,10 @@ namespace engine {
 /// Events fire once and in order, even in a long frame. A clip that is cut short jumps to its last pose
 /// without its remaining events. Activating the node again resets the state, the triggers and the speed;
 /// disabling the animator only holds it.
+///
+/// A state that loops and whose clip calls nothing (it may show and hide nodes) only adorns: nothing waits
+/// for it to end, so it holds still while a dialog's backdrop covers it (see `Cover`), and the scene behind
+/// is drawn once. A loop that tells the player something, or that the game's flow waits on, has events.
 class Animator final : public Component {
  public:
   class State {
@@ -50,8 +54,6 @@ class Animator final : public Component {
   float speed = 1;
   /// Goes on while the time scale is 0.
   bool unscaled = false;
-  /// Only adorns, and so holds still while a dialog's backdrop covers it (see `Cover`).
-  bool ambient = false;
 
   /// Adds a state, or replaces the clip of the one with that name.
   State& state(const std::string& name, Clip clip = {});
@@ -83,6 +85,8 @@ class Animator final : public Component {
   const State* find(std::string_view name) const;
   const State* targetOf(std::string_view trigger) const;
   bool running() const { return live() && speed > 0; }
+  /// The current state is an endless loop that only adorns.
+  bool adorning() const;
   void takeTriggers();
   bool enter(const State& next);
   bool firePoseEvents(std::size_t first, float until);

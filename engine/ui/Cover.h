@@ -12,11 +12,12 @@ class Image;
 class Node;
 
 /// What a dialog's backdrop hides while it keeps still. Decoration that moves by itself beneath it (an
-/// `ambient` animator or stream of particles) holds still meanwhile, so that the scene behind is drawn once
-/// and then shown from the kept picture. Anything else that changes beneath still shows at once.
+/// animator's endless loop that calls nothing, a stream of particles without a beginning) holds still
+/// meanwhile, so that the scene behind is drawn once and then shown from the kept picture. Anything else that
+/// changes beneath still shows at once.
 class Cover {
  public:
-  /// Whether ambient motion at the node holds still: it lies behind a backdrop that kept still last frame.
+  /// Whether decoration at the node holds still: it lies behind a backdrop that kept still last frame.
   bool holds(const Node& node) const;
   /// Whether the backdrop is the one that keeps still.
   bool settled() const { return settled_; }

@@ -234,20 +234,10 @@ std::optional<Rect> Image::opaqueArea(const Rect& rect) const {
   return larger;
 }
 
-bool Image::drawnAsPicture(Painter& painter, const Rect& rect) {
-  const Image& image = *this;
-  if (image.additive || image.fillAmount < 1) return false;
-  const bool stroked = image.stroke.width > 0 && image.stroke.color.a > 0;
-  if (image.color.a <= 0 && !stroked && image.lip <= 0) return false;
-  const Vec2 pixel = painter.pixel();
-  const Vec2 half = rect.size() / 2.f;
-  const float radius = std::max(0.f, std::min({image.radius, half.x, half.y}));
-  const float offset = glm::length(image.shadow.offset);
-  // The shadow's offset carries the corners along the sides, and its blur beyond the bounds.
-  Vec2 corners = Vec2{radius + offset} + 2.f * pixel;
-  const Vec2 margin = Vec2{std::max(image.lip, 0.f) + image.shadow.blur + 2 * offset} + 2.f * pixel;
-  if (image.gradient) corners[image.gradient->horizontal ? 0 : 1] = 0;
+namespace {
 
+/// All that the picture of an image drawn as a shape depends on, but its size.
+std::string lookOf(const Image& image, float radius) {
   const Image::Gradient gradient = image.gradient.value_or(Image::Gradient{});
   const Color& stroke = image.stroke.color;
   const Color& shade = image.shadow.color;
@@ -280,10 +270,28 @@ bool Image::drawnAsPicture(Painter& painter, const Rect& rect) {
                         gradient.to.g,
                         gradient.to.b,
                         gradient.to.a};
+  return {reinterpret_cast<const char*>(look.data()), sizeof(look)};
+}
+
+}  // namespace
+
+bool Image::drawnAsPicture(Painter& painter, const Rect& rect) {
+  const Image& image = *this;
+  if (image.additive || image.fillAmount < 1) return false;
+  const bool stroked = image.stroke.width > 0 && image.stroke.color.a > 0;
+  if (image.color.a <= 0 && !stroked && image.lip <= 0) return false;
+  const Vec2 pixel = painter.pixel();
+  const Vec2 half = rect.size() / 2.f;
+  const float radius = std::max(0.f, std::min({image.radius, half.x, half.y}));
+  const float offset = glm::length(image.shadow.offset);
+  // The shadow's offset carries the corners along the sides, and its blur beyond the bounds.
+  Vec2 corners = Vec2{radius + offset} + 2.f * pixel;
+  const Vec2 margin = Vec2{std::max(image.lip, 0.f) + image.shadow.blur + 2 * offset} + 2.f * pixel;
+  if (image.gradient) corners[image.gradient->horizontal ? 0 : 1] = 0;
+
   // Without a face there is neither fill nor shadow, and the outline lies within the corners.
-  const bool clearMiddle = face.a <= 0 && image.stroke.width <= radius;
-  const Painter::Shape shape{std::string(reinterpret_cast<const char*>(look.data()), sizeof(look)), rect,
-                             margin, corners, clearMiddle};
+  const bool clearMiddle = image.color.a <= 0 && image.stroke.width <= radius;
+  const Painter::Shape shape{lookOf(image, radius), rect, margin, corners, clearMiddle};
   // Only the look counts, so that a shape that only moves keeps still. A shape that keeps changing, as in
   // a pulse, would leave a new picture behind on each frame, and one that changes in steps every few.
   constexpr float memory = 0.9f;

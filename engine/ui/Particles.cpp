@@ -61,7 +61,7 @@ void Particles::onEnable() {
 }
 
 void Particles::update() {
-  if (options.ambient && world().state<Cover>().holds(node())) return;
+  if (options.prewarm && world().state<Cover>().holds(node())) return;
   const float delta = world().time.delta;
   const float longestLife = std::max(options.life.min, options.life.max);
   for (Particle& particle : particles_) particle.age += delta;

@@ -22,7 +22,9 @@ class Particles final : public Graphic {
     std::vector<Color> colors = {Color::white()};  ///< Each particle takes one.
     int burst = 0;                                 ///< Born at once at the beginning.
     float rate = 0;                                ///< Born each second.
-    bool prewarm = false;                          ///< Begins as if it had been running for a while.
+    /// Begins as if it had been running for a while: a stream without a beginning only adorns, and so holds
+    /// still while a dialog's backdrop covers it (see `Cover`).
+    bool prewarm = false;
     Range life{0.6f, 1};
     Range size{30, 50};
     float endScale = 0.3f;
@@ -34,8 +36,6 @@ class Particles final : public Graphic {
     float sway = 0;       ///< Of a sideways wobble, in units.
     bool trails = false;  ///< Particles stay behind in the world when the node moves.
     bool additive = false;
-    /// Only adorns, and so holds still while a dialog's backdrop covers it (see `Cover`).
-    bool ambient = false;
   };
 
   explicit Particles(Options chosen) : options(std::move(chosen)) {}

@@ -4,11 +4,9 @@ namespace kit {
 namespace {
 
 // A child holds the animator, so that the node's own, if it has one, is still the one that `get` finds.
-// What plays over and over only adorns, and holds still while a dialog covers it.
-Animator::State& automatic(Node& node, Clip clip, bool ambient) {
+Animator::State& automatic(Node& node, Clip clip) {
   auto& animator = node.addChild("motion").add<Animator>();
   animator.unscaled = true;
-  animator.ambient = ambient;
   return animator.state("Play", std::move(clip)).initial();
 }
 
@@ -16,7 +14,7 @@ Animator::State& automatic(Node& node, Clip clip, bool ambient) {
 // but never over it, and in front of what comes before them, such as a backdrop.
 Particles& emitter(Node& parent, const Place& place, std::string_view name, Particles::Options options) {
   Node& holder = group(parent, place.orElse(name, Vec2{0}));
-  if (options.ambient)
+  if (options.prewarm)
     for (const Node* sibling : parent.children())
       if (sibling != &holder && !sibling->getAllBelow<Text>().empty()) {
         holder.setSiblingIndex(sibling->siblingIndex());
@@ -61,9 +59,9 @@ Clip allowInput(Node& node, bool takes) {
   return Clip{}.event(0, [&node, takes] { node.takesInput = takes; });
 }
 
-void repeat(Node& node, Clip clip) { automatic(node, std::move(clip), true).loop(); }
+void repeat(Node& node, Clip clip) { automatic(node, std::move(clip)).loop(); }
 
-void playOnShow(Node& node, Clip clip) { automatic(node, std::move(clip), false); }
+void playOnShow(Node& node, Clip clip) { automatic(node, std::move(clip)); }
 
 Node& halo(Node& parent, const Place& place, Color color) {
   const Place completed = place.orElse("halo", {720, 720});
@@ -82,8 +80,7 @@ Particles& twinkles(Node& parent, const Place& place, Color color) {
                   .prewarm = true,
                   .life = {0.7f, 1.3f},
                   .size = {36, 70},
-                  .speed = {5, 25},
-                  .ambient = true});
+                  .speed = {5, 25}});
 }
 
 Particles& sparkBurst(Node& parent, const Place& place, Color color) {

@@ -18,7 +18,6 @@ Image& landscape(Node& parent, std::string name) {
 void addAmbience(const std::string& name, std::string_view picture, Particles::Options options) {
   options.sprite = Sprite{picture};
   options.prewarm = true;
-  options.ambient = true;
   world().templates.add(UITheme::particleTemplate(name), [options](Node& parent) -> Node& {
     Node& field = sheet(parent, "ambient");
     field.add<Particles>(options);

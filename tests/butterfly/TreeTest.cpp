@@ -7,6 +7,7 @@
 #include "butterfly/dialogs/UIActivityNewBuyPupa.h"
 #include "butterfly/tree/Flight.h"
 #include "butterfly/tree/Slot3d.h"
+#include "engine/host/Offscreen.h"
 #include "tests/butterfly/EventGame.h"
 
 using testing::ElementsAre;
@@ -46,6 +47,30 @@ TEST(ButterflyTree, LargeButterfliesFitOnEveryPerchOfATallScreen) {
     EXPECT_GT(slot->node().toScreen({-halfWingspan, 0}).x, 0);
     EXPECT_LT(slot->node().toScreen({halfWingspan, 0}).x, 1080);
   }
+}
+
+TEST(ButterflyTree, ItsIdleLifeWaitsBehindASettledDialogAndGoesOnOnceItCloses) {
+  EventGame game{[](GameUser& player) { ownLarge(player, 12); }, 81, {540, 960}};
+  game.openTree();
+  // What is not seen need not hold still.
+  game.afterFrame = [&game] { game.offscreen().drawChanges(); };
+  const auto poses = [] {
+    std::vector<std::pair<Vec3, std::string>> seen;
+    for (const ButterFly3d* butterfly : EventGame::flock())
+      seen.emplace_back(butterfly->node().position(), butterfly->animator->currentState());
+    return seen;
+  };
+  game.tap("butterflies/openTreeInfo");
+  // Long enough for those on their way to land.
+  game.wait(6);
+  const auto held = poses();
+  game.wait(5);
+  EXPECT_EQ(poses(), held);
+
+  game.tap("treeInfo/ok");
+  game.waitUntilGone("treeInfo");
+  game.wait(5);
+  EXPECT_NE(poses(), held);
 }
 
 TEST(ButterflyTree, FlightsEndOnTheirPerchAtTheirSpeed) {

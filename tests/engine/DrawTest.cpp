@@ -2,6 +2,7 @@
 
 #include "engine/device/Files.h"
 #include "engine/draw/Batch.h"
+#include "engine/host/Display.h"
 #include "engine/host/Offscreen.h"
 #include "engine/ui/Cover.h"
 #include "scene/kit/Kit.h"
@@ -231,6 +232,27 @@ TEST_F(DrawTest, ShapesDrawnAlikeTakeFewTrianglesAndKeepTheirColours) {
 }
 
 // A bare outline's picture is clear inside, so its middle slice would only blend nothing over the cell.
+TEST_F(DrawTest, ShapesHalfAPixelApartEachLookAsDrawnAlone) {
+  const auto tileAt = [&](Vec2 at) -> Image& {
+    Image& tile = place<Image>(at, {100, 100});
+    tile.color = {1, 0, 0};
+    tile.radius = 30;
+    return tile;
+  };
+  // At half a pixel to the unit, the second lies half a pixel off the grid that the first lies on.
+  Image& first = tileAt({-300, 0});
+  tileAt({301, 0});
+  offscreen.draw();
+  first.node().setActive(false);
+  Offscreen alone{screen / 2.f};
+  alone.draw();
+  for (float x = 240; x < 362; x += 1)
+    for (const float y : {-45.f, 0.f, 45.f}) {
+      const auto pixel = canvas().toScreen({x, y});
+      ASSERT_NEAR(offscreen.colorAt(pixel).r, alone.colorAt(pixel).r, tolerance) << x << ", " << y;
+    }
+}
+
 TEST_F(DrawTest, AnOutlineWithoutAFaceSkipsItsClearInside) {
   const Color ground{0.2f, 0.6f, 0.3f};
   const Color stroke{0.1f, 0.1f, 0.8f};
@@ -420,7 +442,8 @@ TEST_F(DrawTest, TheStillSceneBehindADialogIsKeptAsAPictureOnlyWhileItStaysTheSa
 TEST_F(DrawTest, ManySmallShapesBehindWhatMovesAreKeptAsAPictureThoughTheyCoverLittle) {
   // Turned, so that each is a mesh of its own rather than one of the pictures that upright shapes share.
   for (int each = 0; each < 3000; ++each) {
-    const Vec2 at{static_cast<float>(each % 60) * 20 - 600, static_cast<float>(each / 60) * 20 - 500};
+    const int row = each / 60;
+    const Vec2 at{static_cast<float>(each % 60) * 20 - 600, static_cast<float>(row) * 20 - 500};
     Image& shape = place<Image>(at, {4, 4});
     shape.color = Color::white(0.5f);
     shape.node().rotation.z = 30;
@@ -441,7 +464,8 @@ TEST_F(DrawTest, ShapesThatStayTheSameBetweenWhatMovesAreLaidOverItFromAPictureT
   // Translucent, so that the picture must show them over whatever moves beneath. Turned, so that each is a
   // mesh of its own.
   for (int each = 0; each < 3000; ++each) {
-    const Vec2 at{static_cast<float>(each % 60) * 20 - 600, static_cast<float>(each / 60) * 20 - 500};
+    const int row = each / 60;
+    const Vec2 at{static_cast<float>(each % 60) * 20 - 600, static_cast<float>(row) * 20 - 500};
     Image& shape = place<Image>(at, {12, 12});
     shape.color = {0.2f, 0.6f, 1, 0.5f};
     shape.node().rotation.z = 30;
@@ -500,7 +524,7 @@ class HeldSceneTest : public DrawTest {
 
   Particles& stars = place<Particles>(
       {0, 500}, {900, 400},
-      Particles::Options{.rate = 30, .life = {50, 50}, .size = {30, 30}, .speed = {40, 40}, .ambient = true});
+      Particles::Options{.rate = 30, .prewarm = true, .life = {50, 50}, .size = {30, 30}, .speed = {40, 40}});
   Image& tile = place<Image>({0, -700}, {100, 100});
   Image& shade = place<Image>({0, 0}, screen);
   Image& panel = place<Image>({0, -200}, {300, 300});
@@ -550,6 +574,36 @@ TEST_F(HeldSceneTest, DecorationHoldsStillBehindASettledBackdropAndAllElseBeneat
     offscreen.draw();
     expectLooksAsDrawnAfresh(each.name);
   }
+}
+
+TEST_F(HeldSceneTest, AnEndlessLoopHoldsStillBehindASettledBackdropUnlessItCallsOnOrIsLeft) {
+  Node& tileNode = tile.node();
+  auto& animator = tileNode.add<Animator>();
+  int laps = 0;
+  animator.state("Sway", Clip{}.rotate(tileNode, {{0, 0}, {0.5f, 10}, {1, 0}}).show(0.5f, tileNode))
+      .loop()
+      .initial();
+  animator
+      .triggered("Count", Clip{}.rotate(tileNode, {{0, 0}, {0.5f, 10}, {1, 0}}).event(0.5f, [&] { ++laps; }))
+      .loop();
+  animator.triggered("Leave", Clip{}.rotate(tileNode, {{0, 45}}));
+  settle();
+  const auto drawnIn = [&](int frames) {
+    int drawn = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+      step();
+      drawn += offscreen.drawChanges() ? 1 : 0;
+    }
+    return drawn;
+  };
+  EXPECT_EQ(drawnIn(40), 0) << "a loop that only shows what it moves";
+  animator.setTrigger("Count");
+  EXPECT_GT(drawnIn(70), 30) << "a loop whose event the game may wait on";
+  EXPECT_GE(laps, 1);
+  animator.setTrigger("Leave");
+  step();
+  EXPECT_FLOAT_EQ(tileNode.rotation.z, 45) << "a trigger out of a held loop";
+  EXPECT_TRUE(stillBeneath());
 }
 
 TEST_F(HeldSceneTest, DecorationMovesOnWhileNothingIsDrawn) {
@@ -661,6 +715,101 @@ TEST(Batch, SkipsAFrameThatLooksTheSameUnlessATextureChangedInPlace) {
     each.change();
     EXPECT_EQ(drawFrame(), each.drawn) << each.name;
     EXPECT_EQ(shown(), each.shows) << each.name;
+  }
+}
+
+/// A batch on a renderer that draws into textures, as the window's does, and so keeps runs of calls that stay
+/// the same between calls that move as pictures of their own.
+class KeptRunTest : public testing::Test {
+ protected:
+  static constexpr int side = 64;
+  static constexpr Rect everywhere{{0, 0}, {side, side}};
+
+  KeptRunTest() {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer(), &info);
+    software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    constexpr Uint32 opaqueWhite = 0xFFFFFFFF;
+    SDL_UpdateTexture(white.get(), nullptr, &opaqueWhite, sizeof opaqueWhite);
+  }
+  SDL_Renderer* renderer() const { return display.renderer(); }
+  /// In plain colour, unless a texture is given.
+  void add(Rect rect, Color color, Batch::Material material = {}) {
+    Mesh quad;
+    quad.addQuad(rect, color);
+    if (!material.texture) material.texture = white.get();
+    batch.add(quad, {.clip = everywhere}, material);
+  }
+  /// The red in the middle of the screen, in steps of 1/255.
+  int redShown() const {
+    Uint32 argb = 0;
+    const SDL_Rect centre{side / 2, side / 2, 1, 1};
+    SDL_RenderReadPixels(renderer(), &centre, SDL_PIXELFORMAT_ARGB8888, &argb, sizeof argb);
+    return static_cast<int>((argb >> 16) & 0xFF);
+  }
+  /// Frames in which a small square at the corner moves, beneath or above the rest.
+  void drawFrames(int count, const std::function<void()>& rest) {
+    for (int frame = 0; frame < count; ++frame, ++moves) {
+      batch.beginFrame({0, 0, side, side});
+      const float shift = static_cast<float>(moves % 2);
+      add({{shift, 0}, {shift + 4, 4}}, Color::white());
+      rest();
+      batch.endFrame(true, generation);
+    }
+  }
+
+  Offscreen startsTheVideo{{side, side}};
+  Display display{"", {side, side}, SDL_WINDOW_HIDDEN, 0};
+  Batch batch{*renderer()};
+  const sdl::Owned<SDL_Texture> white{
+      SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1)};
+  bool software = false;
+  std::uint64_t generation = 0;
+  int moves = 0;
+};
+
+TEST_F(KeptRunTest, AKeptRunIsDrawnAfreshOnceATextureItShowsHasChangedInPlace) {
+  ASSERT_FALSE(software) << "only a renderer that draws into textures keeps runs";
+  const sdl::Owned<SDL_Texture> texture{
+      SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1)};
+  const auto paint = [&](Uint32 argb) { SDL_UpdateTexture(texture.get(), nullptr, &argb, sizeof argb); };
+  const auto withPicture = [&] { add(everywhere, Color::white(), {texture.get()}); };
+  paint(0xFF400000);
+  drawFrames(5, withPicture);
+  ASSERT_EQ(batch.drawCalls(), 2) << "the square, and the picture of the run over it";
+  // As when a texture is dropped for room, and a new one takes its handle.
+  paint(0xFFC00000);
+  ++generation;
+  drawFrames(1, withPicture);
+  EXPECT_EQ(redShown(), 0xC0);
+  drawFrames(4, withPicture);
+  EXPECT_EQ(redShown(), 0xC0);
+}
+
+// A run is drawn into a clear picture, which is then laid over what lies beneath. Added light composes so
+// too, but only while it stays short of white: drawn in place, it is added to what lies beneath and clamped
+// before a translucent call over it dims both; in the picture, that call dims the light alone.
+TEST_F(KeptRunTest, LightAddedOverWhatMovesLooksAsDrawnInPlaceThoughItPassesWhite) {
+  ASSERT_FALSE(software) << "only a renderer that draws into textures keeps runs";
+  struct Case {
+    const char* name;
+    float beneath;
+    float light;
+  };
+  for (const Case& each : {Case{"short of white", 0.2f, 0.3f}, Case{"past white", 0.8f, 0.6f}}) {
+    int shift = 0;
+    const auto scene = [&] {
+      // Beneath, moving.
+      const float x = static_cast<float>(++shift % 2);
+      add({{x - 1, 0}, {x + side, side}}, {each.beneath, 0, 0});
+      add(everywhere, {each.light, 0, 0}, {nullptr, SDL_BLENDMODE_ADD});
+      add(everywhere, Color::black(0.5f));
+    };
+    batch.forget();
+    drawFrames(1, scene);
+    const int inPlace = redShown();
+    drawFrames(5, scene);
+    EXPECT_NEAR(redShown(), inPlace, 2) << each.name;
   }
 }
 

@@ -55,7 +55,7 @@ void walk(const Node& node, const Node* screen, Drawn& drawn) {
   if (node.get<DialogBase>()) screen = &node;
   if (const Text* text = node.get<Text>(); text && !text->text.empty())
     drawn.texts.emplace_back(text, screen);
-  if (const Particles* particles = node.get<Particles>(); particles && particles->options.ambient) {
+  if (const Particles* particles = node.get<Particles>(); particles && particles->options.prewarm) {
     const Rect reach = reachOf(*particles);
     for (const auto& [text, itsScreen] : drawn.texts)
       if (itsScreen == screen && seenTogether(text->node(), node) &&

@@ -45,6 +45,20 @@ const Screen screens[] = {
     {"dialog over a level",
      {.level = 0, .dismissesInterruptions = false},
      [](Driver& game) { game.waitFor("sheet/allow"); }},
+    // The pupa counter and the timed gift move on their own beneath.
+    {"shop over an event level",
+     {.level = 874, .clock = day::butterflies},
+     [](Driver& game) {
+       Player{game}.enterLevel();
+       game.tap("top/shop");
+     }},
+    {"dialog over a level with the timed gift",
+     {.level = 25},
+     [](Driver& game) {
+       Player{game}.enterLevel();
+       game.tap("top/shop");
+     }},
+
 };
 
 /// Of all threads, since a graphics driver without a card works on several.
