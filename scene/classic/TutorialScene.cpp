@@ -46,7 +46,7 @@ void buildHand(Node& parent, const LetterWheel& wheel, std::string_view word) {
   for (const char letter : word) {
     Image& ring = shape(marks, palette::gold, {.name = "ring", .size = {186, 186}});
     ring.shadow = {40, {0, 0}, palette::gold.withAlpha(0.6f)};
-    heading(ring.node(), std::string(1, letter), {}, {.size = 150, .color = palette::brown});
+    wheelLetter(ring.node(), std::string(1, letter), {}, {.size = 150, .color = palette::brown});
     playOnShow(ring.node(), Clip{}.scale(ring.node(), {{0, 0.7f}, {0.25f, 1, Ease::OutBack}}));
     guide.rings.push_back(&ring.node());
   }

@@ -66,6 +66,18 @@ TEST(WheelLetters, AnOIsRoundAndWiderThanANoughtAtEverySizeOfEveryWheel) {
     }
 }
 
+TEST(WheelLetters, TheTutorialsMarksBearARoundO) {
+  // The marks that lie over the wheel while the hand shows the first word bear letters of their own.
+  for (const glm::ivec2 screenSize : {glm::ivec2{540, 960}, {1536, 2048}}) {
+    Game game{{.size = screenSize}};
+    const std::vector<Text*> marks = game.waitFor("firstGuide/demonstration/marks").getAllBelow<Text>();
+    ASSERT_EQ(marks.size(), 3u);
+    for (const Text* mark : marks)
+      if (mark->text == "O")
+        expectARoundO(*mark, fmt::format("the tutorial at {}x{}", screenSize.x, screenSize.y));
+  }
+}
+
 TEST(WheelLetters, TheQuoteChaptersDrawTheirPlatesWithARoundO) {
   for (const glm::ivec2 screenSize : {glm::ivec2{540, 960}, {1536, 2048}}) {
     Game game{afterQuotes(4, 4, {.size = screenSize})};
