@@ -67,6 +67,9 @@ void bound(Periods& periods, const PeriodKind& kind) {
   std::erase_if(periods.held, [](const Held& held) {
     return !isPlausible(held.period) || (held.endedBy && !isPlausible(*held.endedBy));
   });
+  // Those ended without paying are let go first: they matter only while the start that ended them may prove
+  // to be the mistake, where one set aside holds all that its period gathered.
+  std::ranges::stable_partition(periods.held, [](const Held& held) { return held.endedBy.has_value(); });
   std::size_t bytes = 0;
   for (auto held = periods.held.rbegin(); held != periods.held.rend(); ++held) {
     bytes += held->state.size();

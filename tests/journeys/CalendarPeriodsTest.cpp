@@ -108,6 +108,42 @@ TEST(CalendarPeriods, LoginDaysCountADayAtATimeAfterAStartWeeksAhead) {
   EXPECT_EQ(user().loginDaysAccum, 7) << "each day counts once";
 }
 
+TEST(CalendarPeriods, AStartFarAheadLeavesTheDayItsCounts) {
+  auto game = Game::atLevel(20, {.clock = day::quiet});
+  user().nowDayLevel = 4;
+  user().SpellWrongWord = 3;
+  user().EvDCollectExtraWord = 2;
+  GameUser::Save();
+  startAgainOn(game, {2026, 3, 20, 12});
+  EXPECT_EQ(user().nowDayLevel, 0) << "a day never counted begins";
+  user().nowDayLevel = 9;
+  GameUser::Save();
+  startAgainOn(game, day::quiet.addSeconds(3600));
+  EXPECT_EQ(user().nowDayLevel, 4);
+  EXPECT_EQ(user().SpellWrongWord, 3);
+  EXPECT_EQ(user().EvDCollectExtraWord, 2);
+  startAgainOn(game, day::quiet.addDays(1));
+  EXPECT_EQ(user().nowDayLevel, 0) << "the next day begins";
+  startAgainOn(game, {2026, 3, 20, 13});
+  EXPECT_EQ(user().nowDayLevel, 9) << "the day of the clock's mistake keeps its own";
+}
+
+/// A run ends every week, and a year of them must not push out the run of a clock's mistake.
+TEST(CalendarPeriods, ARunSetAsideOutlastsAYearOfRunsThatEnded) {
+  EventGame game({}, 80);
+  const DateTime tuesday = world().clock.now();
+  startAgainOn(game, {2026, 3, 10, 12});
+  user().addActivityPupa(45);
+  startAgainOn(game, tuesday.addSeconds(3600));
+  for (int week = 1; week <= 51; ++week) {
+    startAgainOn(game, tuesday.addDays(7 * week));
+    user().addActivityPupa(1);
+  }
+  startAgainOn(game, {2026, 3, 10, 13});
+  EXPECT_EQ(user().ActivityCollectButterfly, 2);
+  EXPECT_EQ(user().InActivityCollectPupa, 5);
+}
+
 /// The last release kept the days that it had marked and the ends of races settled, beside the record.
 TEST(CalendarPeriods, WhatTheLastReleaseSettledStaysSettled) {
   auto game = Game::atLevel(74, {.clock = day::quiet});
