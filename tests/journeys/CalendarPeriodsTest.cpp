@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -176,6 +177,27 @@ TEST(CalendarPeriods, StoredPeriodsBeyondWhatAGameWritesAreLetGo) {
   startAgainOn(game, day::race.addSeconds(3600));
   EXPECT_TRUE(user().isInChampionshipSpellOut);
   EXPECT_LT(world().store.getString(RecordDates::storeKey).size(), 8'000u);
+}
+
+/// The dates beside the record have no check value: what an edit of them gives back is bounded by the record.
+TEST(CalendarPeriods, WhatAPeriodSetAsideGivesBackIsBoundedByTheRecord) {
+  EventGame game({}, 80);
+  startAgainOn(game, {2026, 3, 10, 12});
+  user().addActivityPupa(45);
+  user().accumPerMonth += 11;
+  GameUser::Save();
+  startAgainOn(game, {2025, 3, 11, 13});
+  const std::string stored = world().store.getString(RecordDates::storeKey);
+  std::string edited = stored;
+  for (const auto& [was, is] :
+       {std::pair{R"(ActivityCollectButterfly\":2)", R"(ActivityCollectButterfly\":9999)"},
+        {R"(accumPerMonth\":11)", R"(accumPerMonth\":2000000000)"}})
+    if (const auto at = edited.find(was); at != std::string::npos) edited.replace(at, std::strlen(was), is);
+  ASSERT_NE(edited, stored);
+  world().store.setString(RecordDates::storeKey, edited);
+  startAgainOn(game, {2026, 3, 10, 13});
+  EXPECT_EQ(user().ActivityCollectButterfly, 2) << "the pupas gathered make two";
+  EXPECT_LE(user().accumPerMonth, user().Brilliance);
 }
 
 /// Where the phone's clock goes between two starts: a little either way, far ahead, far back, or back to a
