@@ -224,6 +224,7 @@ struct Ledger {
   std::map<std::string, int> brillianceByMonth;
   std::set<int> loginDays;
   std::set<int> giftDays;
+  std::map<int, int> winsByDay;
 };
 
 int dayOf(const DateTime& moment) { return static_cast<int>(moment.date().epochSeconds() / 86'400); }
@@ -258,6 +259,17 @@ void gatherBrilliance(Ledger& ledger) {
   GameUser::Save();
 }
 
+/// The day's counts are those of the day that they belong to, never begun twice; then a little more.
+void countWins(Ledger& ledger) {
+  const auto day = RecordDates::dateOf("nowDay");
+  if (!day || day->day != user().nowDay) return;
+  int& counted = ledger.winsByDay[dayOf(*day)];
+  EXPECT_EQ(user().nowDayLevel, counted) << "the wins of " << day->format();
+  user().nowDayLevel += 3;
+  counted += 3;
+  GameUser::Save();
+}
+
 void countDays(Ledger& ledger, const DateTime& now, int loginDaysBefore) {
   if (user().loginDaysAccum != loginDaysBefore) {
     EXPECT_EQ(user().loginDaysAccum, loginDaysBefore + 1);
@@ -285,6 +297,7 @@ TEST(CalendarPeriods, ManyStartsAtRandomClocksSettleEveryPeriodOnceAndLoseNothin
       payRaces(game, ledger);
       gatherPupas(game, ledger);
       gatherBrilliance(ledger);
+      countWins(ledger);
       countDays(ledger, clock, loginDays);
     }
     // Once the clock has passed every weekend seen, each of them has paid once.
