@@ -146,7 +146,7 @@ bool GameUser::checkButterflyEvent() {
   if (!open && !RecordDates::mayBegin(Period::butterflyRun, now)) return false;
   ui().uIButterfly->updateTreeData(TreeLevel, forestTreelevel, gardenTreeLevel, true);
   // A clock put back into the week before leaves the run of its own week on, to its own end.
-  activityEndTime = open ? runEndOf(*open) : today.addDays(butterflies::closingWeekday - today.weekday());
+  activityEndTime = runEndOf(open.value_or(RecordDates::periodOf(Period::butterflyRun, today)));
   if (!open) beginRun(*this, marksOf(today, activityEndTime));
   return true;
 }
