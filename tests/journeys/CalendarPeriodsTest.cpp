@@ -7,6 +7,7 @@
 #include "engine/device/Random.h"
 #include "foundation/player/RecordDates.h"
 
+#include "shell/UIControl.h"
 #include "tests/butterfly/EventGame.h"
 #include "tests/support/Game.h"
 
@@ -143,6 +144,29 @@ TEST(CalendarPeriods, ARunSetAsideOutlastsAYearOfRunsThatEnded) {
   startAgainOn(game, {2026, 3, 10, 13});
   EXPECT_EQ(user().ActivityCollectButterfly, 2);
   EXPECT_EQ(user().InActivityCollectPupa, 5);
+}
+
+/// A clock can be set before 1970, and its days, weeks and months are periods like any others.
+TEST(CalendarPeriods, ADayBefore1970PaysOnce) {
+  auto game = Game::atLevel(81, {.clock = {1969, 12, 31, 12}});
+  int gifts = 0;
+  for (const DateTime moment :
+       {DateTime{1969, 12, 31, 13}, DateTime{1969, 12, 31, 14}, DateTime{1970, 1, 1, 12},
+        DateTime{1969, 12, 31, 15}, DateTime{1970, 1, 1, 13}}) {
+    startAgainOn(game, moment);
+    if (!UIControl::isNewDay()) continue;
+    ++gifts;
+    user().saveDailyDay();
+  }
+  EXPECT_EQ(gifts, 2) << "each day once";
+  startAgainOn(game, {1969, 11, 30, 12});
+  EXPECT_EQ(RecordDates::beginOf(RecordDates::Period::month,
+                                 RecordDates::periodOf(RecordDates::Period::month, world().clock.now())),
+            DateTime(1969, 11, 1));
+  EXPECT_EQ(RecordDates::beginOf(RecordDates::Period::race,
+                                 RecordDates::periodOf(RecordDates::Period::race, world().clock.now())),
+            DateTime(1969, 11, 24))
+      << "a Monday";
 }
 
 /// The last release kept the days that it had marked and the ends of races settled, beside the record.
