@@ -69,12 +69,15 @@ struct Run {
     return {player.InActivityCollectPupa, player.ActivityCollectButterfly, player.waitforUnlockButterId,
             player.butterActicity, player.NewActivitySaveDay};
   }
-  /// Within what a run could have gathered: a few hundred levels a day.
+  /// Within what a run could have gathered: a few hundred levels a day, and no more butterflies than the
+  /// pupas that the player ever gathered make, since the dates beside the record have no check value.
   void applyTo(GameUser& player) const {
     constexpr int mostButterflies = 10'000;
     constexpr std::size_t mostMarks = 2;
+    const int gathered = std::max(player.pupaCount, 0) / butterflies::pupasPerButterfly;
     player.InActivityCollectPupa = std::clamp(InActivityCollectPupa, 0, butterflies::pupasPerButterfly - 1);
-    player.ActivityCollectButterfly = std::clamp(ActivityCollectButterfly, 0, mostButterflies);
+    player.ActivityCollectButterfly =
+        std::clamp(ActivityCollectButterfly, 0, std::min(gathered, mostButterflies));
     player.waitforUnlockButterId = std::clamp(waitforUnlockButterId, 0, butterflies::kinds - 1);
     player.butterActicity = std::clamp(butterActicity, 0, butterflies::scenes - 1);
     player.NewActivitySaveDay.clear();
@@ -143,7 +146,7 @@ bool GameUser::checkButterflyEvent() {
   if (!open && !RecordDates::mayBegin(Period::butterflyRun, now)) return false;
   ui().uIButterfly->updateTreeData(TreeLevel, forestTreelevel, gardenTreeLevel, true);
   // A clock put back into the week before leaves the run of its own week on, to its own end.
-  activityEndTime = open ? runEndOf(*open) : today.addDays(butterflies::closingWeekday - today.weekday());
+  activityEndTime = runEndOf(open.value_or(RecordDates::periodOf(Period::butterflyRun, today)));
   if (!open) beginRun(*this, marksOf(today, activityEndTime));
   return true;
 }

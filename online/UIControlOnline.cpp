@@ -76,14 +76,17 @@ struct Tallies {
             player.levelProcessPerMonth, player.quoteLevelPerMonth, player.boundWordPerMonth,
             player.answerWordPerMonth};
   }
+  /// Within what the record's own totals allow: no month wins more brilliance or new levels than the player
+  /// ever won, and the dates beside the record have no check value.
   void applyTo(GameUser& player) const {
     // As the record bounds its own numbers.
     const auto bounded = [](int value) { return std::clamp(value, 0, 2'100'000'000); };
-    player.accumPerMonth = bounded(accumPerMonth);
-    player.lastMonthAccum = bounded(lastMonthAccum);
-    player.BrillianceStandardPerMonth = bounded(BrillianceStandardPerMonth);
-    player.levelProcessPerMonth = bounded(levelProcessPerMonth);
-    player.quoteLevelPerMonth = bounded(quoteLevelPerMonth);
+    const auto upTo = [](int value, int most) { return std::clamp(value, 0, std::max(most, 0)); };
+    player.accumPerMonth = upTo(accumPerMonth, player.Brilliance);
+    player.lastMonthAccum = upTo(lastMonthAccum, player.Brilliance);
+    player.BrillianceStandardPerMonth = upTo(BrillianceStandardPerMonth, player.Brilliance);
+    player.levelProcessPerMonth = upTo(levelProcessPerMonth, player.levelProcress);
+    player.quoteLevelPerMonth = upTo(quoteLevelPerMonth, player.quoteLevelProcess);
     player.boundWordPerMonth = bounded(boundWordPerMonth);
     player.answerWordPerMonth = bounded(answerWordPerMonth);
   }

@@ -41,9 +41,9 @@ struct Stored {
   JSON_FIELDS(dates, marked, periods)
 };
 
-/// What a game could have written: periods up to the year 3000, and the states of the periods set aside,
-/// a few kilobytes for a race and a few hundred bytes for a run or a month. The oldest set aside are let go
-/// beyond these.
+/// What a game could have written: periods from the year 900 to the year 3000, and the states of the periods
+/// set aside, a few kilobytes for a race and a few hundred bytes for a run or a month. The oldest set aside
+/// are let go beyond these.
 constexpr PeriodId lastPeriod = 400'000;
 constexpr std::size_t mostHeld = 32;
 constexpr std::size_t heldBytes = 96 * 1024;
@@ -52,7 +52,7 @@ const PeriodKind& kindOf(Period period) {
   return *std::ranges::find(periodKinds, period, &PeriodKind::period);
 }
 
-bool isPlausible(PeriodId id) { return id >= 0 && id <= lastPeriod; }
+bool isPlausible(PeriodId id) { return id >= -lastPeriod && id <= lastPeriod; }
 
 /// Drops what no game could have written, so that nothing read from the store is beyond the bounds.
 void bound(Periods& periods, const PeriodKind& kind) {
@@ -67,6 +67,9 @@ void bound(Periods& periods, const PeriodKind& kind) {
   std::erase_if(periods.held, [](const Held& held) {
     return !isPlausible(held.period) || (held.endedBy && !isPlausible(*held.endedBy));
   });
+  // Those ended without paying are let go first: they matter only while the start that ended them may prove
+  // to be the mistake, where one set aside holds all that its period gathered.
+  std::ranges::stable_partition(periods.held, [](const Held& held) { return held.endedBy.has_value(); });
   std::size_t bytes = 0;
   for (auto held = periods.held.rbegin(); held != periods.held.rend(); ++held) {
     bytes += held->state.size();
@@ -102,8 +105,13 @@ constexpr int monthsPerYear = 12;
 /// 1970-01-01 was a Thursday: the Monday before it begins week 0.
 constexpr int daysFromMondayToEpoch = 3;
 
+/// Whole spans in `value`, those before 1970 counted below zero.
+int spansIn(std::int64_t value, std::int64_t span) {
+  return static_cast<int>(value / span - (value % span < 0));
+}
+
 int daysSinceEpoch(const engine::DateTime& moment) {
-  return static_cast<int>(moment.date().epochSeconds() / engine::DateTime::secondsPerDay);
+  return spansIn(moment.date().epochSeconds(), engine::DateTime::secondsPerDay);
 }
 
 void settleIn(Periods& periods, const PeriodKind& kind, PeriodId id) {
@@ -197,7 +205,7 @@ void keep(std::string_view name, const engine::DateTime& date) {
 PeriodId periodOf(Period period, const engine::DateTime& moment) {
   switch (kindOf(period).span) {
     case Span::day: return daysSinceEpoch(moment);
-    case Span::week: return (daysSinceEpoch(moment) + daysFromMondayToEpoch) / daysPerWeek;
+    case Span::week: return spansIn(daysSinceEpoch(moment) + daysFromMondayToEpoch, daysPerWeek);
     case Span::month: return (moment.year - 1970) * monthsPerYear + moment.month - 1;
   }
   return 0;
@@ -208,7 +216,10 @@ engine::DateTime beginOf(Period period, PeriodId id) {
   switch (kindOf(period).span) {
     case Span::day: return epoch.addDays(id);
     case Span::week: return epoch.addDays(std::int64_t{id} * daysPerWeek - daysFromMondayToEpoch);
-    case Span::month: return {1970 + id / monthsPerYear, id % monthsPerYear + 1, 1};
+    case Span::month: {
+      const int years = spansIn(id, monthsPerYear);
+      return {1970 + years, id - years * monthsPerYear + 1, 1};
+    }
   }
   return epoch;
 }

@@ -3,6 +3,7 @@
 #include "butterfly/Butterfly.h"
 #include "classic/game/UIGame.h"
 #include "classic/tutorial/UIGameGuide.h"
+#include "engine/device/Json.h"
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
 #include "foundation/player/RecordDates.h"
@@ -17,14 +18,93 @@ namespace {
 constexpr float playAboveQuotes = 320;
 constexpr float playAlone = 160;
 
+using RecordDates::Period;
+using RecordDates::PeriodId;
+
+/// Kept beside the record, which holds only the day of the month of its counts.
+constexpr std::string_view countedDayName = "nowDay";
+/// What the record holds before its first day, and when its counts belong to no day.
+constexpr int noDay = -1;
+
+/// All that a day counts and allows, which a new day resets.
+struct DayCounts {
+  int nowDayLevel = 0;
+  int SpellWrongWord = 0;
+  int EvDCollectExtraWord = 0;
+  int sepcialCombo = 0;
+  float adValue = 0;
+  bool top10 = true, top20 = true, top30 = true, top40 = true, top50 = true;
+  JSON_FIELDS(nowDayLevel, SpellWrongWord, EvDCollectExtraWord, sepcialCombo, adValue, top10, top20, top30,
+              top40, top50)
+
+  static DayCounts of(const GameUser& player) {
+    return {player.nowDayLevel,  player.SpellWrongWord, player.EvDCollectExtraWord,
+            player.sepcialCombo, player.adValue,        player.top10,
+            player.top20,        player.top30,          player.top40,
+            player.top50};
+  }
+  /// Within what a day could have counted.
+  void applyTo(GameUser& player) const {
+    constexpr int mostCounted = 1'000'000;
+    constexpr int mostCombos = 20;
+    constexpr float mostDollars = 10'000;
+    player.nowDayLevel = std::clamp(nowDayLevel, 0, mostCounted);
+    player.SpellWrongWord = std::clamp(SpellWrongWord, 0, mostCounted);
+    player.EvDCollectExtraWord = std::clamp(EvDCollectExtraWord, 0, mostCounted);
+    player.sepcialCombo = std::clamp(sepcialCombo, 0, mostCombos);
+    player.adValue = std::clamp(adValue, 0.0f, mostDollars);
+    std::tie(player.top10, player.top20, player.top30, player.top40, player.top50) =
+        std::tie(top10, top20, top30, top40, top50);
+  }
+};
+
+void markCountedDay(GameUser& player, const engine::DateTime& day) {
+  player.nowDay = day.day;
+  RecordDates::keep(countedDayName, day.date());
+}
+
 void beginNewDay(const engine::DateTime& today) {
   GameUser& player = user();
-  RecordDates::markDay(RecordDates::Period::dayCounters, player.nowDay, today);
+  markCountedDay(player, today);
   player.nowDayLevel = 0;
   player.SpellWrongWord = 0;
   player.EvDCollectExtraWord = 0;
   player.refreshCombo();
   player.refreshLTV();
+}
+
+/// The day whose counts the record holds. A record whose day of the month disagrees with the date beside it,
+/// as one of an earlier release, holds today's when the days agree.
+std::optional<PeriodId> countedDay(const GameUser& player, const engine::DateTime& today) {
+  const auto marked = RecordDates::dateOf(countedDayName);
+  if (marked && marked->day == player.nowDay) return RecordDates::periodOf(Period::dayCounters, *marked);
+  if (player.nowDay != today.day) return std::nullopt;
+  RecordDates::keep(countedDayName, today.date());
+  return RecordDates::periodOf(Period::dayCounters, today);
+}
+
+RecordDates::Keeper dayKeeper(GameUser& player, const engine::DateTime& today) {
+  return {
+      .open = countedDay(player, today),
+      .endOf = [](PeriodId day) { return RecordDates::beginOf(Period::dayCounters, day + 1); },
+      .setAside =
+          [&player] {
+            // The counts stay until a day begins or goes on: a clock put back into a day that has ended
+            // begins nothing.
+            player.nowDay = noDay;
+            GameUser::Save();
+            return engine::json::write(DayCounts::of(player));
+          },
+      .payEnd = {},
+      .payHeld = {},
+      .mayResume = [](const engine::DateTime&) { return true; },
+      .resume =
+          [&player](PeriodId day, const std::string& state) {
+            engine::json::read<DayCounts>(state).value_or(DayCounts{}).applyTo(player);
+            markCountedDay(player, RecordDates::beginOf(Period::dayCounters, day));
+            GameUser::Save();
+          },
+  };
 }
 
 }  // namespace
@@ -112,7 +192,8 @@ void UIHome::showParticles(bool shown) {
 void UIHome::checkDailyObj() {
   const engine::DateTime today = world().clock.now();
   dailyObj->setActive(UIControl::isNewDay());
-  if (RecordDates::mayBeginDay(RecordDates::Period::dayCounters, user().nowDay, today)) beginNewDay(today);
+  const auto counted = RecordDates::review(Period::dayCounters, today, dayKeeper(user(), today));
+  if (!counted && RecordDates::mayBegin(Period::dayCounters, today)) beginNewDay(today);
 }
 
 void UIHome::checkAvatarAndRank() {

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <map>
 #include <set>
 
 #include "engine/device/Random.h"
 #include "foundation/player/RecordDates.h"
 
+#include "shell/UIControl.h"
 #include "tests/butterfly/EventGame.h"
 #include "tests/support/Game.h"
 
@@ -108,6 +110,65 @@ TEST(CalendarPeriods, LoginDaysCountADayAtATimeAfterAStartWeeksAhead) {
   EXPECT_EQ(user().loginDaysAccum, 7) << "each day counts once";
 }
 
+TEST(CalendarPeriods, AStartFarAheadLeavesTheDayItsCounts) {
+  auto game = Game::atLevel(20, {.clock = day::quiet});
+  user().nowDayLevel = 4;
+  user().SpellWrongWord = 3;
+  user().EvDCollectExtraWord = 2;
+  GameUser::Save();
+  startAgainOn(game, {2026, 3, 20, 12});
+  EXPECT_EQ(user().nowDayLevel, 0) << "a day never counted begins";
+  user().nowDayLevel = 9;
+  GameUser::Save();
+  startAgainOn(game, day::quiet.addSeconds(3600));
+  EXPECT_EQ(user().nowDayLevel, 4);
+  EXPECT_EQ(user().SpellWrongWord, 3);
+  EXPECT_EQ(user().EvDCollectExtraWord, 2);
+  startAgainOn(game, day::quiet.addDays(1));
+  EXPECT_EQ(user().nowDayLevel, 0) << "the next day begins";
+  startAgainOn(game, {2026, 3, 20, 13});
+  EXPECT_EQ(user().nowDayLevel, 9) << "the day of the clock's mistake keeps its own";
+}
+
+/// A run ends every week, and a year of them must not push out the run of a clock's mistake.
+TEST(CalendarPeriods, ARunSetAsideOutlastsAYearOfRunsThatEnded) {
+  EventGame game({}, 80);
+  const DateTime tuesday = world().clock.now();
+  startAgainOn(game, {2026, 3, 10, 12});
+  user().addActivityPupa(45);
+  startAgainOn(game, tuesday.addSeconds(3600));
+  for (int week = 1; week <= 51; ++week) {
+    startAgainOn(game, tuesday.addDays(7 * week));
+    user().addActivityPupa(1);
+  }
+  startAgainOn(game, {2026, 3, 10, 13});
+  EXPECT_EQ(user().ActivityCollectButterfly, 2);
+  EXPECT_EQ(user().InActivityCollectPupa, 5);
+}
+
+/// A clock can be set before 1970, and its days, weeks and months are periods like any others.
+TEST(CalendarPeriods, ADayBefore1970PaysOnce) {
+  auto game = Game::atLevel(81, {.clock = {1969, 12, 31, 12}});
+  int gifts = 0;
+  for (const DateTime moment :
+       {DateTime{1969, 12, 31, 13}, DateTime{1969, 12, 31, 14}, DateTime{1970, 1, 1, 12},
+        DateTime{1969, 12, 31, 15}, DateTime{1970, 1, 1, 13}}) {
+    startAgainOn(game, moment);
+    if (!UIControl::isNewDay()) continue;
+    ++gifts;
+    user().saveDailyDay();
+  }
+  EXPECT_EQ(gifts, 2) << "each day once";
+  startAgainOn(game, {1969, 11, 30, 12});
+  EXPECT_EQ(RecordDates::beginOf(RecordDates::Period::month,
+                                 RecordDates::periodOf(RecordDates::Period::month, world().clock.now())),
+            DateTime(1969, 11, 1));
+  EXPECT_EQ(RecordDates::beginOf(RecordDates::Period::race,
+                                 RecordDates::periodOf(RecordDates::Period::race, world().clock.now())),
+            DateTime(1969, 11, 24))
+      << "a Monday";
+}
+
 /// The last release kept the days that it had marked and the ends of races settled, beside the record.
 TEST(CalendarPeriods, WhatTheLastReleaseSettledStaysSettled) {
   auto game = Game::atLevel(74, {.clock = day::quiet});
@@ -142,6 +203,27 @@ TEST(CalendarPeriods, StoredPeriodsBeyondWhatAGameWritesAreLetGo) {
   EXPECT_LT(world().store.getString(RecordDates::storeKey).size(), 8'000u);
 }
 
+/// The dates beside the record have no check value: what an edit of them gives back is bounded by the record.
+TEST(CalendarPeriods, WhatAPeriodSetAsideGivesBackIsBoundedByTheRecord) {
+  EventGame game({}, 80);
+  startAgainOn(game, {2026, 3, 10, 12});
+  user().addActivityPupa(45);
+  user().accumPerMonth += 11;
+  GameUser::Save();
+  startAgainOn(game, {2025, 3, 11, 13});
+  const std::string stored = world().store.getString(RecordDates::storeKey);
+  std::string edited = stored;
+  for (const auto& [was, is] :
+       {std::pair{R"(ActivityCollectButterfly\":2)", R"(ActivityCollectButterfly\":9999)"},
+        {R"(accumPerMonth\":11)", R"(accumPerMonth\":2000000000)"}})
+    if (const auto at = edited.find(was); at != std::string::npos) edited.replace(at, std::strlen(was), is);
+  ASSERT_NE(edited, stored);
+  world().store.setString(RecordDates::storeKey, edited);
+  startAgainOn(game, {2026, 3, 10, 13});
+  EXPECT_EQ(user().ActivityCollectButterfly, 2) << "the pupas gathered make two";
+  EXPECT_LE(user().accumPerMonth, user().Brilliance);
+}
+
 /// Where the phone's clock goes between two starts: a little either way, far ahead, far back, or back to a
 /// moment seen before.
 DateTime nextClock(engine::Random& random, const DateTime& now, const std::vector<DateTime>& seen) {
@@ -166,6 +248,7 @@ struct Ledger {
   std::map<std::string, int> brillianceByMonth;
   std::set<int> loginDays;
   std::set<int> giftDays;
+  std::map<int, int> winsByDay;
 };
 
 int dayOf(const DateTime& moment) { return static_cast<int>(moment.date().epochSeconds() / 86'400); }
@@ -200,6 +283,17 @@ void gatherBrilliance(Ledger& ledger) {
   GameUser::Save();
 }
 
+/// The day's counts are those of the day that they belong to, never begun twice; then a little more.
+void countWins(Ledger& ledger) {
+  const auto day = RecordDates::dateOf("nowDay");
+  if (!day || day->day != user().nowDay) return;
+  int& counted = ledger.winsByDay[dayOf(*day)];
+  EXPECT_EQ(user().nowDayLevel, counted) << "the wins of " << day->format();
+  user().nowDayLevel += 3;
+  counted += 3;
+  GameUser::Save();
+}
+
 void countDays(Ledger& ledger, const DateTime& now, int loginDaysBefore) {
   if (user().loginDaysAccum != loginDaysBefore) {
     EXPECT_EQ(user().loginDaysAccum, loginDaysBefore + 1);
@@ -227,6 +321,7 @@ TEST(CalendarPeriods, ManyStartsAtRandomClocksSettleEveryPeriodOnceAndLoseNothin
       payRaces(game, ledger);
       gatherPupas(game, ledger);
       gatherBrilliance(ledger);
+      countWins(ledger);
       countDays(ledger, clock, loginDays);
     }
     // Once the clock has passed every weekend seen, each of them has paid once.

@@ -307,7 +307,7 @@ TEST(ClockChanges, AMonthBeginsGoingForwardAndALoginDayCountsOnce) {
     auto game =
         Game::atLevel(12, {.edit = [](GameUser& player) { player.newerThan146 = true; }, .clock = march});
     ASSERT_EQ(user().loginDaysAccum, 1);
-    user().accumPerMonth = 500;
+    user().addBrilliance(500);  // As a month gathers its brilliance.
     GameUser::Save();
     for (const DateTime& visit : visits) startAgainOn(game, visit);
     EXPECT_EQ(user().accumPerMonth, accumPerMonth);
