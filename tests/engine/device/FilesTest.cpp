@@ -90,7 +90,8 @@ class OtherWriter {
     if (id_ == 0) {
       setpgid(0, 0);  // With the program that it runs, so that both end together.
       const std::string own = (folder / draftName(getpid())).native();
-      execlp("flock", "flock", own.c_str(), "sleep", "30", nullptr);
+      // The lock stays with flock, not with the program it starts, so that it is gone once flock is.
+      execlp("flock", "flock", "--close", own.c_str(), "sleep", "30", nullptr);
       _exit(EXIT_FAILURE);
     }
     draft_ = folder / draftName(id_);
