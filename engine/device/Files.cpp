@@ -42,7 +42,7 @@ void makeFolders(const fs::path& folder) {
 Descriptor lockedDraft(const fs::path& draft) {
   for (;;) {
     Descriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    require(file.isOpen() && flock(file.number(), LOCK_EX) == 0);
+    require(file.isOpen() && systemCalls().lock(file.number(), LOCK_EX) == 0);
     // A sweep may have taken the lock first, between the open and the lock, and removed the name.
     struct stat status {};
     require(fstat(file.number(), &status) == 0);
@@ -72,11 +72,21 @@ bool isDraft(const std::string& name) {
   return std::from_chars(stem.data() + dot + 1, end, writer).ptr == end && writer > 0;
 }
 
+/// Whether the name still leads to the file open under the descriptor.
+bool isNamedBy(const Descriptor& file, const fs::path& name) {
+  struct stat opened {};
+  struct stat named {};
+  return fstat(file.number(), &opened) == 0 && stat(name.c_str(), &named) == 0 &&
+         opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
 /// Removes the draft unless a write holds it, as one of any copy of the program does while it runs. One
 /// that cannot be opened, as another user's, stays.
 void removeIfAbandoned(const fs::path& draft) {
   const Descriptor file(open(draft.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!file.isOpen() || flock(file.number(), LOCK_EX | LOCK_NB) != 0) return;
+  if (!file.isOpen() || systemCalls().lock(file.number(), LOCK_EX | LOCK_NB) != 0) return;
+  // The writer may have renamed what was opened and begun its next draft under the name before the lock.
+  if (!isNamedBy(file, draft)) return;
   // Under the lock, so that a writer that opened the name meanwhile sees that it is gone.
   std::error_code ignored;
   if (fs::remove(draft, ignored)) log::info("Removed the draft {}", draft.native());

@@ -13,6 +13,8 @@ struct SystemCalls {
   int (*syncFile)(int descriptor);
   /// `fsync`, as done on a folder once a file in it has been renamed.
   int (*syncFolder)(int descriptor);
+  /// `flock`, which a write holds on its draft and a sweep tries before it removes one.
+  int (*lock)(int descriptor, int operation);
   /// `close_range`, which kernels before 5.9 lack (ENOSYS) and those before 5.11 refuse with a flag (EINVAL).
   int (*closeRange)(unsigned first, unsigned last, int flags);
   /// `posix_spawn_file_actions_addclosefrom_np`: returns the error number, as that does.

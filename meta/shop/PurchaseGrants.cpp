@@ -92,9 +92,12 @@ Goods grantContents(const StoreItem& item, const std::string& orderId) {
 
 std::vector<MissingOrder> ordersMissingFrom(const GameUser& record, std::optional<std::int64_t> savedAt) {
   std::vector<MissingOrder> missing;
-  for (const OrderObject& order : DataOrder::Instance().orders()) {
+  const DataOrder& log = DataOrder::Instance();
+  for (const OrderObject& order : log.orders()) {
     const StoreItem* item = IAPManager::findItem(order.produceName);
-    if (order.status == OrderObject::collected && item && !holds(record, order, savedAt))
+    // A receipt is one purchase: a copy of its order further down the log is no other.
+    const bool first = log.GetByOrderId(order.orderId) == &order;
+    if (first && order.status == OrderObject::collected && item && !holds(record, order, savedAt))
       missing.push_back({&order, item, notedOrDue(order, *item).within(mostPaidBy(*item))});
   }
   return missing;

@@ -375,6 +375,33 @@ TEST(CloudRestore, AnOrderPaysAtMostWhatItsProductHoldsAndTheQuestionShowsWhatIt
   }
 }
 
+/// Orders copied or made up in the log: a receipt pays once however often the log lists it, and an order of a
+/// product that is not on sale pays nothing.
+TEST(CloudRestore, AnOrderListedTwiceInTheLogPaysOnce) {
+  const std::array<int, 5> bundle{1340, 2, 2, 2, 10};
+  const std::function<void(nlohmann::json & orders)> edits[] = {
+      [](nlohmann::json& orders) { orders.push_back(orders[0]); },
+      [](nlohmann::json& orders) {
+        orders.push_back(orders[0]);
+        orders.back()["orderId"] = "made up";
+        orders.back()["produceName"] = "vantory_bundle_0099";
+      },
+  };
+  for (std::size_t edit = 0; edit < std::size(edits); ++edit) {
+    SCOPED_TRACE(edit);
+    auto game = Game::atLevel(30);
+    auto expected = buySinceTheDaysBackup(game, "vantory_bundle_0001");
+    auto log = nlohmann::json::parse(world().store.getString(DataOrder::SaveName));
+    edits[edit](log["orderList"]);
+    world().store.setString(DataOrder::SaveName, log.dump());
+    game.restart();
+    game.tap("home/settings");
+    EXPECT_EQ(restoreAnsweringYes(game), "");
+    for (std::size_t i = 0; i < expected.size(); ++i) expected[i] += bundle[i];
+    EXPECT_EQ(goods(), expected);
+  }
+}
+
 /// A later release may give a product more. An order collected before keeps what it paid then, which no
 /// product held more of.
 TEST(CloudRestore, AnOrderKeepsWhatItPaidWhenItsProductHoldsMoreByTheRestore) {

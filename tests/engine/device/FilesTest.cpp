@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <optional>
 #include <thread>
 
 #include "engine/device/Descriptor.h"
@@ -89,7 +90,8 @@ class OtherWriter {
     if (id_ == 0) {
       setpgid(0, 0);  // With the program that it runs, so that both end together.
       const std::string own = (folder / draftName(getpid())).native();
-      execlp("flock", "flock", own.c_str(), "sleep", "30", nullptr);
+      // The lock stays with flock, not with the program it starts, so that it is gone once flock is.
+      execlp("flock", "flock", "--close", own.c_str(), "sleep", "30", nullptr);
       _exit(EXIT_FAILURE);
     }
     draft_ = folder / draftName(id_);
@@ -156,6 +158,34 @@ TEST(Files, ASweepInTheMiddleOfAWriteLeavesItsDraft) {
   SweepsDuringWrites::folder = folder.path();
   EXPECT_TRUE(writeFileAtomically(folder / "a/receipt", "paid"));
   EXPECT_EQ(readFile(folder / "a/receipt"), "paid");
+}
+
+/// A writer that ends its write while a sweep has its draft open, and begins the next write of the same file
+/// before the sweep takes the lock on what it opened.
+struct WritesAgainBeforeASweepLocks {
+  static inline std::filesystem::path draft;
+  static inline std::optional<Descriptor> next;
+
+  static int lock(int descriptor, int operation) {
+    if ((operation & LOCK_NB) && !next) {
+      std::filesystem::rename(draft, draft.parent_path() / "receipt.json");
+      next.emplace(open(draft.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
+      flock(next->number(), LOCK_EX);
+    }
+    return flock(descriptor, operation);
+  }
+};
+
+TEST(Files, ASweepLeavesTheDraftThatTookTheNameOfTheOneItOpened) {
+  const TempDir folder;
+  WritesAgainBeforeASweepLocks::draft = folder / OtherWriter::draftName(endedProcess());
+  ASSERT_TRUE(writeFileAtomically(WritesAgainBeforeASweepLocks::draft, "paid"));
+  engine::SystemCalls calls = systemCalls();
+  calls.lock = WritesAgainBeforeASweepLocks::lock;
+  const SwappedCalls swapped(calls);
+  sweepDrafts(folder.path());
+  EXPECT_TRUE(std::filesystem::exists(WritesAgainBeforeASweepLocks::draft));
+  WritesAgainBeforeASweepLocks::next.reset();
 }
 
 TEST(Files, DigestsAndEscapesAreTheStandardOnes) {
