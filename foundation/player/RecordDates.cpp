@@ -258,8 +258,10 @@ bool beginOnce(Period period, const engine::DateTime& now) {
 
 bool mayBeginDay(Period period, int dayOfMonth, const engine::DateTime& today) {
   const auto marked = dateOf(kindOf(period).markedBefore);
-  if (!marked || marked->day != dayOfMonth) return today.day != dayOfMonth;
-  return mayBegin(period, today);
+  if (marked && marked->day == dayOfMonth) return mayBegin(period, today);
+  // A day that this device settled stays settled whatever the record says, as after a restore of a backup
+  // taken before it.
+  return today.day != dayOfMonth && !settledIn(periodsOf(period), periodOf(period, today));
 }
 
 void markDay(Period period, int& dayOfMonth, const engine::DateTime& today) {
