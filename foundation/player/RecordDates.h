@@ -15,6 +15,10 @@
 namespace RecordDates {
 
 inline constexpr std::string_view storeKey = "useInfoDates";
+/// The check value of the text under `storeKey`. What is set aside there pays when its period ends, so a
+/// text that fails its check keeps no period set aside; its settled periods, which only ever refuse a
+/// payment, and its dates, which the record's own days bound, are kept.
+inline constexpr std::string_view checkKey = "useInfoDates_s";
 
 /// The date kept under `name`. The caller tells whether it agrees with the record.
 std::optional<engine::DateTime> dateOf(std::string_view name);
