@@ -24,5 +24,7 @@ void RemoveConfig(std::string_view type);
 /// Deletes every key of the store, whoever wrote it.
 void RemoveAllConfig();
 std::string md5(std::string_view input);
+/// What a text stored by the game is checked against, to tell an edit made outside it.
+std::string checkValueOf(std::string_view text);
 
 }  // namespace Storage

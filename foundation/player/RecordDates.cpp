@@ -9,6 +9,7 @@
 #include "engine/device/Json.h"
 #include "engine/device/SetAside.h"
 #include "foundation/Engine.h"
+#include "foundation/Storage.h"
 
 namespace RecordDates {
 namespace {
@@ -80,11 +81,22 @@ void bound(Periods& periods, const PeriodKind& kind) {
   }
 }
 
+/// A release before the periods set none aside and wrote no check value: only an edit leaves some without it.
+void dropHeld(Stored& stored) {
+  for (auto& [name, periods] : stored.periods) {
+    if (periods.held.empty()) continue;
+    engine::log::warn("The {} periods of {} set aside fail their check and are dropped", periods.held.size(),
+                      name);
+    periods.held.clear();
+  }
+}
+
 Stored load() {
   const std::string text = world().store.getString(storeKey);
   if (text.empty()) return {};
   auto stored = engine::json::read<Stored>(text);
   if (stored) {
+    if (Storage::checkValueOf(text) != world().store.getString(checkKey)) dropHeld(*stored);
     for (auto& [name, periods] : stored->periods)
       if (const auto* kind = std::ranges::find(periodKinds, name, &PeriodKind::name);
           kind != periodKinds.end())
@@ -98,7 +110,11 @@ Stored load() {
   return {};
 }
 
-void save(const Stored& stored) { world().store.setString(storeKey, engine::json::write(stored)); }
+void save(const Stored& stored) {
+  const std::string text = engine::json::write(stored);
+  world().store.setString(storeKey, text);
+  world().store.setString(checkKey, Storage::checkValueOf(text));
+}
 
 constexpr int daysPerWeek = 7;
 constexpr int monthsPerYear = 12;
@@ -258,8 +274,10 @@ bool beginOnce(Period period, const engine::DateTime& now) {
 
 bool mayBeginDay(Period period, int dayOfMonth, const engine::DateTime& today) {
   const auto marked = dateOf(kindOf(period).markedBefore);
-  if (!marked || marked->day != dayOfMonth) return today.day != dayOfMonth;
-  return mayBegin(period, today);
+  if (marked && marked->day == dayOfMonth) return mayBegin(period, today);
+  // A day that this device settled stays settled whatever the record says, as after a restore of a backup
+  // taken before it.
+  return today.day != dayOfMonth && !settledIn(periodsOf(period), periodOf(period, today));
 }
 
 void markDay(Period period, int& dayOfMonth, const engine::DateTime& today) {
@@ -323,12 +341,15 @@ std::optional<PeriodId> reviewHeld(Period period, const engine::DateTime& now, c
     const bool goesOn =
         !ended && held.period == today && !open && !settledIn(periods, today) && keeper.mayResume(now);
     if (!ended && !goesOn) continue;
+    bool pays = false;
     change(period, [&](Periods& stored) {
       std::erase_if(stored.held,
                     [&](const Held& other) { return other.period == held.period && !other.endedBy; });
+      // One period, one payment: a period settled since it was set aside has paid.
+      pays = ended && !settledIn(stored, held.period);
       if (ended) settleIn(stored, kindOf(period), held.period);
     });
-    if (ended && keeper.payHeld) keeper.payHeld(held.state);
+    if (pays && keeper.payHeld) keeper.payHeld(held.state);
     if (goesOn) {
       keeper.resume(held.period, held.state);
       open = held.period;

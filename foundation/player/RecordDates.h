@@ -15,6 +15,10 @@
 namespace RecordDates {
 
 inline constexpr std::string_view storeKey = "useInfoDates";
+/// The check value of the text under `storeKey`. What is set aside there pays when its period ends, so a
+/// text that fails its check keeps no period set aside; its settled periods, which only ever refuse a
+/// payment, and its dates, which the record's own days bound, are kept.
+inline constexpr std::string_view checkKey = "useInfoDates_s";
 
 /// The date kept under `name`. The caller tells whether it agrees with the record.
 std::optional<engine::DateTime> dateOf(std::string_view name);
@@ -71,7 +75,7 @@ bool beginOnce(Period period, const engine::DateTime& now);
 /// For what the record marks by a day of the month alone, the date kept beside it under the kind's earlier
 /// name: whether today's period may begin. A record whose day disagrees with that date, as one of an earlier
 /// release or one restored from a backup, is read by its day of the month alone: any other day is a later
-/// one.
+/// one, unless this device settled it.
 bool mayBeginDay(Period period, int dayOfMonth, const engine::DateTime& today);
 /// Marks today's day of the month in the record's field, its date beside it, and settles its period.
 void markDay(Period period, int& dayOfMonth, const engine::DateTime& today);

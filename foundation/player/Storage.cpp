@@ -16,9 +16,9 @@ std::string keyOf(std::string_view type, std::string_view suffix = {}) {
   return fmt::format("key_{}{}", type, suffix);
 }
 
-std::string checkValueOf(std::string_view text) { return md5(std::string{iemi}.append(text).append(iemi)); }
-
 }  // namespace
+
+std::string checkValueOf(std::string_view text) { return md5(std::string{iemi}.append(text).append(iemi)); }
 
 std::string ReadConfig(std::string_view type, std::string_view defaultValue) {
   const std::string value = world().store.getString(keyOf(type), defaultValue);

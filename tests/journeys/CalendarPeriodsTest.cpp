@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/device/Random.h"
+#include "foundation/Storage.h"
 #include "foundation/player/RecordDates.h"
 
 #include "shell/UIControl.h"
@@ -18,6 +19,12 @@ namespace {
 /// The player sets the phone's clock to `moment` and starts the game again.
 void startAgainOn(Game& game, const DateTime& moment) {
   game.restart(static_cast<double>(moment.secondsSince(world().clock.now())));
+}
+
+/// Writes the periods beside the record, as an edit would; `withCheck` as one made with the game's own key.
+void plantDates(const std::string& text, bool withCheck) {
+  world().store.setString(RecordDates::storeKey, text);
+  world().store.setString(RecordDates::checkKey, withCheck ? Storage::checkValueOf(text) : "");
 }
 
 /// Collects the prize of a race that the start has settled, as a player would; whether there was one.
@@ -203,7 +210,8 @@ TEST(CalendarPeriods, StoredPeriodsBeyondWhatAGameWritesAreLetGo) {
   EXPECT_LT(world().store.getString(RecordDates::storeKey).size(), 8'000u);
 }
 
-/// The dates beside the record have no check value: what an edit of them gives back is bounded by the record.
+/// Even an edit that passes the check of the dates beside the record gives back no more than the record
+/// bounds.
 TEST(CalendarPeriods, WhatAPeriodSetAsideGivesBackIsBoundedByTheRecord) {
   EventGame game({}, 80);
   startAgainOn(game, {2026, 3, 10, 12});
@@ -218,10 +226,41 @@ TEST(CalendarPeriods, WhatAPeriodSetAsideGivesBackIsBoundedByTheRecord) {
         {R"(accumPerMonth\":11)", R"(accumPerMonth\":2000000000)"}})
     if (const auto at = edited.find(was); at != std::string::npos) edited.replace(at, std::strlen(was), is);
   ASSERT_NE(edited, stored);
-  world().store.setString(RecordDates::storeKey, edited);
+  plantDates(edited, true);
   startAgainOn(game, {2026, 3, 10, 13});
   EXPECT_EQ(user().ActivityCollectButterfly, 2) << "the pupas gathered make two";
   EXPECT_LE(user().accumPerMonth, user().Brilliance);
+}
+
+/// What is set aside pays when its period ends: an edit of it pays nothing, and even one that passes the
+/// check pays a weekend's prize once.
+TEST(CalendarPeriods, RacesSetAsideByAnEditPayAtMostOnePrizeEachWeekend) {
+  const std::string firstPlace = R"({\"robotInfo\": \"\", \"spellScore\": 100000000, \"spellIndex\": 0})";
+  const RecordDates::PeriodId weekend = RecordDates::periodOf(RecordDates::Period::race, {2023, 6, 10});
+  const struct {
+    const char* edit;
+    bool withCheck;
+    int weekends;
+    std::string settled;
+    int coins;
+  } cases[]{
+      {"32 weekends without the check", false, 32, "", 0},
+      {"32 weekends with it", true, 32, "", 32 * 500},
+      {"one weekend 32 times", true, 1, "", 500},
+      {"a weekend settled already", true, 1, fmt::format("[{0}, {0}]", weekend), 0},
+  };
+  for (const auto& [edit, withCheck, weekends, settled, coins] : cases) {
+    SCOPED_TRACE(edit);
+    auto game = Game::atLevel(70, {.clock = day::quiet});
+    std::string held;
+    for (int entry = 0; entry < 32; ++entry)
+      held += fmt::format(R"({}{{"period": {}, "state": "{}"}})", entry ? "," : "",
+                          weekend + entry % weekends, firstPlace);
+    plantDates(fmt::format(R"({{"periods": {{"race": {{"held": [{}], "settled": [{}]}}}}}})", held, settled),
+               withCheck);
+    startAgainOn(game, day::quiet.addSeconds(3600));
+    EXPECT_EQ(user().coinGiftNum, coins);
+  }
 }
 
 /// Where the phone's clock goes between two starts: a little either way, far ahead, far back, or back to a

@@ -699,3 +699,42 @@ TEST(SocialLogin, ThePromptLeadsToTheLoginAndFreesThePopUpSlot) {
   EXPECT_EQ(ui().showPopUpIndex, PopUpSlot::Free);
   EXPECT_EQ(ui().UIStack.top(), "UIHome");
 }
+
+void takeDailyGift(Game& game) {
+  game.tap("home/dailyGift");
+  game.tap("dailyRewards/box3");
+  game.tap("dailyRewards/collect");
+  game.waitUntilGone("dailyRewards");
+}
+
+/// A restore takes the backup's record, whose days say less than this device knows: what this device settled
+/// since the backup was taken is not paid again.
+TEST(CloudRestore, WhatThisDeviceSettledSinceTheBackupIsNotPaidAgain) {
+  const engine::DateTime saturday{2025, 3, 15, 13};
+  auto game = Game::atLevel(70, {.clock = saturday});
+  ASSERT_TRUE(user().isInChampionshipSpellOut);
+  game.tap("racePoster/close");
+  takeDailyGift(game);
+  signIn(game, "Ann");
+  game.tap("options/upload");
+  game.wait(1);
+  game.tap("options/close");
+  // Monday: the race ends and pays, and the day's gift and login day are taken. The day's own backup fails,
+  // so that Saturday's is the one restored.
+  engine::writeFileAtomically(game.options().servicesDir / "faults.json", R"({"cloud.upload": "fail"})");
+  game.restart(static_cast<double>(engine::DateTime{2025, 3, 17, 12}.secondsSince(world().clock.now())));
+  ASSERT_TRUE(game.shows("raceResult"));
+  game.tap("raceResult/continue");
+  game.tap("raceRewards/collect");
+  game.waitUntilGone("raceRewards");
+  takeDailyGift(game);
+  const int coins = user().GameMoney;
+  const int loginDays = user().loginDaysAccum;
+  game.tap("home/settings");
+  restoreAnsweringYes(game);
+  EXPECT_FALSE(game.shows("home/dailyGift")) << "today's gift was taken";
+  EXPECT_FALSE(game.shows("raceResult")) << "the race of the weekend was paid";
+  EXPECT_EQ(user().coinGiftNum, 0);
+  EXPECT_EQ(user().loginDaysAccum, loginDays - 1) << "the backup's, this device's Monday not counted again";
+  EXPECT_LE(user().GameMoney, coins);
+}
