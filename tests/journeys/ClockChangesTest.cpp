@@ -3,6 +3,7 @@
 #include "foundation/player/RecordDates.h"
 #include "tests/butterfly/EventGame.h"
 #include "tests/support/Game.h"
+#include "tools/driver/Player.h"
 
 using engine::DateTime;
 
@@ -61,10 +62,7 @@ TEST(ClockChanges, TheDailyGiftAndTheDaysCountsComeOnceForEachLaterDate) {
       EXPECT_EQ(game.shows("home/dailyGift"), offered[visit]) << "visit " << visit;
       EXPECT_EQ(user().nowDayLevel == 0, offered[visit]) << "the day's counters, visit " << visit;
       if (!game.shows("home/dailyGift")) continue;
-      game.tap("home/dailyGift");
-      game.tap("dailyRewards/box3");
-      game.tap("dailyRewards/collect");
-      game.waitUntilGone("dailyRewards");
+      Player{game}.takeDailyGift();
       ++gifts;
     }
     EXPECT_EQ(user().GameMoney, coins + 60 * gifts);
@@ -85,10 +83,7 @@ TEST(ClockChanges, DatesThatCannotBeReadAreKeptAsideAndTheRecordIsReadByItsDays)
   world().store.setString(RecordDates::storeKey, damaged);
   startAgainOn(game, {2025, 3, 14, 12});
   ASSERT_TRUE(game.shows("home/dailyGift"));
-  game.tap("home/dailyGift");
-  game.tap("dailyRewards/box1");
-  game.tap("dailyRewards/collect");
-  game.waitUntilGone("dailyRewards");
+  Player{game}.takeDailyGift(1);
   game.restart();
   EXPECT_FALSE(game.shows("home/dailyGift"));
   EXPECT_EQ(world().store.getString(fmt::format("{}_unreadable", RecordDates::storeKey)), damaged);

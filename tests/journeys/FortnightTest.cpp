@@ -37,10 +37,7 @@ class Fortnight : public testing::Test {
   }
 
   void takeDailyGift() {
-    player.tap("home/dailyGift");
-    game.tap("dailyRewards/box3");
-    game.tap("dailyRewards/collect");
-    game.waitUntilGone("dailyRewards");
+    player.takeDailyGift();
     EXPECT_EQ(user().dailyGiftSaveDay, world().clock.now().day);
   }
 

@@ -50,24 +50,17 @@ TEST(Home, OffersOnlyTheFirstPopUpThatIsDue) {
   EXPECT_EQ(ui().showPopUpIndex, PopUpSlot::FacebookPrompt);
 }
 
-void takeDailyGift(Game& game) {
-  game.tap("home/dailyGift");
-  game.tap("dailyRewards/box3");
-  game.tap("dailyRewards/collect");
-  game.waitUntilGone("dailyRewards");
-}
-
 TEST(DailyGift, ComesOnceADayAndCountsStreaksAcrossAMonthsEnd) {
   auto game = Game::atLevel(12, {.clock = {2025, 3, 28, 12}});
   const int coins = user().GameMoney;
-  takeDailyGift(game);
+  Player{game}.takeDailyGift();
   game.restart();
   EXPECT_EQ(user().GameMoney, coins + 60);
   EXPECT_FALSE(game.shows("home/dailyGift"));
 
   const auto nextGift = [&game](int daysLater) {
     game.restart(daysLater * oneDay);
-    takeDailyGift(game);
+    Player{game}.takeDailyGift();
     return std::pair{game.sent("get_daily_gift_3days", "app").size(),
                      game.sent("get_daily_gift_straight_3days", "app").size()};
   };

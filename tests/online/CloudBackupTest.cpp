@@ -700,13 +700,6 @@ TEST(SocialLogin, ThePromptLeadsToTheLoginAndFreesThePopUpSlot) {
   EXPECT_EQ(ui().UIStack.top(), "UIHome");
 }
 
-void takeDailyGift(Game& game) {
-  game.tap("home/dailyGift");
-  game.tap("dailyRewards/box3");
-  game.tap("dailyRewards/collect");
-  game.waitUntilGone("dailyRewards");
-}
-
 /// A restore takes the backup's record, whose days say less than this device knows: what this device settled
 /// since the backup was taken is not paid again.
 TEST(CloudRestore, WhatThisDeviceSettledSinceTheBackupIsNotPaidAgain) {
@@ -714,7 +707,7 @@ TEST(CloudRestore, WhatThisDeviceSettledSinceTheBackupIsNotPaidAgain) {
   auto game = Game::atLevel(70, {.clock = saturday});
   ASSERT_TRUE(user().isInChampionshipSpellOut);
   game.tap("racePoster/close");
-  takeDailyGift(game);
+  Player{game}.takeDailyGift();
   signIn(game, "Ann");
   game.tap("options/upload");
   game.wait(1);
@@ -727,7 +720,7 @@ TEST(CloudRestore, WhatThisDeviceSettledSinceTheBackupIsNotPaidAgain) {
   game.tap("raceResult/continue");
   game.tap("raceRewards/collect");
   game.waitUntilGone("raceRewards");
-  takeDailyGift(game);
+  Player{game}.takeDailyGift();
   const int coins = user().GameMoney;
   const int loginDays = user().loginDaysAccum;
   game.tap("home/settings");

@@ -110,6 +110,13 @@ void Player::enterLevel() {
       "a level to begin");
 }
 
+void Player::takeDailyGift(int box) {
+  tap("home/dailyGift");
+  driver_.tap(fmt::format("dailyRewards/box{}", box));
+  driver_.tap("dailyRewards/collect");
+  driver_.waitUntilGone("dailyRewards");
+}
+
 void Player::swipe(std::string_view word) {
   waitUntil(wheelIsFree, "the wheel to take a swipe");
   driver_.swipe(wayOf(word), 2);

@@ -46,6 +46,8 @@ class Player {
   void goOn();
   /// All of these, that many times over.
   void playLevels(int count = 1);
+  /// Opens the day's gift from the home screen, picks that box and collects what it holds.
+  void takeDailyGift(int box = 3);
 
  private:
   Driver& driver_;
