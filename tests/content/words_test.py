@@ -148,7 +148,7 @@ class CircularSenses(unittest.TestCase):
             (
                 "a tropical evergreen shrub or small tree extensively cultivated in e.g. China and Japan and India; "
                 'source of tea leaves; "tea has fragrant white flowers"',
-                "a tropical evergreen shrub or small tree extensively cultivated in e.g. China and Japan and India",
+                "a tropical evergreen shrub or small tree extensively cultivated in China and Japan and India",
             ),
             (
                 'separate (a small unit) from a larger, especially for a special assignment; "detach a regiment"',
@@ -159,13 +159,30 @@ class CircularSenses(unittest.TestCase):
                 '(usually expressed as "on behalf of" rather than "in behalf of"); "he signed on behalf of the child"',
                 "as the agent of or on someone's part",
             ),
-            ("a long stiff hair growing from the snout of most mammals as e.g. a cat", None),
             ('make amendments to; "amend the document"', "make amendments to"),
             ("an ornament (as a ring) worn on the finger", "an ornament worn on the finger"),
         ]
         for gloss, shown in glosses:
             with self.subTest(gloss=gloss):
                 self.assertEqual(shorten(gloss), shown or gloss)
+
+    def test_an_abbreviation_kept_with_its_clause_is_dropped_where_the_rest_reads_on_or_else_written_out(self) -> None:
+        glosses = [
+            ("rid of objects or obstructions such as e.g. trees and brush", "rid of objects or obstructions such as trees and brush"),
+            ("a long stiff hair growing from the snout of most mammals as e.g. a cat", "a long stiff hair growing from the snout of most mammals such as a cat"),
+            ("one of a pair of mobile appendages on the head of e.g. insects", "one of a pair of mobile appendages on the head of insects"),
+            ("tuft of strong filaments by which e.g. a mussel makes itself fast", "tuft of strong filaments by which a mussel makes itself fast"),
+            ("short and thick; as e.g. having short legs and heavy musculature", "short and thick; having short legs and heavy musculature"),
+            ("not even or uniform as e.g. in shape or texture", "not even or uniform, for example in shape or texture"),
+            ("elevated (e.g., mountainous) land", "elevated land"),
+            ("having awns i.e. bristlelike appendages", "having awns, that is, bristlelike appendages"),
+            ("a groove or furrow in cloth etc", "a groove or furrow in cloth etc."),
+            ("failing to speak or communicate etc when expected to", "failing to speak or communicate etc. when expected to"),
+            ("in favor of (an action or proposal etc.)", "in favor of (an action or proposal etc.)"),  # kept whole
+        ]
+        for gloss, shown in glosses:
+            with self.subTest(gloss=gloss):
+                self.assertEqual(shorten(gloss), shown)
 
     def test_the_check_names_each_planted_answer_explained_by_itself(self) -> None:
         faults = planted_faults(PLANTED)
@@ -182,6 +199,12 @@ class CircularSenses(unittest.TestCase):
             "CATGUT": "(noun) a strong cord made from the gut of animals and",
             "LAUGH": "(verb) produce laughter",
             "RESPOND": "(verb) show a response or a reaction to something",
+            "BLISTER": "(noun) a small bubble of skin filled with liquid\n(verb) to form blisters",  # a later sense
+            "SOUTH": "(noun) the direction to the right of the rising sun\n(adverb) toward the south",
+            "CLEARED": "(adjective) rid of objects or obstructions such as e.g. trees and brush",  # stutters
+            "HACKLE": "(noun) a long slender feather on the necks of e.g. turkeys",
+            "UNEVEN": "(adjective) not even or uniform as for example in shape",
+            "CHART": "(noun) a map for sailors, showing depths etc",
         }
         # Without our own senses, TEA shows its plant and MIX "open to members of all races".
         with mock.patch.dict(own_definitions()):
@@ -195,6 +218,12 @@ class CircularSenses(unittest.TestCase):
             "CATGUT has a sense cut mid-sentence",
             "LAUGH is explained by itself",
             "RESPOND is explained by itself",
+            "BLISTER is explained by itself",
+            "SOUTH is explained by itself",
+            "CLEARED has a sense that stutters",
+            "HACKLE has a sense that stutters",
+            "UNEVEN has a sense that stutters",
+            "CHART has a sense that stutters",
             "TEA lost the leading sense of TEA",
             "MIX lost the leading sense of MIX",
             "MIXED lost the leading sense of MIX",
