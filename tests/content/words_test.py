@@ -166,19 +166,22 @@ class CircularSenses(unittest.TestCase):
             with self.subTest(gloss=gloss):
                 self.assertEqual(shorten(gloss), shown or gloss)
 
-    def test_an_abbreviation_kept_with_its_clause_is_dropped_where_the_rest_reads_on_or_else_written_out(self) -> None:
+    def test_an_abbreviation_kept_with_its_clause_is_dropped_or_written_out_and_a_doubled_word_said_once(self) -> None:
         glosses = [
-            ("rid of objects or obstructions such as e.g. trees and brush", "rid of objects or obstructions such as trees and brush"),
-            ("a long stiff hair growing from the snout of most mammals as e.g. a cat", "a long stiff hair growing from the snout of most mammals such as a cat"),
-            ("one of a pair of mobile appendages on the head of e.g. insects", "one of a pair of mobile appendages on the head of insects"),
-            ("tuft of strong filaments by which e.g. a mussel makes itself fast", "tuft of strong filaments by which a mussel makes itself fast"),
-            ("short and thick; as e.g. having short legs and heavy musculature", "short and thick; having short legs and heavy musculature"),
+            ("rid of obstructions such as e.g. trees and brush", "rid of obstructions such as trees and brush"),
+            ("a stiff hair on the snout of mammals as e.g. a cat", "a stiff hair on the snout of mammals such as a cat"),
+            ("mobile appendages on the head of e.g. insects", "mobile appendages on the head of insects"),
+            ("filaments by which e.g. a mussel makes itself fast", "filaments by which a mussel makes itself fast"),
+            ("short and thick; as e.g. having short legs", "short and thick; having short legs"),
             ("not even or uniform as e.g. in shape or texture", "not even or uniform, for example in shape or texture"),
             ("elevated (e.g., mountainous) land", "elevated land"),
             ("having awns i.e. bristlelike appendages", "having awns, that is, bristlelike appendages"),
             ("a groove or furrow in cloth etc", "a groove or furrow in cloth etc."),
-            ("failing to speak or communicate etc when expected to", "failing to speak or communicate etc. when expected to"),
+            ("failing to speak etc when expected to", "failing to speak etc. when expected to"),
             ("in favor of (an action or proposal etc.)", "in favor of (an action or proposal etc.)"),  # kept whole
+            ("measure by by titration", "measure by titration"),  # a word said twice
+            ("forbid the distribution of ( a movie)", "forbid the distribution of (a movie)"),
+            ("he had had enough", "he had had enough"),
         ]
         for gloss, shown in glosses:
             with self.subTest(gloss=gloss):
@@ -205,6 +208,7 @@ class CircularSenses(unittest.TestCase):
             "HACKLE": "(noun) a long slender feather on the necks of e.g. turkeys",
             "UNEVEN": "(adjective) not even or uniform as for example in shape",
             "CHART": "(noun) a map for sailors, showing depths etc",
+            "POSTAGE": "(noun) a stamp to show that that the fee was paid",
         }
         # Without our own senses, TEA shows its plant and MIX "open to members of all races".
         with mock.patch.dict(own_definitions()):
@@ -224,6 +228,7 @@ class CircularSenses(unittest.TestCase):
             "HACKLE has a sense that stutters",
             "UNEVEN has a sense that stutters",
             "CHART has a sense that stutters",
+            "POSTAGE has a sense that stutters",
             "TEA lost the leading sense of TEA",
             "MIX lost the leading sense of MIX",
             "MIXED lost the leading sense of MIX",

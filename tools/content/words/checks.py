@@ -26,7 +26,7 @@ _SENSE = re.compile(
 # An abbreviation that a sense should have written out, and the stutters that a kept clause reads as where it
 # was left in: "such as e.g. trees", "as for example a cat", "etc" without its point.
 _STUTTER = re.compile(
-    r"\b(e\.g|i\.e)\.|\betc\b(?!\.)|"
+    r"\b(e\.g|i\.e)\.|\betc\b(?!\.)|\b(?!had\b)([a-z]+) \2\b|"
     r"\b(such as|as|like|including|for example|for instance|that is),? (such as|for example|for instance|that is)\b"
 )
 

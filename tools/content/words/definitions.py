@@ -106,7 +106,9 @@ def _examples_cut(gloss: str) -> str:
 
 def _tidy(text: str) -> str:
     text = " ".join(text.replace("`", "'").replace("_", " ").split()).replace(" ,", ",")
-    return re.sub(r"\b(or|to|of|the|a) \1\b", r"\1", text).strip(" :,.")
+    text = text.replace("( ", "(").replace(" )", ")")
+    # A word said twice is a slip of WordNet's ("measure by by titration"), save where grammar wants it.
+    return re.sub(r"\b(?!had\b)([a-z]+) \1\b", r"\1", text).strip(" :,.")
 
 
 # WordNet's abbreviations, which read as a stutter in a clause kept whole ("such as e.g. trees") and as a
