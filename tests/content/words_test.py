@@ -169,7 +169,7 @@ class CircularSenses(unittest.TestCase):
     def test_an_abbreviation_kept_with_its_clause_is_dropped_or_written_out_and_a_doubled_word_said_once(self) -> None:
         glosses = [
             ("rid of obstructions such as e.g. trees and brush", "rid of obstructions such as trees and brush"),
-            ("a stiff hair on the snout of mammals as e.g. a cat", "a stiff hair on the snout of mammals such as a cat"),
+            ("a stiff hair of mammals as e.g. a cat", "a stiff hair of mammals such as a cat"),
             ("mobile appendages on the head of e.g. insects", "mobile appendages on the head of insects"),
             ("filaments by which e.g. a mussel makes itself fast", "filaments by which a mussel makes itself fast"),
             ("short and thick; as e.g. having short legs", "short and thick; having short legs"),
@@ -210,9 +210,9 @@ class CircularSenses(unittest.TestCase):
             "CHART": "(noun) a map for sailors, showing depths etc",
             "POSTAGE": "(noun) a stamp to show that that the fee was paid",
         }
-        # Without our own senses, TEA shows its plant and MIX "open to members of all races".
+        # Without our own senses, TEA shows its plant, MIX "open to members of all races" and WHISKER a small distance.
         with mock.patch.dict(own_definitions()):
-            for word in ("TEA", "MIX", "LAUGH"):
+            for word in ("TEA", "MIX", "LAUGH", "WHISKER"):
                 own_definitions().pop(word, None)
             faults = planted_faults(planted)
         expected = {
