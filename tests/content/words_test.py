@@ -148,7 +148,7 @@ class CircularSenses(unittest.TestCase):
             (
                 "a tropical evergreen shrub or small tree extensively cultivated in e.g. China and Japan and India; "
                 'source of tea leaves; "tea has fragrant white flowers"',
-                "a tropical evergreen shrub or small tree extensively cultivated in e.g. China and Japan and India",
+                "a tropical evergreen shrub or small tree extensively cultivated in China and Japan and India",
             ),
             (
                 'separate (a small unit) from a larger, especially for a special assignment; "detach a regiment"',
@@ -159,13 +159,33 @@ class CircularSenses(unittest.TestCase):
                 '(usually expressed as "on behalf of" rather than "in behalf of"); "he signed on behalf of the child"',
                 "as the agent of or on someone's part",
             ),
-            ("a long stiff hair growing from the snout of most mammals as e.g. a cat", None),
             ('make amendments to; "amend the document"', "make amendments to"),
             ("an ornament (as a ring) worn on the finger", "an ornament worn on the finger"),
         ]
         for gloss, shown in glosses:
             with self.subTest(gloss=gloss):
                 self.assertEqual(shorten(gloss), shown or gloss)
+
+    def test_an_abbreviation_kept_with_its_clause_is_dropped_or_written_out_and_a_doubled_word_said_once(self) -> None:
+        glosses = [
+            ("rid of obstructions such as e.g. trees and brush", "rid of obstructions such as trees and brush"),
+            ("a stiff hair of mammals as e.g. a cat", "a stiff hair of mammals such as a cat"),
+            ("mobile appendages on the head of e.g. insects", "mobile appendages on the head of insects"),
+            ("filaments by which e.g. a mussel makes itself fast", "filaments by which a mussel makes itself fast"),
+            ("short and thick; as e.g. having short legs", "short and thick; having short legs"),
+            ("not even or uniform as e.g. in shape or texture", "not even or uniform, for example in shape or texture"),
+            ("elevated (e.g., mountainous) land", "elevated land"),
+            ("having awns i.e. bristlelike appendages", "having awns, that is, bristlelike appendages"),
+            ("a groove or furrow in cloth etc", "a groove or furrow in cloth etc."),
+            ("failing to speak etc when expected to", "failing to speak etc. when expected to"),
+            ("in favor of (an action or proposal etc.)", "in favor of (an action or proposal etc.)"),  # kept whole
+            ("measure by by titration", "measure by titration"),  # a word said twice
+            ("forbid the distribution of ( a movie)", "forbid the distribution of (a movie)"),
+            ("he had had enough", "he had had enough"),
+        ]
+        for gloss, shown in glosses:
+            with self.subTest(gloss=gloss):
+                self.assertEqual(shorten(gloss), shown)
 
     def test_the_check_names_each_planted_answer_explained_by_itself(self) -> None:
         faults = planted_faults(PLANTED)
@@ -182,10 +202,17 @@ class CircularSenses(unittest.TestCase):
             "CATGUT": "(noun) a strong cord made from the gut of animals and",
             "LAUGH": "(verb) produce laughter",
             "RESPOND": "(verb) show a response or a reaction to something",
+            "BLISTER": "(noun) a small bubble of skin filled with liquid\n(verb) to form blisters",  # a later sense
+            "SOUTH": "(noun) the direction to the right of the rising sun\n(adverb) toward the south",
+            "CLEARED": "(adjective) rid of objects or obstructions such as e.g. trees and brush",  # stutters
+            "HACKLE": "(noun) a long slender feather on the necks of e.g. turkeys",
+            "UNEVEN": "(adjective) not even or uniform as for example in shape",
+            "CHART": "(noun) a map for sailors, showing depths etc",
+            "POSTAGE": "(noun) a stamp to show that that the fee was paid",
         }
-        # Without our own senses, TEA shows its plant and MIX "open to members of all races".
+        # Without our own senses, TEA shows its plant, MIX "open to members of all races" and WHISKER a small distance.
         with mock.patch.dict(own_definitions()):
-            for word in ("TEA", "MIX", "LAUGH"):
+            for word in ("TEA", "MIX", "LAUGH", "WHISKER"):
                 own_definitions().pop(word, None)
             faults = planted_faults(planted)
         expected = {
@@ -195,6 +222,13 @@ class CircularSenses(unittest.TestCase):
             "CATGUT has a sense cut mid-sentence",
             "LAUGH is explained by itself",
             "RESPOND is explained by itself",
+            "BLISTER is explained by itself",
+            "SOUTH is explained by itself",
+            "CLEARED has a sense that stutters",
+            "HACKLE has a sense that stutters",
+            "UNEVEN has a sense that stutters",
+            "CHART has a sense that stutters",
+            "POSTAGE has a sense that stutters",
             "TEA lost the leading sense of TEA",
             "MIX lost the leading sense of MIX",
             "MIXED lost the leading sense of MIX",

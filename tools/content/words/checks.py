@@ -23,6 +23,13 @@ _SENSE = re.compile(
     r"\((noun|verb|adjective|adverb|pronoun|determiner|article|preposition|conjunction|interjection)\) [^<>]+"
 )
 
+# An abbreviation that a sense should have written out, and the stutters that a kept clause reads as where it
+# was left in: "such as e.g. trees", "as for example a cat", "etc" without its point.
+_STUTTER = re.compile(
+    r"\b(e\.g|i\.e)\.|\betc\b(?!\.)|\b(?!had\b)([a-z]+) \2\b|"
+    r"\b(such as|as|like|including|for example|for instance|that is),? (such as|for example|for instance|that is)\b"
+)
+
 
 def _table_faults(database: sqlite3.Connection) -> Iterator[str]:
     columns = [(row[1], row[2]) for row in database.execute("PRAGMA table_info(Word)")]
@@ -47,6 +54,8 @@ def _entry_faults(word: str, definition: str) -> Iterator[str]:
     for sense in senses:
         if asks_for_more(_POINTER.sub("", sense), strictly=True):
             yield f"has a sense cut mid-sentence: {sense}"
+        if _STUTTER.search(sense):
+            yield f"has a sense that stutters: {sense}"
 
 
 def _clauses(text: str) -> list[str]:
@@ -78,10 +87,10 @@ def _answer_faults(word: str, definition: str) -> Iterator[str]:
     if definition == UNDEFINED:
         yield f"the answer word {word} has no definition"
         return
-    senses = definition.split("\n")
-    if is_circular(word, _POINTER.sub("", senses[0])):
-        yield f"the answer word {word} is explained by itself: {senses[0]}"
-    for sense in senses:
+    # A later sense leaning on the word teaches as little as a first one: BLISTER as "to form blisters".
+    for sense in definition.split("\n"):
+        if is_circular(word, _POINTER.sub("", sense)):
+            yield f"the answer word {word} is explained by itself: {sense}"
         if _cut_from_wordnet(word, sense):
             yield f"the answer word {word} has a sense cut mid-sentence: {sense}"
     yield from _leading_dropped(word)

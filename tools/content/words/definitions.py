@@ -106,7 +106,29 @@ def _examples_cut(gloss: str) -> str:
 
 def _tidy(text: str) -> str:
     text = " ".join(text.replace("`", "'").replace("_", " ").split()).replace(" ,", ",")
-    return re.sub(r"\b(or|to|of|the|a) \1\b", r"\1", text).strip(" :,.")
+    text = text.replace("( ", "(").replace(" )", ")")
+    # A word said twice is a slip of WordNet's ("measure by by titration"), save where grammar wants it.
+    return re.sub(r"\b(?!had\b)([a-z]+) \1\b", r"\1", text).strip(" :,.")
+
+
+# WordNet's abbreviations, which read as a stutter in a clause kept whole ("such as e.g. trees") and as a
+# fault anywhere to a player: each is dropped where the rest reads on without it, or written out.
+_WRITTEN_OUT = (
+    (r"\s*\(e\.g\.,?[^()]*\)", ""),  # an aside that is only an example: "elevated (e.g., mountainous) land"
+    (r"^(as )?e\.g\.,? ", ""),  # a clause that opens on one: "short and thick; as e.g. having short legs"
+    (r"\b(such as|like|including) e\.g\.,? ", r"\1 "),
+    (r"\bas e\.g\.,? (?=(a|an|the) )", "such as "),  # "hair of most mammals as e.g. a cat"
+    (r"\b(of|from|on|in|into|by|with|to|for|at|off|which|that) e\.g\.,? ", r"\1 "),
+    (r",? \b(as )?e\.g\.,? ", ", for example "),
+    (r",? \bi\.e\.,? ", ", that is, "),
+    (r"\betc\b(?!\.)", "etc."),
+)
+
+
+def _written_out(text: str) -> str:
+    for pattern, replacement in _WRITTEN_OUT:
+        text = re.sub(pattern, replacement, text)
+    return text
 
 
 def _trimmed(clause: str) -> str:
@@ -119,7 +141,7 @@ def _trimmed(clause: str) -> str:
     stops_short = asks_for_more(text) and not asks_for_more(whole)
     # An aside straight after a verb is its object.
     object_cut = re.match(r"\s*\w+ \([^()]*\) \w", clause) is not None
-    return whole if stops_short or object_cut else text
+    return _written_out(whole if stops_short or object_cut else text)
 
 
 def _clauses(gloss: str) -> list[str]:
