@@ -39,7 +39,7 @@ bool drawnFirst(const Node& parent, const Node& a, const Node& b) {
 }
 
 /// Whether all that the node draws, and all below it, comes before `front`, so that `front` lies over it.
-bool wholyBehind(const Node& node, const Node& front) {
+bool whollyBehind(const Node& node, const Node& front) {
   const std::vector<const Node*> back = lineOf(node);
   const std::vector<const Node*> ahead = lineOf(front);
   const auto backCanvas = canvasOf(back);
@@ -61,7 +61,7 @@ bool Cover::holds(const Node& node) const {
   const bool drawnLately = frame_ && *frame_ + 1 >= world().time.frame;
   const Image* backdrop = backdrop_.get();
   return settled_ && drawnLately && backdrop && backdrop->node().activeInScene() &&
-         wholyBehind(node, backdrop->node());
+         whollyBehind(node, backdrop->node());
 }
 
 void Cover::drawn(const Image* frontmost, const Look& look) {

@@ -2,6 +2,7 @@
 
 #include "classic/board/Board.h"
 #include "classic/tutorial/UIGameGuide.h"
+#include "engine/host/Offscreen.h"
 #include "shell/UITop.h"
 #include "shell/catalogue/GameMap.h"
 #include "tests/support/Game.h"
@@ -51,12 +52,25 @@ TEST_F(Tutorial, LeadsWordByWordToTheSecondLevel) {
 
 TEST_F(Tutorial, TheCellsThatWaitLookLikeTheBoardsCellsUnderTheMask) {
   game.waitFor("firstGuide");
-  const Color mask = guide().guideMask->color;
-  const Color board = ui().useCircleColor.withAlpha(1);  // The game screen's tiles.
   for (const int waiting : {4, 5}) {
-    const Block& cell = *guide().board->cell(waiting);
-    EXPECT_EQ(cell.Bg->color, board.towards(mask.withAlpha(1), mask.a)) << "cell " << waiting;
+    Block& cell = *guide().board->cell(waiting);
     EXPECT_LT(cell.kuangBg->stroke.color.a, 0.5f) << "a bright rim around a dim cell, cell " << waiting;
+    const auto centre = [&] {
+      game.drawFrame();
+      return game.offscreen().colorAt(Driver::centreOf(cell.Bg->node()));
+    };
+    const Color seen = centre();
+
+    // The same cell in the game screen's colour, under the mask.
+    const int above = cell.node().siblingIndex();
+    cell.Bg->color = ui().useCircleColor.withAlpha(1);
+    cell.node().setSiblingIndex(guide().guideMask->node().siblingIndex());
+    const Color underTheMask = centre();
+    constexpr float rounding = 1.5f / 255;
+    EXPECT_NEAR(seen.r, underTheMask.r, rounding) << "cell " << waiting;
+    EXPECT_NEAR(seen.g, underTheMask.g, rounding) << "cell " << waiting;
+    EXPECT_NEAR(seen.b, underTheMask.b, rounding) << "cell " << waiting;
+    cell.node().setSiblingIndex(above);
   }
 }
 

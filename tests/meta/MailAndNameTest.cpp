@@ -139,6 +139,9 @@ class UserFonts : public TempDir {
   std::optional<std::string> earlier_;
 };
 
+/// The system's own Thai face, of which these tests make broken copies.
+constexpr const char* systemThaiFace = "/usr/share/fonts/truetype/noto/NotoSansThai-Bold.ttf";
+
 /// A Thai player with the user's font folder holding `broken` under the name of the Thai face.
 Game thaiPlayerOverABrokenFont(const UserFonts& fonts, const std::string& broken) {
   engine::writeFileAtomically(fonts / "fonts/NotoSansThai-Bold.ttf", broken);
@@ -149,9 +152,10 @@ Game thaiPlayerOverABrokenFont(const UserFonts& fonts, const std::string& broken
 }
 
 TEST(NameEditor, AFontFileThatIsNoFontCountsAsAMissingFaceAndIsNamedOnce) {
-  const auto thai = *engine::readFile("/usr/share/fonts/truetype/noto/NotoSansThai-Bold.ttf");
+  const std::optional<std::string> thai = engine::readFile(systemThaiFace);
+  if (!thai) GTEST_SKIP() << systemThaiFace << " is not installed";
   for (const std::string& broken : {std::string{"<html>Not found</html>"}, std::string(4096, '\0'),
-                                    thai.substr(0, 64), thai.substr(0, thai.size() / 2)}) {
+                                    thai->substr(0, 64), thai->substr(0, thai->size() / 2)}) {
     const UserFonts fonts;
     const engine::log::Capture log;
     auto game = thaiPlayerOverABrokenFont(fonts, broken);
@@ -178,8 +182,9 @@ std::string withoutOutlines(std::string font) {
 }
 
 TEST(NameEditor, AFontFileThatIsNoFontLeavesTheSystemsOwnCopyOfThatFaceInUse) {
-  const auto thai = *engine::readFile("/usr/share/fonts/truetype/noto/NotoSansThai-Bold.ttf");
-  for (const std::string& broken : {std::string{"<html>Not found</html>"}, withoutOutlines(thai)}) {
+  const std::optional<std::string> thai = engine::readFile(systemThaiFace);
+  if (!thai) GTEST_SKIP() << systemThaiFace << " is not installed";
+  for (const std::string& broken : {std::string{"<html>Not found</html>"}, withoutOutlines(*thai)}) {
     const UserFonts fonts;  // Looked in before the system's folders.
     const engine::log::Capture log;
     auto game = thaiPlayerOverABrokenFont(fonts, broken);

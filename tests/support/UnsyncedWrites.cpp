@@ -11,6 +11,12 @@ struct UnsyncedWrites::File {
   static File& of(sqlite3_file* file) { return *reinterpret_cast<File*>(file); }
 };
 
+template <auto method, class... Arguments>
+auto UnsyncedWrites::passOn(sqlite3_file* file, Arguments... arguments) {
+  sqlite3_file* real = File::of(file).real();
+  return (real->pMethods->*method)(real, arguments...);
+}
+
 UnsyncedWrites::UnsyncedWrites() {
   sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
   vfs_ = *system;
@@ -34,10 +40,7 @@ UnsyncedWrites::UnsyncedWrites() {
     File::of(file).owner->paths_.erase(&File::of(file));
     return real->pMethods->xClose(real);
   };
-  methods_.xRead = [](sqlite3_file* file, void* out, int size, sqlite3_int64 at) {
-    sqlite3_file* real = File::of(file).real();
-    return real->pMethods->xRead(real, out, size, at);
-  };
+  methods_.xRead = passOn<&sqlite3_io_methods::xRead>;
   methods_.xWrite = [](sqlite3_file* file, const void* bytes, int size, sqlite3_int64 at) {
     File& own = File::of(file);
     own.written(true);
@@ -54,50 +57,17 @@ UnsyncedWrites::UnsyncedWrites() {
     if (result == SQLITE_OK) own.written(false);
     return result;
   };
-  methods_.xFileSize = [](sqlite3_file* file, sqlite3_int64* size) {
-    sqlite3_file* real = File::of(file).real();
-    return real->pMethods->xFileSize(real, size);
-  };
-  methods_.xLock = [](sqlite3_file* file, int level) {
-    sqlite3_file* real = File::of(file).real();
-    return real->pMethods->xLock(real, level);
-  };
-  methods_.xUnlock = [](sqlite3_file* file, int level) {
-    sqlite3_file* real = File::of(file).real();
-    return real->pMethods->xUnlock(real, level);
-  };
-  methods_.xCheckReservedLock = [](sqlite3_file* file, int* result) {
-    sqlite3_file* real = File::of(file).real();
-    return real->pMethods->xCheckReservedLock(real, result);
-  };
-  methods_.xFileControl = [](sqlite3_file* file, int operation, void* argument) {
-    sqlite3_file* real = File::of(file).real();
-    return real->pMethods->xFileControl(real, operation, argument);
-  };
-  methods_.xSectorSize = [](sqlite3_file* file) {
-    sqlite3_file* real = File::of(file).real();
-    return real->pMethods->xSectorSize(real);
-  };
-  methods_.xDeviceCharacteristics = [](sqlite3_file* file) {
-    sqlite3_file* real = File::of(file).real();
-    return real->pMethods->xDeviceCharacteristics(real);
-  };
-  methods_.xShmMap = [](sqlite3_file* file, int region, int size, int extend, void volatile** out) {
-    sqlite3_file* real = File::of(file).real();
-    return real->pMethods->xShmMap(real, region, size, extend, out);
-  };
-  methods_.xShmLock = [](sqlite3_file* file, int offset, int count, int flags) {
-    sqlite3_file* real = File::of(file).real();
-    return real->pMethods->xShmLock(real, offset, count, flags);
-  };
-  methods_.xShmBarrier = [](sqlite3_file* file) {
-    sqlite3_file* real = File::of(file).real();
-    real->pMethods->xShmBarrier(real);
-  };
-  methods_.xShmUnmap = [](sqlite3_file* file, int deleting) {
-    sqlite3_file* real = File::of(file).real();
-    return real->pMethods->xShmUnmap(real, deleting);
-  };
+  methods_.xFileSize = passOn<&sqlite3_io_methods::xFileSize>;
+  methods_.xLock = passOn<&sqlite3_io_methods::xLock>;
+  methods_.xUnlock = passOn<&sqlite3_io_methods::xUnlock>;
+  methods_.xCheckReservedLock = passOn<&sqlite3_io_methods::xCheckReservedLock>;
+  methods_.xFileControl = passOn<&sqlite3_io_methods::xFileControl>;
+  methods_.xSectorSize = passOn<&sqlite3_io_methods::xSectorSize>;
+  methods_.xDeviceCharacteristics = passOn<&sqlite3_io_methods::xDeviceCharacteristics>;
+  methods_.xShmMap = passOn<&sqlite3_io_methods::xShmMap>;
+  methods_.xShmLock = passOn<&sqlite3_io_methods::xShmLock>;
+  methods_.xShmBarrier = passOn<&sqlite3_io_methods::xShmBarrier>;
+  methods_.xShmUnmap = passOn<&sqlite3_io_methods::xShmUnmap>;
   // Without them SQLite reads through `xRead`, which changes nothing here.
   methods_.xFetch = nullptr;
   methods_.xUnfetch = nullptr;

@@ -23,6 +23,9 @@ class UnsyncedWrites {
   struct File;
 
   static int open(sqlite3_vfs* self, const char* name, sqlite3_file* file, int flags, int* outFlags);
+  /// The system's own `method` of the file, for the methods that have nothing to follow.
+  template <auto method, class... Arguments>
+  static auto passOn(sqlite3_file* file, Arguments... arguments);
   static sqlite3_vfs* real(sqlite3_vfs* self) {
     return static_cast<UnsyncedWrites*>(self->pAppData)->system_;
   }
