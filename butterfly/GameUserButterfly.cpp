@@ -100,8 +100,6 @@ RecordDates::Keeper runKeeper(GameUser& player, const engine::DateTime& now, std
             player.clearActivityData();
             return state;
           },
-      .payEnd = {},
-      .payHeld = {},
       .mayResume = [](const engine::DateTime& moment) { return butterflies::isEventDay(moment); },
       .resume =
           [&player](PeriodId week, const std::string& state) {

@@ -101,15 +101,11 @@ std::optional<PeriodId> monthOf(const std::string& stamp) {
 RecordDates::Keeper monthKeeper(GameUser& player) {
   return {
       .open = monthOf(player.lastLoginMonth),
-      .endOf = [](PeriodId month) { return RecordDates::beginOf(Period::month, month + 1); },
       .setAside =
           [&player] {
             player.lastLoginMonth.clear();
             return engine::json::write(Tallies::of(player));
           },
-      .payEnd = {},
-      .payHeld = {},
-      .mayResume = [](const engine::DateTime&) { return true; },
       .resume =
           [&player](PeriodId month, const std::string& state) {
             engine::json::read<Tallies>(state).value_or(Tallies{}).applyTo(player);

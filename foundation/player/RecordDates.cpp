@@ -306,12 +306,16 @@ void holdApart(Period period, PeriodId id, std::optional<PeriodId> endedBy, std:
   });
 }
 
+engine::DateTime endOf(Period period, PeriodId id, const Keeper& keeper) {
+  return keeper.endOf ? keeper.endOf(id) : beginOf(period, id + 1);
+}
+
 /// The open period goes on unless its end has passed, when it is settled and paid once if it pays, or a
 /// mistaken start began it ahead of now's by more than one, when it is set aside.
 std::optional<PeriodId> reviewOpen(Period period, const engine::DateTime& now, const Keeper& keeper) {
   const PeriodId today = periodOf(period, now);
   const PeriodId open = *keeper.open;
-  const bool ended = now >= keeper.endOf(open);
+  const bool ended = now >= endOf(period, open, keeper);
   if (!ended && open <= today + 1) return open;
   if (ended && keeper.payEnd) {
     keeper.payEnd();
@@ -337,9 +341,9 @@ std::optional<PeriodId> reviewHeld(Period period, const engine::DateTime& now, c
   const Periods periods = periodsOf(period);
   for (const Held& held : periods.held) {
     if (held.endedBy) continue;
-    const bool ended = now >= keeper.endOf(held.period);
-    const bool goesOn =
-        !ended && held.period == today && !open && !settledIn(periods, today) && keeper.mayResume(now);
+    const bool ended = now >= endOf(period, held.period, keeper);
+    const bool goesOn = !ended && held.period == today && !open && !settledIn(periods, today) &&
+                        (!keeper.mayResume || keeper.mayResume(now));
     if (!ended && !goesOn) continue;
     bool pays = false;
     change(period, [&](Periods& stored) {

@@ -85,7 +85,8 @@ void markDay(Period period, int& dayOfMonth, const engine::DateTime& today);
 struct Keeper {
   /// The period whose state the record's fields hold.
   std::optional<PeriodId> open;
-  /// When a period ends; its end is paid, if it pays, at the first start after it.
+  /// When a period ends, if not as the next one begins; its end is paid, if it pays, at the first start after
+  /// it.
   std::function<engine::DateTime(PeriodId)> endOf;
   /// Takes the state from the fields, and leaves them without a period.
   std::function<std::string()> setAside;
@@ -93,7 +94,7 @@ struct Keeper {
   std::function<void()> payEnd;
   /// Settles a period set aside whose end has passed, with its state, paying what it pays.
   std::function<void(std::string)> payHeld;
-  /// Whether a period set aside may go on now, and gives it its state.
+  /// Whether a period set aside may go on now, if not always, and gives it its state.
   std::function<bool(const engine::DateTime&)> mayResume;
   std::function<void(PeriodId, std::string)> resume;
 };

@@ -86,7 +86,6 @@ std::optional<PeriodId> countedDay(const GameUser& player, const engine::DateTim
 RecordDates::Keeper dayKeeper(GameUser& player, const engine::DateTime& today) {
   return {
       .open = countedDay(player, today),
-      .endOf = [](PeriodId day) { return RecordDates::beginOf(Period::dayCounters, day + 1); },
       .setAside =
           [&player] {
             // The counts stay until a day begins or goes on: a clock put back into a day that has ended
@@ -95,9 +94,6 @@ RecordDates::Keeper dayKeeper(GameUser& player, const engine::DateTime& today) {
             GameUser::Save();
             return engine::json::write(DayCounts::of(player));
           },
-      .payEnd = {},
-      .payHeld = {},
-      .mayResume = [](const engine::DateTime&) { return true; },
       .resume =
           [&player](PeriodId day, const std::string& state) {
             engine::json::read<DayCounts>(state).value_or(DayCounts{}).applyTo(player);

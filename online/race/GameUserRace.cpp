@@ -91,7 +91,6 @@ void readSettledWeekends(const GameUser& player) {
 RecordDates::Keeper raceKeeper(GameUser& player) {
   return {
       .open = player.isInChampionshipSpellOut ? weekendOf(player.spellEndTime) : std::nullopt,
-      .endOf = [](PeriodId weekend) { return RecordDates::beginOf(Period::race, weekend + 1); },
       .setAside = [&player] { return setRaceAside(player); },
       .payEnd = [&player] { payRace(player); },
       .payHeld = [&player](const std::string& state) { payRaceSetAside(player, state); },
