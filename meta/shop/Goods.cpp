@@ -45,4 +45,8 @@ void addTo(GameUser& record, const Goods& goods) {
   for (const GoodsKind& kind : kinds) addSaturating(record.*kind.held, goods.*kind.count);
 }
 
+void addPrizeTo(GameUser& record, const Goods& goods) {
+  for (const GoodsKind& kind : kinds) addSaturating(record.*kind.racePrize, goods.*kind.count);
+}
+
 }  // namespace Driftwick

@@ -40,6 +40,8 @@ std::span<const GoodsKind> goodsKinds();
 Goods goodsOf(const GameUser& record);
 /// Adds to what the record holds; each kind stops at the end of its range.
 void addTo(GameUser& record, const Goods& goods);
+/// Adds to the race prize that the record holds until it is collected, as `addTo` does.
+void addPrizeTo(GameUser& record, const Goods& goods);
 
 }  // namespace Driftwick
 

@@ -4,19 +4,19 @@
 #include <array>
 #include <optional>
 
+#include "meta/shop/Goods.h"
+
 /// What a final place in the race wins. Places count from 0; a negative one is no place at all.
 struct RaceReward {
-  int rockets = 0;
-  int hammers = 0;
-  int hints = 0;
-  int bees = 0;
-  int coins = 0;
-
   static constexpr int boxKinds = 4;
 
-  static constexpr RaceReward forPlace(int place) {
-    constexpr std::array<RaceReward, boxKinds> boxed{
-        {{2, 3, 5, 10, 500}, {0, 2, 3, 5, 300}, {0, 0, 2, 3, 200}, {0, 0, 2, 0, 100}}};
+  static constexpr Goods forPlace(int place) {
+    constexpr std::array<Goods, boxKinds> boxed{{
+        {.coins = 500, .hints = 5, .hammers = 3, .rockets = 2, .bees = 10},
+        {.coins = 300, .hints = 3, .hammers = 2, .bees = 5},
+        {.coins = 200, .hints = 2, .bees = 3},
+        {.coins = 100, .hints = 2},
+    }};
     if (const auto box = boxFor(place)) return boxed.at(*box);
     return {.coins = place == 5 || place == 6 ? 100 : 50};
   }

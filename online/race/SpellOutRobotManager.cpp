@@ -52,14 +52,6 @@ std::vector<SpellOutRobot> storedOrNewOpponents() {
   return std::move(*stored);
 }
 
-void award(GameUser& player, const RaceReward& reward) {
-  addSaturating(player.rocketGiftNum, reward.rockets);
-  addSaturating(player.hammerGiftNum, reward.hammers);
-  addSaturating(player.hintGiftNum, reward.hints);
-  addSaturating(player.beeGiftNum, reward.bees);
-  addSaturating(player.coinGiftNum, reward.coins);
-}
-
 }  // namespace
 
 void SpellOutRobotManager::lineUp() {
@@ -97,7 +89,7 @@ void SpellOutRobotManager::CLearLastActivity() {
   player.spellScore = 0;
   player.robotInfo.clear();
   TAEvent::SendUserProps(TAEventType::SET, "spell_final_rank", player.lastSpellIndex);
-  award(player, RaceReward::forPlace(player.lastSpellIndex));
+  Driftwick::addPrizeTo(player, RaceReward::forPlace(player.lastSpellIndex));
   player.shouldShowSpellEndPoster = true;
   GameUser::Save();
 }

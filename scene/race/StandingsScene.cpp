@@ -65,7 +65,7 @@ void addTooltip(UIPVP_Rank& screen) {
     auto& bubble = form.add<Image>();
     bubble.color = palette::ink;
     bubble.radius = 36;
-    const RaceReward prize = RaceReward::forPlace(kind);
+    const Goods prize = RaceReward::forPlace(kind);
     const std::pair<const char*, int> amounts[] = {{"coin", prize.coins},
                                                    {"rocket", prize.rockets},
                                                    {"hammer", prize.hammers},
