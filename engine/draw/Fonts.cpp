@@ -17,9 +17,10 @@ struct FaceFile {
   bool bundled = false;
 };
 
-/// By `Face`.
+/// By `Face`. Titles and tiles are read in the same letters as the wheel and the text, so the display face is
+/// of their family: one whose O is round, and wider than its nought.
 constexpr std::array<FaceFile, faceCount> faceFiles{{
-    {"Quicksand-Bold.ttf", true},  {"Dosis-ExtraBold.otf", true},   {"DejaVuSans-Bold.ttf", true},
+    {"Quicksand-Bold.ttf", true},  {"Quicksand-Bold.ttf", true},    {"DejaVuSans-Bold.ttf", true},
     {"NotoColorEmoji.ttf", true},  {"NotoSans-Bold.ttf"},           {"NotoSansArabic-Bold.ttf"},
     {"NotoSansHebrew-Bold.ttf"},   {"NotoSansArmenian-Bold.ttf"},   {"NotoSansGeorgian-Bold.ttf"},
     {"NotoSansEthiopic-Bold.ttf"}, {"NotoSansDevanagari-Bold.ttf"}, {"NotoSansBengali-Bold.ttf"},

@@ -23,8 +23,16 @@ struct Holding {
   bool sharesLine = false;
   /// Put before the first of a group shown, whose others follow on its line after commas.
   std::string_view group = {};
+  /// The group as the headline names it, with what changes of its kinds in brackets after it.
+  std::string_view groupNamed = {};
+  /// What a difference of one and of more is called, as the question's headline names what a restore takes
+  /// away or brings; a flag's one name, with no figure.
+  std::string one = {};
+  std::string many = {};
 
   std::string text(const GameUser& record) const;
+  /// A difference, with its name: "56 levels", "1 coin", "ad-free play".
+  std::string change(long long difference) const;
 };
 
 /// Every kind, in the order in which the question shows them.
@@ -33,3 +41,6 @@ std::span<const Holding> holdings();
 std::vector<const Holding*> takenBetween(const GameUser& after, const GameUser& now);
 /// The record's figures of the kinds shown always and of those given, a line or two to a kind.
 std::string figuresOf(const GameUser& record, const std::vector<const Holding*>& alsoShown);
+/// By name and figure, what a restore from `now` to `after` would take away, and what it would bring:
+/// "Restoring takes away 295 coins and 6 hints, and brings 56 levels."
+std::string changeBetween(const GameUser& after, const GameUser& now);

@@ -23,6 +23,7 @@ void UIRestoreConfirm::start() {
 
 void UIRestoreConfirm::Ask(const GameUser& after, const std::vector<const Holding*>& taken,
                            std::optional<std::int64_t> savedAt, Callback restore, Callback keep) {
+  changeTxt->text = changeBetween(after, user());
   backupTxt->text = fmt::format("{}\n{}", figuresOf(after, taken), dateOf(savedAt));
   deviceTxt->text = fmt::format("{}\n{}", figuresOf(user(), taken), dateOf(world().clock.unixMillis()));
   restore_ = std::move(restore);

@@ -17,6 +17,8 @@ class UIRestoreConfirm : public StackedDialog {
   Button* btnRestore = nullptr;
   Button* btnKeep = nullptr;
   Button* btnClose = nullptr;
+  /// What the restore takes away and what it brings, by name and figure.
+  Text* changeTxt = nullptr;
   Text* backupTxt = nullptr;
   Text* deviceTxt = nullptr;
 

@@ -72,7 +72,7 @@ struct TextStyle {
 Text& label(Node& parent, std::string text, const Place& place, const TextStyle& style = {});
 /// A label in the display font.
 Text& heading(Node& parent, std::string text, const Place& place, TextStyle style = {.size = 76});
-/// A letter on a wheel, in the body font: alone, with no word around it, a display O reads as a nought.
+/// A letter on a wheel, in the body font.
 Text& wheelLetter(Node& parent, std::string text, const Place& place, const TextStyle& style = {});
 /// A label that wraps.
 Text& paragraph(Node& parent, std::string text, const Place& place, const TextStyle& style = {});

@@ -93,8 +93,7 @@ Text& progressCard(Node& panel, std::string name, std::string title, float x, Co
 UIRestoreConfirm& buildRestoreConfirmation(Node& layer) {
   auto [confirm, panel, title] = dialog<UIRestoreConfirm>(
       layer, {.name = "restoreConfirm", .title = "RESTORE?", .size = {1060, 1300}, .color = palette::blue});
-  paragraph(panel, "This device has more than the backup. Restoring replaces this device's progress with it.",
-            {.name = "text", .at = {0, 420}, .size = {900, 170}});
+  confirm.changeTxt = &paragraph(panel, "", {.name = "text", .at = {0, 420}, .size = {900, 170}});
   confirm.backupTxt = &progressCard(panel, "backup", "BACKUP", -236, palette::sand);
   confirm.deviceTxt = &progressCard(panel, "device", "THIS DEVICE", 236, palette::lilac);
   paragraph(panel, "What you bought since the backup stays yours.",

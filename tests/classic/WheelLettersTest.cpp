@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cctype>
+
 #include "classic/wheel/GameLetter.h"
 #include "classic/wheel/LetterWheel.h"
 #include "engine/draw/Fonts.h"
@@ -27,8 +29,9 @@ glm::vec2 inkOf(engine::Font font, char32_t character, float emPixels) {
   return glm::vec2{high - low + 1};
 }
 
-/// A letter alone on a wheel has no word around it to tell an O from a nought: its O must be round, and
-/// clearly wider than the nought, at the size at which it is drawn.
+/// A letter alone on a wheel has no word around it to tell an O from a nought, and a word of tiles, a title
+/// or the word above the wheel is read in the same letters: wherever letters are drawn, the O must be round,
+/// and clearly wider than the nought, at the size at which it is drawn.
 void expectARoundO(const Text& letter, const std::string& where) {
   const float pixelsPerUnit =
       glm::distance(letter.node().toScreen(Vec2{0, 0}), letter.node().toScreen(Vec2{0, 100})) / 100;
@@ -38,6 +41,19 @@ void expectARoundO(const Text& letter, const std::string& where) {
   const std::string at = fmt::format("{}, {:.0f} pixels to the em", where, emPixels);
   EXPECT_GE(o.x / o.y, 0.9f) << at;
   EXPECT_GE(o.x, 1.2f * nought.x) << at;
+}
+
+bool isLetter(char character) { return std::isalpha(static_cast<unsigned char>(character)) != 0; }
+
+/// Every text on the screen now that holds a letter. Returns how many there are.
+int expectRoundOsOnScreen(const std::string& where) {
+  int texts = 0;
+  for (const Text* text : world().root().getAllBelow<Text>())
+    if (text->node().activeInScene() && std::ranges::any_of(text->text, isLetter)) {
+      expectARoundO(*text, fmt::format("{}: \"{}\" at {}", where, text->text, text->node().path()));
+      ++texts;
+    }
+  return texts;
 }
 
 TEST(WheelLetters, AnOIsRoundAndWiderThanANoughtAtEverySizeOfEveryWheel) {
@@ -91,6 +107,42 @@ TEST(WheelLetters, TheQuoteChaptersDrawTheirPlatesWithARoundO) {
         ++drawn;
       }
     EXPECT_GT(drawn, 0);
+  }
+}
+
+TEST(Letters, EveryTextThatHoldsALetterDrawsARoundOWiderThanANought) {
+  for (const glm::ivec2 screenSize : {glm::ivec2{540, 960}, {1536, 2048}}) {
+    const std::string size = fmt::format("{}x{}", screenSize.x, screenSize.y);
+    {
+      // The tutorial's first board, once WHO is on it.
+      Game game{{.size = screenSize}};
+      game.waitFor("firstGuide");
+      Player{game}.swipe("WHO");
+      game.wait(2.6f);
+      expectRoundOsOnScreen("the tutorial at " + size);
+    }
+    // Home with its logo of tiles, then the titles and the shop's.
+    auto game = Game::atLevel(90, {.size = screenSize});
+    game.wait(1.5f);
+    EXPECT_GT(expectRoundOsOnScreen("home at " + size), 0);
+    for (const auto& [button, dialog] : {std::pair{"home/titles", "titleList"}, {"top/shop", "shopDialog"}}) {
+      game.tap(button);
+      game.waitFor(dialog);
+      game.wait(1);
+      expectRoundOsOnScreen(fmt::format("{} at {}", dialog, size));
+      game.back();
+      game.waitUntilGone(dialog);
+    }
+    // A level, with a word above the wheel as it is swiped.
+    Player player{game};
+    player.enterLevel();
+    player.swipe(Player::missingWords().front());
+    game.wait(2);
+    const std::vector<Vec2> way = Player::wayOf(Player::missingWords().back());
+    game.press(way[0]);
+    for (const Vec2 point : way) game.moveTo(point);
+    expectRoundOsOnScreen("a level at " + size);
+    game.release();
   }
 }
 

@@ -223,6 +223,44 @@ TEST_F(OlderBackup, ABackupOfAnEarlierReleaseHoldsTheOrdersCollectedBeforeItWasT
   }
 }
 
+/// A device far behind its account's backup, but richer: the question says what the restore takes and
+/// what it brings, where "more" would read as further along.
+TEST(CloudRestore, TheQuestionNamesWhatTheRestoreTakesAwayAndWhatItBrings) {
+  const TempDir services;
+  int coins = 0;
+  int hints = 0;
+  int brilliance = 0;
+  int inBank = 0;
+  {
+    auto phone = Game::atLevel(72, {.servicesDir = services.path()});
+    std::tie(coins, hints, brilliance, inBank) =
+        std::tuple(user().GameMoney, user().promoteTip, user().Brilliance, user().piggyBankMoney);
+    signIn(phone, "Ann");
+    phone.tap("options/upload");
+    phone.wait(1);
+    ASSERT_FALSE(phone.shows("net"));
+  }
+  const auto richer = [&](GameUser& player) {
+    player.GameMoney = coins + 295;
+    player.promoteTip = hints + 6;
+  };
+  auto tablet = Game::atLevel(16, {.edit = richer, .servicesDir = services.path()});
+  const int behind = brilliance - user().Brilliance;
+  const int banked = inBank - user().piggyBankMoney;
+  signIn(tablet, "Ann");
+  tablet.tap("options/download");
+  EXPECT_EQ(
+      tablet.textOf("restoreConfirm/text"),
+      fmt::format("Restoring takes away 295 coins and 6 hints, and brings 56 levels, {} brilliance and {} "
+                  "piggy bank coins.",
+                  behind, banked));
+  tablet.tap("restoreConfirm/restore");
+  tablet.waitFor("loading");
+  finishBoot(tablet);
+  EXPECT_EQ(tablet.textOf("home/play"), "LEVEL 72");
+  EXPECT_EQ(user().promoteTip, hints);
+}
+
 /// Coins, hints, hammers, rockets and bees.
 std::array<int, 5> goods() {
   const GameUser& player = user();

@@ -45,7 +45,6 @@ COMMITTED = Step(
 )
 
 FONT_FILES = (
-    "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf",
     "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
     "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",

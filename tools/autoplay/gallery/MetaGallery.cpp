@@ -111,6 +111,18 @@ void settings(Gallery& gallery) {
   game.tap("restoreConfirm/keep");
   game.waitUntilGone("restoreConfirm");
   user() = present;
+  // The longest figures: a device far behind, and very rich.
+  GameUser further = user();
+  further.levelProcress = 9998;
+  further.Brilliance = 1'234'567;
+  std::tie(user().GameMoney, user().promoteTip, user().promotebEE) =
+      std::tuple(2'000'000'000, 88'888, 99'999);
+  ui().uIRestoreConfirm->Ask(
+      further, takenBetween(further, user()), world().clock.unixMillis() - 400 * 86'400'000LL, [] {}, [] {});
+  gallery.shoot("restore-confirm-long");
+  game.tap("restoreConfirm/keep");
+  game.waitUntilGone("restoreConfirm");
+  user() = present;
   for (const auto& [button, name] :
        {std::pair{"options/delete", "delete"}, std::pair{"deleteConfirm/yes", "delete-notice"},
         std::pair{"deleteNotice/ok", "delete-countdown"}}) {
