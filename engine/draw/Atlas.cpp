@@ -33,9 +33,9 @@ Atlas::Atlas(SDL_Renderer& renderer, bool premultiplied, Callback beforeReuse)
 void Atlas::reset() {
   ++generation_;
   entries_.clear();
-  shelves_.clear();
+  room_.clear();
   const Bitmap white({4, 4}, Bitmap::Pixel{255});
-  upload(white, *allocate(white.size));
+  upload(white, *room_.place(white.size));
 }
 
 Atlas::Entry Atlas::glyph(Glyph glyph, float emPixels, float outlineEms) {
@@ -70,27 +70,16 @@ Atlas::Entry Atlas::add(const GlyphPicture& picture) {
 }
 
 std::optional<glm::ivec2> Atlas::place(glm::ivec2 size) {
-  if (const auto at = allocate(size)) return at;
+  if (const auto at = room_.place(size)) return at;
+  if (size.x > side || size.y > side) return std::nullopt;
   restart();
-  return allocate(size);
+  return room_.place(size);
 }
 
 void Atlas::restart() {
+  ++refills_;
   beforeReuse_();
   reset();
-}
-
-std::optional<glm::ivec2> Atlas::allocate(glm::ivec2 size) {
-  constexpr int heightStep = 8;
-  const int height = (size.y + heightStep - 1) / heightStep * heightStep;
-  auto shelf = std::ranges::find_if(
-      shelves_, [&](const Shelf& each) { return each.height == height && each.used + size.x <= side; });
-  if (shelf == shelves_.end()) {
-    const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
-    if (top + height > side || size.x > side) return std::nullopt;
-    shelf = shelves_.insert(shelves_.end(), {top, height});
-  }
-  return glm::ivec2{std::exchange(shelf->used, shelf->used + size.x), shelf->top};
 }
 
 void Atlas::upload(const Bitmap& bitmap, glm::ivec2 at) {

@@ -6,6 +6,7 @@
 #include "engine/core/Signal.h"
 #include "engine/draw/Fonts.h"
 #include "engine/draw/Sdl.h"
+#include "engine/draw/Skyline.h"
 
 namespace engine {
 
@@ -39,24 +40,20 @@ class Atlas {
   void reset();
   /// Changes whenever the atlas begins again, which drops all that was placed in it.
   std::uint64_t generation() const { return generation_; }
+  /// How often it has begun again for want of room.
+  int refills() const { return refills_; }
 
  private:
-  struct Shelf {
-    int top = 0;
-    int height = 0;
-    int used = 0;
-  };
-
   Entry add(const GlyphPicture& picture);
-  std::optional<glm::ivec2> allocate(glm::ivec2 size);
   void upload(const Bitmap& bitmap, glm::ivec2 at);
 
   sdl::Owned<SDL_Texture> texture_;
   bool premultiplied_;
   Callback beforeReuse_;
-  std::vector<Shelf> shelves_;
+  Skyline room_{{side, side}};
   std::unordered_map<std::uint64_t, Entry> entries_;
   std::uint64_t generation_ = 0;
+  int refills_ = 0;
 };
 
 }  // namespace engine

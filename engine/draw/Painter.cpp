@@ -237,4 +237,6 @@ std::size_t Painter::textureBytes() const {
   return Atlas::bytes + backend_->textures.residentBytes() + backend_->batch.pictureBytes();
 }
 
+int Painter::atlasRefills() const { return backend_->atlas.refills(); }
+
 }  // namespace engine

@@ -82,6 +82,8 @@ class Painter {
   int drawCalls() const;
   int triangles() const;
   std::size_t textureBytes() const;
+  /// How often the atlas of glyphs and shapes has begun again for want of room.
+  int atlasRefills() const;
 
  private:
   struct Backend;

@@ -71,4 +71,6 @@ int Offscreen::triangles() const { return parts_->display.painter().triangles();
 
 std::size_t Offscreen::textureBytes() const { return parts_->display.painter().textureBytes(); }
 
+int Offscreen::atlasRefills() const { return parts_->display.painter().atlasRefills(); }
+
 }  // namespace engine

@@ -28,6 +28,8 @@ class Offscreen {
   int drawCalls() const;
   int triangles() const;
   std::size_t textureBytes() const;
+  /// Since it was made.
+  int atlasRefills() const;
 
  private:
   struct Parts;

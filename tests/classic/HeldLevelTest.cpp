@@ -1,24 +1,18 @@
 #include <gmock/gmock.h>
 
 #include "classic/game/UIGame.h"
-#include "engine/host/Offscreen.h"
 #include "meta/shop/UIShop.h"
 #include "tests/support/Game.h"
 #include "tools/driver/Player.h"
+#include "tools/driver/Screens.h"
 
 namespace {
 
-int framesDrawnIn(Game& game, float seconds) {
-  int drawn = 0;
-  game.afterFrame = [&] { drawn += game.offscreen().drawChanges() ? 1 : 0; };
-  game.wait(seconds);
-  game.afterFrame = {};
-  return drawn;
-}
+class HeldLevel : public testing::TestWithParam<glm::ivec2> {};
 
 // On an event day the pupa counter swings for ever, on any day the timed gift's FREE button rocks: loops
 // that a level's scene makes for itself, which no one marked as decoration.
-TEST(HeldLevel, ItsDecorationHoldsStillBehindASettledShopOnAnEventDayAndAQuietOne) {
+TEST_P(HeldLevel, ItsDecorationHoldsStillBehindASettledShopOnAnEventDayAndAQuietOne) {
   struct Case {
     const char* name;
     int level;
@@ -27,7 +21,7 @@ TEST(HeldLevel, ItsDecorationHoldsStillBehindASettledShopOnAnEventDayAndAQuietOn
   };
   for (const Case& each :
        {Case{"an event day", 874, day::butterflies, true}, Case{"a quiet day", 25, day::quiet, false}}) {
-    auto game = Game::atLevel(each.level, {.clock = each.clock, .size = {540, 960}});
+    auto game = Game::atLevel(each.level, {.clock = each.clock, .size = GetParam()});
     Player{game}.enterLevel();
     ASSERT_EQ(ui().uIGame->activityObj->activeInScene(), each.event) << each.name;
     ASSERT_TRUE(ui().uIGame->TimeGiftContent->activeInScene()) << each.name;
@@ -44,5 +38,8 @@ TEST(HeldLevel, ItsDecorationHoldsStillBehindASettledShopOnAnEventDayAndAQuietOn
     EXPECT_GT(framesDrawnIn(game, 3), level - 10) << each.name;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HeldLevel, testing::ValuesIn(screenShapes),
+                         [](const auto& shape) { return shapeName(shape.param); });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "tools/driver/OnlinePlay.h"
 #include "tools/driver/Player.h"
 #include "tools/driver/Process.h"
+#include "tools/driver/Screens.h"
 #include "tools/driver/Start.h"
 
 namespace {

@@ -1,65 +1,12 @@
 #include "tools/autoplay/bench/ScreenCosts.h"
 
-#include "butterfly/Collection.h"
 #include "engine/host/Offscreen.h"
 #include "shell/UIControl.h"
 #include "tools/autoplay/ScratchFolder.h"
 #include "tools/autoplay/bench/FrameTimes.h"
-#include "tools/driver/Player.h"
-#include "tools/driver/QuotePlayer.h"
+#include "tools/driver/Screens.h"
 
 namespace {
-
-/// A screen that the game shows for long, and how to get there.
-struct Screen {
-  const char* name;
-  Start start;
-  void (*reach)(Driver&);
-};
-
-/// Half of the words found, and a swipe under way.
-void swipeHalfway(Driver& game) {
-  Player player{game};
-  player.enterLevel();
-  for (auto left = Player::missingWords().size() / 2; left > 0; --left)
-    player.swipe(Player::missingWords()[0]);
-  game.wait(4);
-  const std::vector<Vec2> way = Player::wayOf(Player::missingWords()[0]);
-  game.press(way.front());
-  for (const Vec2 letter : way) game.moveTo(letter);
-}
-
-const Screen screens[] = {
-    {"home",
-     {.level = 74},
-     [](Driver& game) { game.waitUntil([] { return ui().UIStack.isTop("UIHome"); }, "home"); }},
-    {"level mid-swipe", {.level = 9000}, swipeHalfway},
-    {"quote", afterQuotes(9, 36), [](Driver& game) { QuotePlayer{game}.enter(); }},
-    {"shop", {.level = 74}, [](Driver& game) { game.tap("top/shop"); }},
-    {"butterfly tree",
-     {.level = 874, .edit = fillTree, .clock = day::butterflies},
-     [](Driver& game) {
-       Player{game}.tap("home/butterflyButton");
-       game.waitFor("butterflies");
-     }},
-    {"dialog over a level",
-     {.level = 0, .dismissesInterruptions = false},
-     [](Driver& game) { game.waitFor("sheet/allow"); }},
-    // The pupa counter and the timed gift move on their own beneath.
-    {"shop over an event level",
-     {.level = 874, .clock = day::butterflies},
-     [](Driver& game) {
-       Player{game}.enterLevel();
-       game.tap("top/shop");
-     }},
-    {"dialog over a level with the timed gift",
-     {.level = 25},
-     [](Driver& game) {
-       Player{game}.enterLevel();
-       game.tap("top/shop");
-     }},
-
-};
 
 /// Of all threads, since a graphics driver without a card works on several.
 double secondsToDraw(engine::Offscreen& screen) {
@@ -137,7 +84,7 @@ void timeRest(Driver& game, Cost& cost) {
   cost.restFramesDrawn = drawn;
 }
 
-Cost measure(const Screen& screen, glm::ivec2 size) {
+Cost measure(const LongScreen& screen, glm::ivec2 size) {
   const ScratchFolder data;
   Start start = screen.start;
   start.size = size;
@@ -153,15 +100,6 @@ Cost measure(const Screen& screen, glm::ivec2 size) {
 
 }  // namespace
 
-void fillTree(GameUser&) {
-  const Collection owned = Collection::of(0);
-  for (; owned.nextId < butterflies::hatchesPerTree - 1; ++owned.nextId) {
-    owned.ids.push_back(owned.nextId);
-    owned.kinds.push_back(owned.nextId % butterflies::kinds);
-    owned.levels.push_back(butterflies::largest);
-  }
-}
-
 double median(std::vector<double> values) {
   std::ranges::sort(values);
   return values[values.size() / 2];
@@ -170,7 +108,7 @@ double median(std::vector<double> values) {
 ScreenCosts measureScreens(std::string_view only) {
   ScreenCosts worst;
   for (const glm::ivec2 size : {glm::ivec2{540, 960}, glm::ivec2{1080, 1920}})
-    for (const Screen& screen : screens) {
+    for (const LongScreen& screen : longScreens()) {
       if (std::string_view{screen.name}.find(only) == std::string_view::npos) continue;
       const Cost cost = measure(screen, size);
       const double ratio = cost.frameMs / cost.floorMs;

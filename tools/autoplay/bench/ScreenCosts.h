@@ -3,8 +3,6 @@
 #include <string_view>
 #include <vector>
 
-class GameUser;
-
 /// What drawing the main screens costs, against the least that a picture of the screen's size can cost.
 struct ScreenCosts {
   double worstRatio = 0;  ///< Of a drawn frame to the floor, of all but the butterfly tree.
@@ -16,6 +14,4 @@ struct ScreenCosts {
 /// part of the names of the screens to measure.
 ScreenCosts measureScreens(std::string_view only = {});
 
-/// Gives the player all but the last butterfly of the first tree, each at its largest.
-void fillTree(GameUser&);
 double median(std::vector<double> values);
