@@ -37,6 +37,9 @@ class Node final : public Tracked {
   bool takesInput = true;
   bool clips = false;         ///< Nothing is drawn or hit outside the rectangle's upright bounds.
   bool sortsByDepth = false;  ///< Children are drawn from the largest z to the smallest.
+  /// The `soft` graphics below it are drawn before all else below it, in their order, into one picture of a
+  /// lower resolution (see `Painter::beginSoft`).
+  bool drawsSoftFirst = false;
 
   // Hierarchy.
   Node& addChild(std::string childName);

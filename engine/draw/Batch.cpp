@@ -181,18 +181,27 @@ void Batch::beginFrame(const SDL_Rect& viewport) {
   stillCalls_ = 0;
   sentDrawCalls_ = 0;
   sentTriangles_ = 0;
+  layersOpened_ = 0;
+  openLayer_ = nullptr;
+  layerDepth_ = 0;
+  layerPixels_ = 0;
 }
+
+Batch::Record& Batch::gathering() { return openLayer_ ? openLayer_->calls : frame_; }
 
 void Batch::add(const Mesh& mesh, const Painter::Context& context, const Material& material,
                 std::optional<Vec2> fixedUv) {
-  if (!callOpen_ || frame_.calls.back().material != material || frame_.calls.back().clip != context.clip) {
+  Record& record = gathering();
+  const Vec2 scale = openLayer_ ? openLayer_->resolution : Vec2{1};
+  const Rect clip{context.clip.min * scale, context.clip.max * scale};
+  if (!callOpen_ || record.calls.back().material != material || record.calls.back().clip != clip) {
     closeCall();
-    frame_.calls.push_back({material, context.clip, static_cast<int>(frame_.indices.size())});
+    record.calls.push_back({material, clip, static_cast<int>(record.indices.size())});
     callOpen_ = true;
   }
-  auto& vertices = frame_.vertices;
+  auto& vertices = record.vertices;
   const int first = static_cast<int>(vertices.size());
-  for (const int index : mesh.indices) frame_.indices.push_back(first + index);
+  for (const int index : mesh.indices) record.indices.push_back(first + index);
   const Vec2 xAxis{context.toScreen[0]};
   const Vec2 yAxis{context.toScreen[1]};
   const Vec2 origin{context.toScreen[3]};
@@ -204,7 +213,7 @@ void Batch::add(const Mesh& mesh, const Painter::Context& context, const Materia
     const float share = material.premultiplied ? alpha : 1;
     using sdl::byteOf;
     vertices.push_back(
-        {{pixel.x, screenHeight - pixel.y},
+        {{pixel.x * scale.x, (screenHeight - pixel.y) * scale.y},
          {byteOf(color.r * share), byteOf(color.g * share), byteOf(color.b * share), byteOf(alpha)},
          {uv.x, uv.y}});
   }
@@ -217,11 +226,12 @@ void Batch::breakCall(bool still) {
 
 void Batch::closeCall() {
   if (!std::exchange(callOpen_, false)) return;
-  Call& call = frame_.calls.back();
+  Record& record = gathering();
+  Call& call = record.calls.back();
   if (software_) splitLargeTriangles(static_cast<std::size_t>(call.firstIndex));
-  call.indexCount = static_cast<int>(frame_.indices.size()) - call.firstIndex;
-  call.vertexEnd = static_cast<int>(frame_.vertices.size());
-  if (call.indexCount == 0) frame_.calls.pop_back();
+  call.indexCount = static_cast<int>(record.indices.size()) - call.firstIndex;
+  call.vertexEnd = static_cast<int>(record.vertices.size());
+  if (call.indexCount == 0) record.calls.pop_back();
 }
 
 // SDL's software rasteriser multiplies a triangle's area by its texture coordinates in 32 bits.
@@ -254,17 +264,19 @@ void Batch::clearScreen() {
   SDL_RenderClear(&renderer_);
 }
 
-void Batch::send(std::size_t fromCall, std::size_t toCall) {
-  const int screenHeight = frame_.viewport.h;
+void Batch::send(std::size_t fromCall, std::size_t toCall) { send(frame_, fromCall, toCall); }
+
+void Batch::send(const Record& record, std::size_t fromCall, std::size_t toCall) {
+  const int screenHeight = record.viewport.h;
   for (std::size_t each = fromCall; each < toCall; ++each) {
-    const Call& call = frame_.calls[each];
+    const Call& call = record.calls[each];
     const glm::ivec2 min = glm::round(call.clip.min);
     const glm::ivec2 max = glm::round(call.clip.max);
     const SDL_Rect clip{min.x, screenHeight - max.y, max.x - min.x, max.y - min.y};
     SDL_RenderSetClipRect(&renderer_, &clip);
     SDL_SetTextureBlendMode(call.material.texture, call.material.blend);
-    SDL_RenderGeometry(&renderer_, call.material.texture, frame_.vertices.data(),
-                       static_cast<int>(frame_.vertices.size()), frame_.indices.data() + call.firstIndex,
+    SDL_RenderGeometry(&renderer_, call.material.texture, record.vertices.data(),
+                       static_cast<int>(record.vertices.size()), record.indices.data() + call.firstIndex,
                        call.indexCount);
     ++sentDrawCalls_;
     sentTriangles_ += call.indexCount / 3;
@@ -278,6 +290,8 @@ void Batch::resume() {
 
 void Batch::drawNow() {
   closeCall();
+  // The open layer's calls so far go into its picture, which the rest of them are then drawn over.
+  if (openLayer_) drawLayer(*openLayer_);
   if (sentCalls_ == 0) clearScreen();
   send(sentCalls_, frame_.calls.size());
   sentCalls_ = frame_.calls.size();
@@ -285,6 +299,137 @@ void Batch::drawNow() {
   lastGeneration_.reset();
   still_.generation.reset();
   for (Kept& kept : kept_) kept.generation.reset();
+  for (Layer& layer : layers_) layer.generation.reset();
+}
+
+void Batch::beginLayer(float resolution) {
+  if (layerDepth_++ > 0 || software_) return;
+  closeCall();
+  if (layersOpened_ == layers_.size()) layers_.emplace_back();
+  Layer& layer = layers_[layersOpened_++];
+  const Vec2 screen{static_cast<float>(frame_.viewport.w), static_cast<float>(frame_.viewport.h)};
+  const glm::ivec2 size = glm::max(glm::ivec2{glm::ceil(screen * resolution)}, glm::ivec2{1});
+  layer.resolution = Vec2{size} / screen;
+  layer.calls.clear();
+  layer.calls.viewport = {0, 0, size.x, size.y};
+  layer.sent = 0;
+  openLayer_ = &layer;
+}
+
+float Batch::resolution() const { return openLayer_ ? openLayer_->resolution.x : 1; }
+
+void Batch::endLayer(std::uint64_t textureGeneration) {
+  if (layerDepth_ == 0 || --layerDepth_ > 0 || !openLayer_) return;
+  closeCall();
+  Layer& layer = *std::exchange(openLayer_, nullptr);
+  const std::size_t count = layer.calls.calls.size();
+  layerPixels_ += layer.calls.area(0, count);
+  const bool interrupted = layer.sent > 0;
+  const auto& shown = layer.pictures.at(layer.shown);
+  const bool unchanged = !interrupted && shown && layer.generation == textureGeneration &&
+                         layer.drawn.calls.size() == count && layer.calls.startsLike(layer.drawn, count);
+  if (!unchanged) {
+    if (!drawLayer(layer)) {
+      layer.generation.reset();
+      drawInPlace(layer);
+      return;
+    }
+    // Drawn in two goes, the picture matches no frame's calls.
+    layer.drawn.copyStart(layer.calls, interrupted ? 0 : count);
+    layer.generation = interrupted ? std::nullopt : std::optional{textureGeneration};
+  }
+  if (count > 0) layOver(layer);
+}
+
+bool Batch::drawLayer(Layer& layer) {
+  constexpr int cell = 8;
+  const bool fresh = layer.sent == 0;
+  const glm::ivec2 size{layer.calls.viewport.w, layer.calls.viewport.h};
+  if (fresh) layer.shown = 1 - layer.shown;
+  auto& picture = layer.pictures.at(layer.shown);
+  glm::ivec2 has{0};
+  if (picture) SDL_QueryTexture(picture.get(), nullptr, nullptr, &has.x, &has.y);
+  if (fresh && has != size) {
+    picture.reset(
+        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    if (picture) SDL_SetTextureScaleMode(picture.get(), SDL_ScaleModeLinear);
+  }
+  if (!picture || SDL_SetRenderTarget(&renderer_, picture.get()) != 0) {
+    picture.reset();
+    return false;
+  }
+  if (fresh) {
+    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
+    SDL_RenderClear(&renderer_);
+    layer.cells = (size + cell - 1) / cell;
+    layer.touched.assign(static_cast<std::size_t>(layer.cells.x * layer.cells.y), false);
+  }
+  // A cell is touched where a triangle may reach it, or where smoothing the picture brings a pixel of one.
+  const std::size_t count = layer.calls.calls.size();
+  for (std::size_t each = layer.sent; each < count; ++each) {
+    const SDL_Rect reach = layer.calls.bounds(each);
+    const glm::ivec2 low = glm::max(glm::ivec2{reach.x - 1, reach.y - 1} / cell, glm::ivec2{0});
+    const glm::ivec2 high =
+        glm::min(glm::ivec2{reach.x + reach.w + 1, reach.y + reach.h + 1} / cell, layer.cells - 1);
+    for (int row = low.y; row <= high.y; ++row)
+      for (int column = low.x; column <= high.x; ++column)
+        layer.touched[static_cast<std::size_t>(row * layer.cells.x + column)] = true;
+  }
+  send(layer.calls, layer.sent, count);
+  layer.sent = count;
+  SDL_SetRenderTarget(&renderer_, nullptr);
+  SDL_RenderSetViewport(&renderer_, &frame_.viewport);
+  return true;
+}
+
+void Batch::layOver(const Layer& layer) {
+  const Vec2 size{static_cast<float>(layer.calls.viewport.w), static_cast<float>(layer.calls.viewport.h)};
+  const Vec2 cell = size / Vec2{layer.cells};
+  const float screenHeight = static_cast<float>(frame_.viewport.h);
+  Mesh runs;
+  for (int row = 0; row < layer.cells.y; ++row)
+    for (int column = 0; column < layer.cells.x;) {
+      const auto touched = [&](int at) {
+        return at < layer.cells.x && layer.touched[static_cast<std::size_t>(row * layer.cells.x + at)];
+      };
+      if (!touched(column)) {
+        ++column;
+        continue;
+      }
+      int end = column;
+      while (touched(end)) ++end;
+      // In the picture, from its upper left corner; on the screen, from the lower left.
+      const Vec2 low = glm::min(Vec2{static_cast<float>(column), static_cast<float>(row)} * cell, size);
+      const Vec2 high = glm::min(Vec2{static_cast<float>(end), static_cast<float>(row + 1)} * cell, size);
+      const Vec2 from = low / layer.resolution;
+      const Vec2 to = high / layer.resolution;
+      runs.addQuad({{from.x, screenHeight - to.y}, {to.x, screenHeight - from.y}}, Color::white(),
+                   {{low.x / size.x, high.y / size.y}, {high.x / size.x, low.y / size.y}});
+      column = end;
+    }
+  const Vec2 screen{static_cast<float>(frame_.viewport.w), screenHeight};
+  add(runs, {.clip = {Vec2{0}, screen}}, {layer.pictures.at(layer.shown).get(), premultipliedOver(), true});
+}
+
+void Batch::drawInPlace(const Layer& layer) {
+  const Record& from = layer.calls;
+  for (std::size_t each = 0; each < from.calls.size(); ++each) {
+    const Call& call = from.calls[each];
+    const int start = each > 0 ? from.calls[each - 1].vertexEnd : 0;
+    const int shift = static_cast<int>(frame_.vertices.size()) - start;
+    frame_.calls.push_back({call.material,
+                            {call.clip.min / layer.resolution, call.clip.max / layer.resolution},
+                            static_cast<int>(frame_.indices.size()),
+                            call.indexCount,
+                            call.vertexEnd + shift});
+    for (int index = call.firstIndex; index < call.firstIndex + call.indexCount; ++index)
+      frame_.indices.push_back(from.indices[static_cast<std::size_t>(index)] + shift);
+    for (int vertex = start; vertex < call.vertexEnd; ++vertex) {
+      SDL_Vertex moved = from.vertices[static_cast<std::size_t>(vertex)];
+      moved.position = {moved.position.x / layer.resolution.x, moved.position.y / layer.resolution.y};
+      frame_.vertices.push_back(moved);
+    }
+  }
 }
 
 std::size_t Batch::pictureBytes() const {
@@ -297,6 +442,8 @@ std::size_t Batch::pictureBytes() const {
   std::size_t bytes = bytesOf(still_.picture.get());
   for (const Kept& kept : kept_) bytes += bytesOf(kept.picture.get());
   for (const auto& picture : spare_) bytes += bytesOf(picture.get());
+  for (const Layer& layer : layers_)
+    for (const auto& picture : layer.pictures) bytes += bytesOf(picture.get());
   return bytes;
 }
 
@@ -305,10 +452,17 @@ void Batch::forget() {
   still_ = {};
   kept_.clear();
   spare_.clear();
+  layers_.clear();
 }
 
 bool Batch::endFrame(bool onlyChanges, std::uint64_t textureGeneration) {
+  if (openLayer_) {
+    layerDepth_ = 1;
+    endLayer(textureGeneration);
+  }
   closeCall();
+  // Those that this frame left unused go with their pictures.
+  layers_.resize(layersOpened_);
   const bool interrupted = sentCalls_ > 0;
   const bool unchanged = onlyChanges && !interrupted && lastGeneration_ == textureGeneration &&
                          frame_.calls.size() == last_.calls.size() &&
@@ -322,6 +476,7 @@ bool Batch::endFrame(bool onlyChanges, std::uint64_t textureGeneration) {
   }
   drawCalls_ = sentDrawCalls_;
   triangles_ = sentTriangles_;
+  pixelsFilled_ = frame_.area(0, frame_.calls.size()) + layerPixels_;
   std::swap(frame_, last_);
   std::swap(same_, lastSame_);
   if (interrupted) lastSame_.clear();

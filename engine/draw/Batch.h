@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -31,6 +32,16 @@ class Batch {
   /// `fixedUv` replaces that of every vertex.
   void add(const Mesh& mesh, const Painter::Context& context, const Material& material,
            std::optional<Vec2> fixedUv = {});
+  /// What is added from now until `endLayer` is drawn into a picture with `resolution` of the screen's pixels
+  /// along each axis, which is laid over the screen in one call where the layer begins, with its colours
+  /// multiplied by their alpha. Soft light and shade, as glows and the shadows beneath them, look the same so
+  /// and fill a fraction of the pixels. The picture is drawn again only when what it shows changes. A
+  /// renderer that cannot draw into textures draws the layer in place.
+  void beginLayer(float resolution);
+  /// `textureGeneration` as for `endFrame`.
+  void endLayer(std::uint64_t textureGeneration);
+  /// Of the screen's pixels along each axis, in the layer that is open; 1 where none is.
+  float resolution() const;
   /// Draws what has gathered so far at once, for a texture that is about to change.
   void drawNow();
   /// The renderer has drawn into a texture: what follows goes to the screen again.
@@ -50,6 +61,9 @@ class Batch {
   int triangles() const { return triangles_; }
   /// Of the pictures that stand for calls, and those spare.
   std::size_t pictureBytes() const;
+  /// The pixels that the calls of the last frame that was drawn fill, on the screen and in the pictures of
+  /// its layers, overlaps counted each time; whether or not a kept picture stood for some of them.
+  float pixelsFilled() const { return pixelsFilled_; }
 
  private:
   struct Call {
@@ -85,10 +99,36 @@ class Batch {
     void copyStart(const Record& from, std::size_t callCount);
   };
 
+  /// A part of the screen drawn at a lower resolution, in a picture of its own.
+  struct Layer {
+    Vec2 resolution{1};
+    /// This frame's, in the picture's pixels.
+    Record calls;
+    /// Those that the picture shows, and the textures' generation then.
+    Record drawn;
+    std::optional<std::uint64_t> generation;
+    /// Drawn into by turns, so that a picture that changes gets a handle that differs from last frame's.
+    std::array<sdl::Owned<SDL_Texture>, 2> pictures;
+    std::size_t shown = 0;
+    /// Of the picture's cells, those that the calls may touch, row by row.
+    std::vector<bool> touched;
+    glm::ivec2 cells{0};
+    /// Of this frame's calls, those already in the picture, because the layer was drawn before it ended.
+    std::size_t sent = 0;
+  };
+
+  Record& gathering();
   void closeCall();
   void splitLargeTriangles(std::size_t firstIndex);
   void clearScreen();
   void send(std::size_t fromCall, std::size_t toCall);
+  void send(const Record& record, std::size_t fromCall, std::size_t toCall);
+  /// Draws the open layer's calls that are not in its picture yet, into a new picture where none are.
+  bool drawLayer(Layer& layer);
+  /// Lays the layer's picture over the screen, where its calls may have touched.
+  void layOver(const Layer& layer);
+  /// Where the layer cannot be drawn into a picture, its calls are drawn on the screen instead.
+  void drawInPlace(const Layer& layer);
   std::size_t sameCallsAsLast() const;
   /// Of the calls at the back that are the same as last frame, those that are worth a picture now.
   std::size_t callsToKeep(std::size_t same, std::size_t steady) const;
@@ -138,6 +178,13 @@ class Batch {
   std::vector<Kept> kept_;
   /// Pictures of runs that have changed, to draw the next into.
   std::vector<sdl::Owned<SDL_Texture>> spare_;
+  /// In the order in which the frame opens them.
+  std::vector<Layer> layers_;
+  std::size_t layersOpened_ = 0;
+  Layer* openLayer_ = nullptr;
+  int layerDepth_ = 0;     ///< A layer begun within another is part of it.
+  float layerPixels_ = 0;  ///< Of this frame's layers.
+  float pixelsFilled_ = 0;
   int sentDrawCalls_ = 0;
   int sentTriangles_ = 0;
   int drawCalls_ = 0;

@@ -80,14 +80,18 @@ void Painter::forget() {
   backend_->atlas.reset();
 }
 
+void Painter::beginSoft() { backend_->batch.beginLayer(softResolution); }
+
+void Painter::endSoft() { backend_->batch.endLayer(backend_->textures.generation()); }
+
 float Painter::scale() const {
   const Vec2 lengths = axisLengths(context_.toScreen);
-  return std::max(lengths.x, lengths.y);
+  return std::max(lengths.x, lengths.y) * backend_->batch.resolution();
 }
 
 Vec2 Painter::pixel() const {
   const Vec2 lengths = axisLengths(context_.toScreen);
-  return Vec2{lengths.y, lengths.x} / areaScale(context_.toScreen);
+  return Vec2{lengths.y, lengths.x} / areaScale(context_.toScreen) / backend_->batch.resolution();
 }
 
 bool Painter::shows(const Rect& bounds) const {
@@ -232,6 +236,8 @@ void Painter::drawGlyph(Glyph glyph, Vec2 pen, float size, Color color, float ou
 int Painter::drawCalls() const { return backend_->batch.drawCalls(); }
 
 int Painter::triangles() const { return backend_->batch.triangles(); }
+
+float Painter::pixelsFilled() const { return backend_->batch.pixelsFilled(); }
 
 std::size_t Painter::textureBytes() const {
   return Atlas::bytes + backend_->textures.residentBytes() + backend_->batch.pictureBytes();

@@ -41,10 +41,16 @@ class Painter {
   void markBackdrop(bool still = false);
   /// The renderer has lost what it drew into textures: the next frame is drawn in full.
   void forget();
+  /// Soft light and shade, as glows and the blurred shadows beneath them, drawn from now until `endSoft` at
+  /// a quarter of the screen's resolution along each axis, and laid over the screen as one picture.
+  void beginSoft();
+  void endSoft();
+  static constexpr float softResolution = 0.25f;
 
   void setContext(const Context& context) { context_ = context; }
   float alpha() const { return context_.alpha; }
-  /// Pixels to one unit of the node, along the axis that is stretched more.
+  /// Pixels to one unit of the node, along the axis that is stretched more, where it is drawn: on the
+  /// screen, or in the picture of soft graphics.
   float scale() const;
   /// The width of a pixel in the node's units, across an upright and across a level edge.
   Vec2 pixel() const;
@@ -81,6 +87,8 @@ class Painter {
   /// Of the last frame that was drawn.
   int drawCalls() const;
   int triangles() const;
+  /// Overlaps counted each time, on the screen and in the picture of soft graphics.
+  float pixelsFilled() const;
   std::size_t textureBytes() const;
   /// How often the atlas of glyphs and shapes has begun again for want of room.
   int atlasRefills() const;

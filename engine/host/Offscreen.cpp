@@ -69,6 +69,8 @@ int Offscreen::drawCalls() const { return parts_->display.painter().drawCalls();
 
 int Offscreen::triangles() const { return parts_->display.painter().triangles(); }
 
+float Offscreen::pixelsFilled() const { return parts_->display.painter().pixelsFilled(); }
+
 std::size_t Offscreen::textureBytes() const { return parts_->display.painter().textureBytes(); }
 
 int Offscreen::atlasRefills() const { return parts_->display.painter().atlasRefills(); }

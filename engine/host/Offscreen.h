@@ -27,6 +27,8 @@ class Offscreen {
   /// Of the last drawing.
   int drawCalls() const;
   int triangles() const;
+  /// On the screen and in the pictures of soft graphics, overlaps counted each time.
+  float pixelsFilled() const;
   std::size_t textureBytes() const;
   /// Since it was made.
   int atlasRefills() const;

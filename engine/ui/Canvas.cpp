@@ -70,6 +70,8 @@ Placed onScreen(const Canvas& canvas) {
 struct Visit {
   Graphic* graphic;
   Placed placed;
+  bool beginsSoft = false;  ///< The first of a picture of soft graphics.
+  bool endsSoft = false;    ///< The last of one.
 };
 
 bool upright(const Placed& placed) {
@@ -175,6 +177,39 @@ void dropHidden(std::vector<Visit>& all) {
   all.assign(shown.rbegin(), shown.rend());
 }
 
+/// The outermost node that draws the soft graphics below it first, if any holds the graphic.
+const Node* softGatherer(const Graphic& graphic) {
+  const Node* gatherer = nullptr;
+  for (const Node* each = &graphic.node(); each; each = each->parent())
+    if (each->drawsSoftFirst) gatherer = each;
+  return gatherer;
+}
+
+/// Below a node that draws soft graphics first, those come first, in their order, marked as one picture.
+/// All that a node draws lies together among the visits, so each such node's visits are moved among
+/// themselves.
+void gatherSoft(std::vector<Visit>& all) {
+  std::vector<Visit> ordered;
+  ordered.reserve(all.size());
+  for (std::size_t first = 0; first < all.size();) {
+    const Node* gatherer = softGatherer(*all[first].graphic);
+    std::size_t end = first + 1;
+    while (gatherer && end < all.size() && softGatherer(*all[end].graphic) == gatherer) ++end;
+    const std::size_t softStart = ordered.size();
+    if (gatherer)
+      for (std::size_t each = first; each < end; ++each)
+        if (all[each].graphic->soft) ordered.push_back(all[each]);
+    if (ordered.size() > softStart) {
+      ordered[softStart].beginsSoft = true;
+      ordered.back().endsSoft = true;
+    }
+    for (std::size_t each = first; each < end; ++each)
+      if (!gatherer || !all[each].graphic->soft) ordered.push_back(all[each]);
+    first = end;
+  }
+  all = std::move(ordered);
+}
+
 }  // namespace
 
 void Canvas::setScaler(Scaler scaler) {
@@ -227,10 +262,13 @@ void drawCanvases(Painter& painter) {
   const Graphic* holder = held ? held->graphic : nullptr;
   tellCover(held);
   dropHidden(all);
+  gatherSoft(all);
   const auto backdrop = std::ranges::find_if(all.rbegin(), all.rend(), isBackdrop);
   for (const Visit& visit : all) {
+    if (visit.beginsSoft) painter.beginSoft();
     painter.setContext(visit.placed.context);
     visit.graphic->draw(painter, visit.placed.rect);
+    if (visit.endsSoft) painter.endSoft();
     if (backdrop != all.rend() && &visit == &*backdrop)
       painter.markBackdrop(world().state<Cover>().settled() && visit.graphic == holder);
   }

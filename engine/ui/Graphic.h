@@ -17,6 +17,10 @@ class Graphic : public Component {
   bool hitTarget = false;
   /// Widens the rectangle for presses.
   Vec2 hitMargin{0};
+  /// Soft light or shade, as a glow or a blurred shadow, that looks the same at a quarter of the screen's
+  /// resolution and lies beneath the figure that it adorns. Below a node that `drawsSoftFirst` it is drawn
+  /// so, with the others of its kind, before all else there; elsewhere it is drawn in its place.
+  bool soft = false;
 
   /// `rect` is the node's rectangle; the painter is set to the node's space, alpha and clip.
   virtual void draw(Painter& painter, const Rect& rect) = 0;

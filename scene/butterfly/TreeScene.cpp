@@ -58,6 +58,7 @@ Node& addLustre(Node& parent) {
   Image& glow = effect(lustre, "glow", Color::hex(0xFFD870, 0.6f), {.size = Vec2{wingspan * 1.7f}});
   glow.additive = true;
   glow.withinDisc = true;
+  glow.soft = true;
   repeat(glow.node(), pulse(glow.node(), 1.18f, 1.8f));
   Particles::Options& dust = twinkles(lustre, {.size = Vec2{wingspan * 1.1f}}).options;
   dust.size = {30, 58};
@@ -103,9 +104,10 @@ ButterFly3d& buildButterfly(Node& parent) {
   auto& butterfly = group(parent, {.name = "butterfly"}).add<ButterFly3d>();
   Node& art = group(fineGroup(butterfly.node(), "units"), {.name = "art"});
 
-  effect(art, "glow", palette::night.withAlpha(0.4f),
-         {.name = "shadow", .at = {4, -14}, .size = Vec2{wingspan * 1.2f}})
-      .withinDisc = true;
+  Image& shadow = effect(art, "glow", palette::night.withAlpha(0.4f),
+                         {.name = "shadow", .at = {4, -14}, .size = Vec2{wingspan * 1.2f}});
+  shadow.withinDisc = true;
+  shadow.soft = true;
   butterfly.effect = &addLustre(art);
   butterfly.figure = &figure(art, {.size = Vec2{wingspan}});
   butterfly.animator = &butterfly.node().add<Animator>();
@@ -128,6 +130,9 @@ void addStage(TreeBase& scene, Node& grove, int stage, const std::vector<Perch>&
   }
   tree.butterflyFather = &group(tree.node(), {.name = "flock"});
   tree.butterflyFather->sortsByDepth = true;
+  // Drawn one by one at full resolution, some fifty glows and shadows would fill the screen several times
+  // over.
+  tree.butterflyFather->drawsSoftFirst = true;
   tree.butterFlyPre = buildButterfly;
   tree.slotPre = [](Node& parent) -> Slot3d& { return addSlot(parent); };
   scene.tree3Ds.push_back(&tree);

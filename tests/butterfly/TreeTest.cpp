@@ -49,6 +49,22 @@ TEST(ButterflyTree, LargeButterfliesFitOnEveryPerchOfATallScreen) {
   }
 }
 
+TEST(ButterflyTree, AFullTreeOfGlowingButterfliesFillsFewPixelsAFrame) {
+  constexpr glm::ivec2 screen{540, 960};
+  EventGame game{[](GameUser& player) { ownLarge(player, butterflies::hatchesPerTree - 1); }, 81, screen};
+  game.openTree();
+  game.wait(3);
+  float most = 0;
+  game.afterFrame = [&] {
+    game.offscreen().draw();
+    most = std::max(most, game.offscreen().pixelsFilled());
+  };
+  game.wait(2);
+  // The landscape, the tree and the screen's buttons fill some three screens. Drawn in place, the glows and
+  // shadows would fill four more; drawn at a quarter of the resolution and laid over the screen, under two.
+  EXPECT_LT(most / static_cast<float>(screen.x * screen.y), 5.5f);
+}
+
 TEST(ButterflyTree, ItsIdleLifeWaitsBehindASettledDialogAndGoesOnOnceItCloses) {
   EventGame game{[](GameUser& player) { ownLarge(player, 12); }, 81, {540, 960}};
   game.openTree();

@@ -133,6 +133,43 @@ TEST_F(DrawTest, AGlowCutToItsDiscLooksAsItDidOnItsSquare) {
   }
 }
 
+TEST_F(DrawTest, SoftGlowsAndShadowsDrawnFirstAtAQuarterOfTheResolutionLookAsDrawnInPlace) {
+  place<Image>({0, 0}, canvas().size()).color = {0.3f, 0.3f, 0.5f};
+  Node& flock = canvas().addChild("flock");
+  const auto addSoft = [&](Vec2 at, float size, Color color, bool additive) {
+    Image& soft = place<Image>(at, {size, size});
+    soft.node().setParent(flock);
+    soft.sprite = Sprite{"art/fx/glow"};
+    soft.color = color;
+    soft.additive = additive;
+    soft.withinDisc = soft.soft = true;
+  };
+  for (const float x : {-120.f, 60.f}) {
+    addSoft({x + 10, -30}, 260, Color::black(0.4f), false);
+    addSoft({x, 0}, 380, Color::hex(0xFFD870, 0.6f), true);
+  }
+  place<Image>({-120, 0}, {80, 80}).node().setParent(flock);
+  std::array<std::vector<Color>, 2> seen;
+  for (const bool gathered : {false, true}) {
+    flock.drawsSoftFirst = gathered;
+    offscreen.draw();
+    for (float x = -300; x <= 300; x += 10)
+      for (float y = -250; y <= 250; y += 10)
+        seen.at(gathered).push_back(offscreen.colorAt(canvas().toScreen({x, y})));
+  }
+  for (std::size_t at = 0; at < seen[0].size(); ++at) {
+    const Color inPlace = seen[0][at], gathered = seen[1][at];
+    for (const auto& [before, after] :
+         {std::pair{inPlace.r, gathered.r}, {inPlace.g, gathered.g}, {inPlace.b, gathered.b}})
+      ASSERT_NEAR(before, after, 4.f / 255) << at;
+  }
+  EXPECT_EQ(redAt({-120, 0}), 1) << "the figure over its glow";
+  EXPECT_FALSE(offscreen.drawChanges()) << "the same picture of the glows, so the same frame";
+  flock.child(1).scale = Vec3{1.1f};
+  EXPECT_TRUE(offscreen.drawChanges()) << "a glow that grows";
+  EXPECT_FALSE(offscreen.drawChanges());
+}
+
 TEST_F(DrawTest, ATurnedPictureClearAtItsEdgesLooksTheSameWithoutASmoothOutline) {
   place<Image>({0, 0}, {400, 400}).color = Color::hex(0x2060A0);
   Image& wing = place<Image>({0, 0}, {240, 160});
