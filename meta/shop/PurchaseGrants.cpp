@@ -33,10 +33,10 @@ bool holds(const GameUser& record, const OrderObject& order, std::optional<std::
   return order.collectedAt <= savedAt.value_or(0);
 }
 
-/// Orders of earlier releases did not note their goods, but a product paid the same then, and a bank its
-/// capacity, which its first purchase raised.
-Goods notedOrDue(const OrderObject& order, const StoreItem& item) {
-  if (order.granted) return *order.granted;
+/// What the product paid when the order was bought, as far as the log shows: a product paid the same then,
+/// and a bank its capacity, which its first purchase raised. A release that gives a product less must keep
+/// the old figures here, or the orders collected before it would be cut.
+Goods dueAsLogged(const OrderObject& order, const StoreItem& item) {
   Goods goods = contentsOf(item);
   if (item.kind == Kind::PiggyBank) {
     const auto& log = DataOrder::Instance().orders();
@@ -48,14 +48,13 @@ Goods notedOrDue(const OrderObject& order, const StoreItem& item) {
   return goods;
 }
 
-/// The most that collecting the product can have paid: what it holds, and for the bank what a full one holds
-/// at the larger capacity. The log has no check value, so what an order notes is taken only within this. A
-/// release that gives a product less must keep the old figures here, or the orders collected before it would
-/// be cut.
-Goods mostPaidBy(const StoreItem& item) {
-  Goods most = contentsOf(item);
-  if (item.kind == Kind::PiggyBank) most.coins = GameUser::upgradedPiggyBankCapacity;
-  return most;
+/// What collecting the order paid: the goods as it noted them, the product as it was then. The log has no
+/// check value, so a figure that fails the order's own, or an order of an earlier release, is taken only
+/// within what the log shows the product paid, which is never more than it did.
+Goods paidBy(const OrderObject& order, const StoreItem& item) {
+  if (order.grantedAsNoted()) return *order.granted;
+  const Goods due = dueAsLogged(order, item);
+  return order.granted ? order.granted->within(due) : due;
 }
 
 void grantInto(GameUser& record, const std::vector<MissingOrder>& missing) {
@@ -98,7 +97,7 @@ std::vector<MissingOrder> ordersMissingFrom(const GameUser& record, std::optiona
     // A receipt is one purchase: a copy of its order further down the log is no other.
     const bool first = log.GetByOrderId(order.orderId) == &order;
     if (first && order.status == OrderObject::collected && item && !holds(record, order, savedAt))
-      missing.push_back({&order, item, notedOrDue(order, *item).within(mostPaidBy(*item))});
+      missing.push_back({&order, item, paidBy(order, *item)});
   }
   return missing;
 }

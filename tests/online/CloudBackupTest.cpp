@@ -431,6 +431,57 @@ TEST(CloudRestore, AnOrderKeepsWhatItPaidWhenItsProductHoldsMoreByTheRestore) {
   }
 }
 
+/// What a bank's order pays again is what that bank held when it was bought: a first bank 1450, whatever the
+/// log is edited to say, and a bank bought upgraded 2000, even as the first in the log (as on a device that
+/// restored an upgraded record). An order without its check, as the release before noted it, or with one that
+/// fails, pays what the log itself shows: the first capacity for its first bank.
+TEST(CloudRestore, APiggyBankPaysAgainWhatItHeldWhenBoughtWhateverTheLogIsEditedToSay) {
+  const auto coinsTo = [](int coins) {
+    return [coins](nlohmann::json& order) { order["granted"]["coins"] = coins; };
+  };
+  const auto noCheck = [](nlohmann::json& order) { order.erase("grantedCheck"); };
+  const struct {
+    const char* edit;
+    int capacity;
+    std::function<void(nlohmann::json& order)> change;
+    int paid;
+  } cases[] = {{"1450 edited to 2000", 1450, coinsTo(2000), 1450},
+               {"1450 edited to a million", 1450, coinsTo(1'000'000), 1450},
+               {"1450 without its check", 1450, noCheck, 1450},
+               {"2000 as it was", 2000, nullptr, 2000},
+               {"2000 edited to a million", 2000, coinsTo(1'000'000), 1450}};
+  for (const auto& [edit, capacity, change, paid] : cases) {
+    SCOPED_TRACE(edit);
+    auto game = Game::atLevel(42, {.edit = [capacity](GameUser& player) {
+                                player.piggyBankLevel = capacity > 1450 ? 2 : 1;
+                                player.piggyBankMaxValue = capacity;
+                              }});
+    // The day's first start takes the backup, and the start after the edit takes none.
+    signIn(game, "Ann");
+    game.tap("options/close");
+    game.restart();
+    game.wait(2);
+    const int backedUp = user().GameMoney;
+    user().piggyBankMoney = user().piggyBankMaxValue;
+    user().StarPigCountTime = static_cast<int>(world().clock.unixTime());
+    GameUser::Save();
+    game.tap("home/piggy");
+    game.tap("piggyBank/buy");
+    pay(game);
+    collect(game);
+    ASSERT_EQ(user().GameMoney, backedUp + capacity);
+    if (change) {
+      auto log = nlohmann::json::parse(world().store.getString(DataOrder::SaveName));
+      change(log["orderList"][0]);
+      world().store.setString(DataOrder::SaveName, log.dump());
+      game.restart();
+    }
+    game.tap("home/settings");
+    restoreAnsweringYes(game);
+    EXPECT_EQ(user().GameMoney, backedUp + paid);
+  }
+}
+
 TEST(CloudRestore, AReceiptThatTheStoreReportsAgainAfterARestorePaysNothingMore) {
   auto game = Game::atLevel(30);
   signIn(game, "Ann");
