@@ -252,6 +252,33 @@ TEST(CloudRestore, AnOrderIsGrantedOnceWhateverTheClockSaidWhenItWasCollected) {
   }
 }
 
+/// A restored record of an earlier release lists, from then on, the orders that it was taken to hold, so that
+/// a backup made of it later holds them too.
+TEST(CloudRestore, ABackupMadeAfterRestoringOneOfAnEarlierReleaseHoldsItsOrders) {
+  auto game = Game::atLevel(30);
+  askFor(game, "vantory_0002");
+  pay(game);
+  collect(game);
+  game.tap("shopDialog/close");
+  game.wait(1);
+  signIn(game, "Ann");
+  const auto owned = goods();
+  for (const bool earlierRelease : {true, false}) {
+    SCOPED_TRACE(earlierRelease);
+    game.tap("options/upload");
+    game.wait(1);
+    if (earlierRelease)
+      service<LocalBackend>().database().exec(
+          "UPDATE objects SET content = json_set(CAST(content AS TEXT), '$.UserInfo',"
+          " json_remove(CAST(content AS TEXT) ->> '$.UserInfo', '$.grantedOrders') || '')");
+    game.tap("options/download");
+    game.waitFor("loading");
+    finishBoot(game);
+    EXPECT_EQ(goods(), owned);
+    game.tap("home/settings");
+  }
+}
+
 TEST(CloudRestore, ARecordOfAnEarlierReleaseHoldsWhatThisDeviceCollected) {
   // Collected by an earlier release, which noted neither the moment nor the goods.
   const auto earlierRelease = [](GameUser&) {
