@@ -183,10 +183,12 @@ TEST_F(OlderBackup, AsksBeforeGoingBackAndKeepsThePresentProgressOnRequest) {
 }
 
 TEST_F(OlderBackup, WhatWasBoughtSinceComesBackOnceAcrossTheRestart) {
+  ASSERT_FALSE(GameUser::fromJson(inCloud("CAST(content AS TEXT) ->> '$.UserInfo'")).value().firstShowRocket);
   confirmRestore();
   game.waitFor("loading");
   finishBoot(game);
   EXPECT_EQ(progress(), restored());
+  EXPECT_TRUE(user().firstShowRocket) << "the bundle brings every booster";
   game.restart();
   EXPECT_EQ(progress(), restored());
   restoreUnasked(game);
