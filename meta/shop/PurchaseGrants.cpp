@@ -27,9 +27,13 @@ void listAsHeld(const std::string& orderId) {
   GameUser::Save();
 }
 
+bool lists(const GameUser& record, const OrderObject& order) {
+  return record.grantedOrders &&
+         std::ranges::find(*record.grantedOrders, order.orderId) != record.grantedOrders->end();
+}
+
 bool holds(const GameUser& record, const OrderObject& order, std::optional<std::int64_t> savedAt) {
-  if (record.grantedOrders)
-    return std::ranges::find(*record.grantedOrders, order.orderId) != record.grantedOrders->end();
+  if (record.grantedOrders) return lists(record, order);
   return order.collectedAt <= savedAt.value_or(0);
 }
 
@@ -89,27 +93,30 @@ Goods grantContents(const StoreItem& item, const std::string& orderId) {
   return goods;
 }
 
-std::vector<MissingOrder> ordersMissingFrom(const GameUser& record, std::optional<std::int64_t> savedAt) {
+std::vector<MissingOrder> ordersMissingFrom(const GameUser& record, const GameUser& device,
+                                            std::optional<std::int64_t> savedAt) {
   std::vector<MissingOrder> missing;
   const DataOrder& log = DataOrder::Instance();
   for (const OrderObject& order : log.orders()) {
     const StoreItem* item = IAPManager::findItem(order.produceName);
     // A receipt is one purchase: a copy of its order further down the log is no other.
     const bool first = log.GetByOrderId(order.orderId) == &order;
-    if (first && order.status == OrderObject::collected && item && !holds(record, order, savedAt))
+    const bool collectedHere = lists(device, order) || order.grantedAsNoted();
+    if (first && order.status == OrderObject::collected && item && collectedHere &&
+        !holds(record, order, savedAt))
       missing.push_back({&order, item, paidBy(order, *item)});
   }
   return missing;
 }
 
 GameUser afterGrantingMissingOrders(GameUser restored, std::optional<std::int64_t> savedAt) {
-  grantInto(restored, ordersMissingFrom(restored, savedAt));
+  grantInto(restored, ordersMissingFrom(restored, user(), savedAt));
   return restored;
 }
 
-void grantMissingOrders(std::optional<std::int64_t> savedAt) {
+void grantMissingOrders(const GameUser& device, std::optional<std::int64_t> savedAt) {
   GameUser& player = user();
-  const auto missing = ordersMissingFrom(player, savedAt);
+  const auto missing = ordersMissingFrom(player, device, savedAt);
   const auto isMissing = [&](const OrderObject& order) {
     return std::ranges::find(missing, &order, &MissingOrder::order) != missing.end();
   };

@@ -405,7 +405,7 @@ TEST(CloudRestore, AnOrderPaysAtMostWhatItsProductHoldsAndTheQuestionShowsWhatIt
 }
 
 /// Orders copied or made up in the log: a receipt pays once however often the log lists it, and an order of a
-/// product that is not on sale pays nothing.
+/// product that is not on sale, or one that this device never collected, pays nothing.
 TEST(CloudRestore, AnOrderListedTwiceInTheLogPaysOnce) {
   const std::array<int, 5> bundle{1340, 2, 2, 2, 10};
   const std::function<void(nlohmann::json & orders)> edits[] = {
@@ -414,6 +414,10 @@ TEST(CloudRestore, AnOrderListedTwiceInTheLogPaysOnce) {
         orders.push_back(orders[0]);
         orders.back()["orderId"] = "made up";
         orders.back()["produceName"] = "vantory_bundle_0099";
+      },
+      [](nlohmann::json& orders) {
+        orders.push_back(orders[0]);
+        orders.back()["orderId"] = "made up";
       },
   };
   for (std::size_t edit = 0; edit < std::size(edits); ++edit) {
@@ -429,6 +433,20 @@ TEST(CloudRestore, AnOrderListedTwiceInTheLogPaysOnce) {
     for (std::size_t i = 0; i < expected.size(); ++i) expected[i] += bundle[i];
     EXPECT_EQ(goods(), expected);
   }
+}
+
+/// The goods that the game noted under their check value prove an order collected here, where the device's
+/// record no longer lists it, as one refused and begun again.
+TEST(CloudRestore, AnOrderThatTheGameNotedPaysAgainWhereTheDevicesRecordDoesNotListIt) {
+  auto game = Game::atLevel(30);
+  auto expected = buySinceTheDaysBackup(game, "vantory_bundle_0001");
+  user().grantedOrders->clear();
+  GameUser::Save();
+  game.tap("home/settings");
+  restoreAnsweringYes(game);
+  const std::array<int, 5> bundle{1340, 2, 2, 2, 10};
+  for (std::size_t i = 0; i < expected.size(); ++i) expected[i] += bundle[i];
+  EXPECT_EQ(goods(), expected);
 }
 
 /// A later release may give a product more. An order collected before keeps what it paid then, which no
