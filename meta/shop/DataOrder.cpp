@@ -4,6 +4,7 @@
 #include "foundation/EventDefine.h"
 #include "foundation/GameSaveData.h"
 #include "foundation/GameUser.h"
+#include "foundation/Storage.h"
 #include "meta/shop/IAPManager.h"
 
 namespace Driftwick {
@@ -54,7 +55,26 @@ std::optional<std::vector<OrderObject>> parseOrders(std::string_view text) {
   return orders;
 }
 
+/// What the check value of an order's goods covers.
+struct NotedGoods {
+  std::string orderId;
+  std::string produceName;
+  std::optional<Goods> granted;
+  JSON_FIELDS(orderId, produceName, granted)
+};
+
+std::string checkOfGranted(const OrderObject& order) {
+  return Storage::checkValueOf(json::write(NotedGoods{order.orderId, order.produceName, order.granted}));
+}
+
 }  // namespace
+
+bool OrderObject::grantedAsNoted() const { return granted && grantedCheck == checkOfGranted(*this); }
+
+void OrderObject::noteGranted(const Goods& goods) {
+  granted = goods;
+  grantedCheck = checkOfGranted(*this);
+}
 
 void DataOrder::InitData() {
   const std::string text = world().store.getString(SaveName);
@@ -100,7 +120,7 @@ void DataOrder::SetOrder(std::string_view orderId, int status) {
 }
 
 void DataOrder::collect(std::string_view orderId, const Goods& granted) {
-  if (OrderObject* order = firstWhere(datasave.orderList, hasId(orderId))) order->granted = granted;
+  if (OrderObject* order = firstWhere(datasave.orderList, hasId(orderId))) order->noteGranted(granted);
   SetOrder(orderId, OrderObject::collected);
 }
 

@@ -22,7 +22,16 @@ struct OrderObject {
   std::int64_t collectedAt = 0;
   /// What collecting it put into the player record; unknown for orders that earlier releases collected.
   std::optional<Goods> granted;
-  JSON_FIELDS(orderId, produceName, status, collectedAt, granted)
+  /// The check value of the receipt, the product and `granted`, noted as it is collected. The log has none of
+  /// its own, so that only `granted` as noted here tells what the product paid as it was when bought: a bank,
+  /// what it held then. Empty for orders that earlier releases collected.
+  std::string grantedCheck;
+  JSON_FIELDS(orderId, produceName, status, collectedAt, granted, grantedCheck)
+
+  /// Whether `granted` is as the game noted it.
+  bool grantedAsNoted() const;
+  /// Notes the goods, with their check value.
+  void noteGranted(const Goods& goods);
 };
 
 /// The order log: the game's only memory of purchases, from the payment on. Orders are never removed. A

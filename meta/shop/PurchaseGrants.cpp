@@ -27,16 +27,20 @@ void listAsHeld(const std::string& orderId) {
   GameUser::Save();
 }
 
+bool lists(const GameUser& record, const OrderObject& order) {
+  return record.grantedOrders &&
+         std::ranges::find(*record.grantedOrders, order.orderId) != record.grantedOrders->end();
+}
+
 bool holds(const GameUser& record, const OrderObject& order, std::optional<std::int64_t> savedAt) {
-  if (record.grantedOrders)
-    return std::ranges::find(*record.grantedOrders, order.orderId) != record.grantedOrders->end();
+  if (record.grantedOrders) return lists(record, order);
   return order.collectedAt <= savedAt.value_or(0);
 }
 
-/// Orders of earlier releases did not note their goods, but a product paid the same then, and a bank its
-/// capacity, which its first purchase raised.
-Goods notedOrDue(const OrderObject& order, const StoreItem& item) {
-  if (order.granted) return *order.granted;
+/// What the product paid when the order was bought, as far as the log shows: a product paid the same then,
+/// and a bank its capacity, which its first purchase raised. A release that gives a product less must keep
+/// the old figures here, or the orders collected before it would be cut.
+Goods dueAsLogged(const OrderObject& order, const StoreItem& item) {
   Goods goods = contentsOf(item);
   if (item.kind == Kind::PiggyBank) {
     const auto& log = DataOrder::Instance().orders();
@@ -48,14 +52,13 @@ Goods notedOrDue(const OrderObject& order, const StoreItem& item) {
   return goods;
 }
 
-/// The most that collecting the product can have paid: what it holds, and for the bank what a full one holds
-/// at the larger capacity. The log has no check value, so what an order notes is taken only within this. A
-/// release that gives a product less must keep the old figures here, or the orders collected before it would
-/// be cut.
-Goods mostPaidBy(const StoreItem& item) {
-  Goods most = contentsOf(item);
-  if (item.kind == Kind::PiggyBank) most.coins = GameUser::upgradedPiggyBankCapacity;
-  return most;
+/// What collecting the order paid: the goods as it noted them, the product as it was then. The log has no
+/// check value, so a figure that fails the order's own, or an order of an earlier release, is taken only
+/// within what the log shows the product paid, which is never more than it did.
+Goods paidBy(const OrderObject& order, const StoreItem& item) {
+  if (order.grantedAsNoted()) return *order.granted;
+  const Goods due = dueAsLogged(order, item);
+  return order.granted ? order.granted->within(due) : due;
 }
 
 void grantInto(GameUser& record, const std::vector<MissingOrder>& missing) {
@@ -90,27 +93,30 @@ Goods grantContents(const StoreItem& item, const std::string& orderId) {
   return goods;
 }
 
-std::vector<MissingOrder> ordersMissingFrom(const GameUser& record, std::optional<std::int64_t> savedAt) {
+std::vector<MissingOrder> ordersMissingFrom(const GameUser& record, const GameUser& device,
+                                            std::optional<std::int64_t> savedAt) {
   std::vector<MissingOrder> missing;
   const DataOrder& log = DataOrder::Instance();
   for (const OrderObject& order : log.orders()) {
     const StoreItem* item = IAPManager::findItem(order.produceName);
     // A receipt is one purchase: a copy of its order further down the log is no other.
     const bool first = log.GetByOrderId(order.orderId) == &order;
-    if (first && order.status == OrderObject::collected && item && !holds(record, order, savedAt))
-      missing.push_back({&order, item, notedOrDue(order, *item).within(mostPaidBy(*item))});
+    const bool collectedHere = lists(device, order) || order.grantedAsNoted();
+    if (first && order.status == OrderObject::collected && item && collectedHere &&
+        !holds(record, order, savedAt))
+      missing.push_back({&order, item, paidBy(order, *item)});
   }
   return missing;
 }
 
 GameUser afterGrantingMissingOrders(GameUser restored, std::optional<std::int64_t> savedAt) {
-  grantInto(restored, ordersMissingFrom(restored, savedAt));
+  grantInto(restored, ordersMissingFrom(restored, user(), savedAt));
   return restored;
 }
 
-void grantMissingOrders(std::optional<std::int64_t> savedAt) {
+void grantMissingOrders(const GameUser& device, std::optional<std::int64_t> savedAt) {
   GameUser& player = user();
-  const auto missing = ordersMissingFrom(player, savedAt);
+  const auto missing = ordersMissingFrom(player, device, savedAt);
   const auto isMissing = [&](const OrderObject& order) {
     return std::ranges::find(missing, &order, &MissingOrder::order) != missing.end();
   };

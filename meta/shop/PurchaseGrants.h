@@ -29,12 +29,16 @@ struct MissingOrder {
   Goods pays;
 };
 
-/// The orders missing from a restored record, in the order of the log. A record of an earlier release does
+/// The orders that this device collected and a restored record does not hold, in the order of the log. The
+/// log has no check value, so an order was collected here only if the device's record lists it, or its goods
+/// pass their check, as where that record was refused and began again. A record of an earlier release does
 /// not list its orders: it is taken to hold those collected before the moment at which it was backed up (Unix
 /// milliseconds), the only hint there is, and none of them when that is unknown too.
-std::vector<MissingOrder> ordersMissingFrom(const GameUser& record, std::optional<std::int64_t> savedAt);
-/// The restored record as `grantMissingOrders` leaves it, for what it holds of value.
+std::vector<MissingOrder> ordersMissingFrom(const GameUser& record, const GameUser& device,
+                                            std::optional<std::int64_t> savedAt);
+/// The restored record as `grantMissingOrders` leaves it, for what it holds of value, while the player record
+/// is still the device's.
 GameUser afterGrantingMissingOrders(GameUser restored, std::optional<std::int64_t> savedAt);
-/// Grants the orders missing from the player record again, and saves it listing every order that it then
-/// holds.
-void grantMissingOrders(std::optional<std::int64_t> savedAt);
+/// Grants the orders missing from the player record, which a restore has just replaced, again, and saves it
+/// listing every order that it then holds.
+void grantMissingOrders(const GameUser& device, std::optional<std::int64_t> savedAt);

@@ -99,9 +99,9 @@ void settleRestoredCopy() {
 /// False, with the record, the store and the save file as they were, unless all of the copy is installed.
 bool installDownload(const Download& download) {
   const GameUser before = user();
-  const bool committed = world().store.commit([&download] {
+  const bool committed = world().store.commit([&download, &before] {
     user().SetMyInstance(download.record);
-    grantMissingOrders(download.savedAt);
+    grantMissingOrders(before, download.savedAt);
     mailedAdRemoval::set(false);
     // The boards know devices, not accounts: this one's entries do not have the restored name yet.
     user().needUpdateUserInfo = true;

@@ -139,26 +139,32 @@ TEST(TimedGift, AKillTakesBackNoMoreThanTenSecondsOfTheWait) {
   AdGame game;
   game.player.enterLevel();
   claimTimedGift(game);
-  // Played in the level, then on the home screen where the widget is not on; a pause saves all of it.
-  const auto kept = [&game](const char* where, bool pause) {
-    SCOPED_TRACE(where);
+  // Played in the level, then on the home screen where the widget is not on, for seconds that end at
+  // several moments between two saves; a pause saves all of it.
+  const auto kept = [&game](const char* where, float played, bool pause) {
+    SCOPED_TRACE(fmt::format("{} for {} s", where, played));
     const double before = user().timedGiftWait;
-    game.wait(27.5f);
-    if (pause) game.pause(0);
-    game.wait(pause ? 0.1f : 4.2f);
+    game.wait(played);
+    if (pause) {
+      game.pause(0);
+      game.wait(0.1f);
+    }
     const double waited = before - user().timedGiftWait;
     game.kill();
-    ASSERT_GT(waited, 27);
+    ASSERT_GT(waited, played - 0.5);
     // The start that follows counts its own seconds.
     const double takenBack = user().timedGiftWait + world().time.realNow - (before - waited);
     EXPECT_LE(takenBack, pause ? 0.2 : 10);
     EXPECT_GT(takenBack, -0.1);
   };
-  kept("in the level", false);
-  kept("at home", false);
+  for (const float played : {31.7f, 12.6f, 8.9f}) {
+    game.player.enterLevel();
+    kept("in the level", played, false);
+  }
+  for (const float played : {14.3f, 3.4f}) kept("at home", played, false);
   game.player.enterLevel();
-  kept("paused in the level", true);
-  kept("paused at home", true);
+  kept("paused in the level", 27.5f, true);
+  kept("paused at home", 27.5f, true);
   game.player.enterLevel();
   EXPECT_NEAR(secondsToWait(game), user().timedGiftWait, 1);
 }

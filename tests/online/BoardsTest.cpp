@@ -259,6 +259,26 @@ TEST(Calendar, ANewMonthResetsTheMonthlyCountsAndLoginDaysAreCountedOnce) {
             std::tuple("2025:4", 0, 40, 540, -1));
 }
 
+/// A record of the release before the periods knows its last login day: neither a start on it nor one on the
+/// day before, on a clock put back, counts another.
+TEST(Calendar, TheLastLoginDayOfARecordOfTheEarlierReleaseIsNotCountedAgain) {
+  constexpr int oneDay = engine::DateTime::secondsPerDay;
+  for (const int putBack : {0, 1}) {
+    SCOPED_TRACE(putBack);
+    const auto earlierRelease = [](GameUser& player) {
+      player.newerThan146 = true;
+      player.latestLoginDate = "2025:3:13";
+      player.loginDaysAccum = 2;
+    };
+    auto game = Game::atLevel(12, {.edit = earlierRelease, .clock = day::quiet.addDays(-putBack)});
+    EXPECT_EQ(user().loginDaysAccum, 2);
+    EXPECT_THAT(game.sent("start_game_3_day"), IsEmpty());
+    game.restart((putBack + 1) * oneDay);
+    EXPECT_EQ(user().loginDaysAccum, 3) << "the next day counts";
+    EXPECT_THAT(game.sent("start_game_3_day"), SizeIs(2));
+  }
+}
+
 TEST(Region, FollowsTheExactCountryNumber) {
   auto game = playerWith(0);
   const std::pair<float, const char*> regions[] = {

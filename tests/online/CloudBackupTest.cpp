@@ -183,10 +183,12 @@ TEST_F(OlderBackup, AsksBeforeGoingBackAndKeepsThePresentProgressOnRequest) {
 }
 
 TEST_F(OlderBackup, WhatWasBoughtSinceComesBackOnceAcrossTheRestart) {
+  ASSERT_FALSE(GameUser::fromJson(inCloud("CAST(content AS TEXT) ->> '$.UserInfo'")).value().firstShowRocket);
   confirmRestore();
   game.waitFor("loading");
   finishBoot(game);
   EXPECT_EQ(progress(), restored());
+  EXPECT_TRUE(user().firstShowRocket) << "the bundle brings every booster";
   game.restart();
   EXPECT_EQ(progress(), restored());
   restoreUnasked(game);
@@ -287,6 +289,33 @@ TEST(CloudRestore, AnOrderIsGrantedOnceWhateverTheClockSaidWhenItWasCollected) {
       EXPECT_EQ(goods(), owned) << "round " << round;
       game.tap("home/settings");
     }
+  }
+}
+
+/// A restored record of an earlier release lists, from then on, the orders that it was taken to hold, so that
+/// a backup made of it later holds them too.
+TEST(CloudRestore, ABackupMadeAfterRestoringOneOfAnEarlierReleaseHoldsItsOrders) {
+  auto game = Game::atLevel(30);
+  askFor(game, "vantory_0002");
+  pay(game);
+  collect(game);
+  game.tap("shopDialog/close");
+  game.wait(1);
+  signIn(game, "Ann");
+  const auto owned = goods();
+  for (const bool earlierRelease : {true, false}) {
+    SCOPED_TRACE(earlierRelease);
+    game.tap("options/upload");
+    game.wait(1);
+    if (earlierRelease)
+      service<LocalBackend>().database().exec(
+          "UPDATE objects SET content = json_set(CAST(content AS TEXT), '$.UserInfo',"
+          " json_remove(CAST(content AS TEXT) ->> '$.UserInfo', '$.grantedOrders') || '')");
+    game.tap("options/download");
+    game.waitFor("loading");
+    finishBoot(game);
+    EXPECT_EQ(goods(), owned);
+    game.tap("home/settings");
   }
 }
 
@@ -414,7 +443,7 @@ TEST(CloudRestore, AnOrderPaysAtMostWhatItsProductHoldsAndTheQuestionShowsWhatIt
 }
 
 /// Orders copied or made up in the log: a receipt pays once however often the log lists it, and an order of a
-/// product that is not on sale pays nothing.
+/// product that is not on sale, or one that this device never collected, pays nothing.
 TEST(CloudRestore, AnOrderListedTwiceInTheLogPaysOnce) {
   const std::array<int, 5> bundle{1340, 2, 2, 2, 10};
   const std::function<void(nlohmann::json & orders)> edits[] = {
@@ -423,6 +452,10 @@ TEST(CloudRestore, AnOrderListedTwiceInTheLogPaysOnce) {
         orders.push_back(orders[0]);
         orders.back()["orderId"] = "made up";
         orders.back()["produceName"] = "vantory_bundle_0099";
+      },
+      [](nlohmann::json& orders) {
+        orders.push_back(orders[0]);
+        orders.back()["orderId"] = "made up";
       },
   };
   for (std::size_t edit = 0; edit < std::size(edits); ++edit) {
@@ -438,6 +471,20 @@ TEST(CloudRestore, AnOrderListedTwiceInTheLogPaysOnce) {
     for (std::size_t i = 0; i < expected.size(); ++i) expected[i] += bundle[i];
     EXPECT_EQ(goods(), expected);
   }
+}
+
+/// The goods that the game noted under their check value prove an order collected here, where the device's
+/// record no longer lists it, as one refused and begun again.
+TEST(CloudRestore, AnOrderThatTheGameNotedPaysAgainWhereTheDevicesRecordDoesNotListIt) {
+  auto game = Game::atLevel(30);
+  auto expected = buySinceTheDaysBackup(game, "vantory_bundle_0001");
+  user().grantedOrders->clear();
+  GameUser::Save();
+  game.tap("home/settings");
+  restoreAnsweringYes(game);
+  const std::array<int, 5> bundle{1340, 2, 2, 2, 10};
+  for (std::size_t i = 0; i < expected.size(); ++i) expected[i] += bundle[i];
+  EXPECT_EQ(goods(), expected);
 }
 
 /// A later release may give a product more. An order collected before keeps what it paid then, which no
@@ -466,6 +513,57 @@ TEST(CloudRestore, AnOrderKeepsWhatItPaidWhenItsProductHoldsMoreByTheRestore) {
     EXPECT_EQ(restoreAnsweringYes(game), "");
     for (std::size_t i = 0; i < expected.size(); ++i) expected[i] += paid[i];
     EXPECT_EQ(goods(), expected);
+  }
+}
+
+/// What a bank's order pays again is what that bank held when it was bought: a first bank 1450, whatever the
+/// log is edited to say, and a bank bought upgraded 2000, even as the first in the log (as on a device that
+/// restored an upgraded record). An order without its check, as the release before noted it, or with one that
+/// fails, pays what the log itself shows: the first capacity for its first bank.
+TEST(CloudRestore, APiggyBankPaysAgainWhatItHeldWhenBoughtWhateverTheLogIsEditedToSay) {
+  const auto coinsTo = [](int coins) {
+    return [coins](nlohmann::json& order) { order["granted"]["coins"] = coins; };
+  };
+  const auto noCheck = [](nlohmann::json& order) { order.erase("grantedCheck"); };
+  const struct {
+    const char* edit;
+    int capacity;
+    std::function<void(nlohmann::json& order)> change;
+    int paid;
+  } cases[] = {{"1450 edited to 2000", 1450, coinsTo(2000), 1450},
+               {"1450 edited to a million", 1450, coinsTo(1'000'000), 1450},
+               {"1450 without its check", 1450, noCheck, 1450},
+               {"2000 as it was", 2000, nullptr, 2000},
+               {"2000 edited to a million", 2000, coinsTo(1'000'000), 1450}};
+  for (const auto& [edit, capacity, change, paid] : cases) {
+    SCOPED_TRACE(edit);
+    auto game = Game::atLevel(42, {.edit = [capacity](GameUser& player) {
+                                player.piggyBankLevel = capacity > 1450 ? 2 : 1;
+                                player.piggyBankMaxValue = capacity;
+                              }});
+    // The day's first start takes the backup, and the start after the edit takes none.
+    signIn(game, "Ann");
+    game.tap("options/close");
+    game.restart();
+    game.wait(2);
+    const int backedUp = user().GameMoney;
+    user().piggyBankMoney = user().piggyBankMaxValue;
+    user().StarPigCountTime = static_cast<int>(world().clock.unixTime());
+    GameUser::Save();
+    game.tap("home/piggy");
+    game.tap("piggyBank/buy");
+    pay(game);
+    collect(game);
+    ASSERT_EQ(user().GameMoney, backedUp + capacity);
+    if (change) {
+      auto log = nlohmann::json::parse(world().store.getString(DataOrder::SaveName));
+      change(log["orderList"][0]);
+      world().store.setString(DataOrder::SaveName, log.dump());
+      game.restart();
+    }
+    game.tap("home/settings");
+    restoreAnsweringYes(game);
+    EXPECT_EQ(user().GameMoney, backedUp + paid);
   }
 }
 

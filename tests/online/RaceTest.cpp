@@ -165,6 +165,28 @@ TEST(Race, SurvivesAMangledRecordAndALowRestoredLevel) {
   }
 }
 
+/// A record of the release before the periods knows only its last race: one that ended is not raced again on
+/// its weekend, as on a clock put back to it, and one under way goes on with what it gathered.
+TEST(Race, TheLastRaceOfARecordOfTheEarlierReleaseIsWhatItRaced) {
+  for (const bool underWay : {false, true}) {
+    SCOPED_TRACE(underWay ? "under way" : "ended");
+    const auto earlierRelease = [underWay](GameUser& player) {
+      player.isInChampionshipSpellOut = underWay;
+      player.spellEndTime = "2025-03-17 12:00:00";
+      player.spellScore = underWay ? 300 : 0;
+    };
+    auto game = Game::atLevel(74, {.edit = earlierRelease, .clock = day::race.addDays(1)});
+    EXPECT_EQ(user().isInChampionshipSpellOut, underWay);
+    EXPECT_EQ(game.shows("home/race"), underWay);
+    if (underWay) {
+      EXPECT_EQ(SpellOutRobotManager::Instance().MyData->playerScore, 300);
+    }
+    game.restart(6 * engine::DateTime::secondsPerDay);
+    EXPECT_EQ(user().coinGiftNum > 0, underWay) << "a prize for the race under way alone";
+    EXPECT_TRUE(user().isInChampionshipSpellOut) << "the next weekend is raced";
+  }
+}
+
 TEST(Race, ANegativePlaceIsNoPlace) {
   auto game = Game::atLevel(74, {.edit = [](GameUser& player) {
                               player.shouldShowSpellEndPoster = true;

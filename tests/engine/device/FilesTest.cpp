@@ -188,6 +188,30 @@ TEST(Files, ASweepLeavesTheDraftThatTookTheNameOfTheOneItOpened) {
   WritesAgainBeforeASweepLocks::next.reset();
 }
 
+/// A sweep that comes between a write's open of its draft and its lock, and removes the draft that no one
+/// holds yet.
+struct SweepsBeforeAWriteLocks {
+  static inline std::filesystem::path folder;
+  static inline bool swept = false;
+
+  static int lock(int descriptor, int operation) {
+    if (!(operation & LOCK_NB) && !std::exchange(swept, true)) sweepDrafts(folder);
+    return flock(descriptor, operation);
+  }
+};
+
+TEST(Files, AWriteWhoseDraftASweepRemovedBeforeItsLockWritesAnother) {
+  const TempDir folder;
+  engine::SystemCalls calls = systemCalls();
+  calls.lock = SweepsBeforeAWriteLocks::lock;
+  const SwappedCalls swapped(calls);
+  SweepsBeforeAWriteLocks::folder = folder.path();
+  SweepsBeforeAWriteLocks::swept = false;
+  EXPECT_TRUE(writeFileAtomically(folder / "receipt", "paid"));
+  EXPECT_TRUE(SweepsBeforeAWriteLocks::swept);
+  EXPECT_EQ(readFile(folder / "receipt"), "paid");
+}
+
 TEST(Files, DigestsAndEscapesAreTheStandardOnes) {
   EXPECT_EQ(md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
   EXPECT_EQ(percentEncode("é /&~\n", "/"), "%C3%A9%20/%26~%0A");
