@@ -14,7 +14,7 @@ from unittest import mock
 from words import checks
 from words.database import DATABASE
 from words.definitions import own_definitions, shorten
-from words.forms import is_circular
+from words.forms import form_name, is_circular
 
 RESOURCES = Path(os.environ.get("LEXMARROW_RESOURCES", "build/resources"))
 
@@ -104,7 +104,7 @@ PLANTED = {
     "KNIT": "(verb) make by knitting\n(verb) to join closely together",
     "STAND": "(verb) be standing; be upright",
     "WORSHIP": "(verb) be one who worships",
-    "KNITTED": "(verb) form of KNIT: make by knitting",
+    "KNITTED": "(verb) past tense and past participle of KNIT: make by knitting",
     "CONNECT": "(verb) make a logical or causal connection",
     "AMEND": "(verb) make amendments to",
     "AGREE": "(verb) be in agreement",
@@ -113,7 +113,7 @@ PLANTED = {
     "GOOD": "(adjective) better than average",
     "TEACH": "(verb) pass on what one was taught",
     "DECIDE": "(verb) reach, make, or come to a decision about something",
-    "SOLVED": "(verb) form of SOLVE: find the solution to or understand the meaning of",
+    "SOLVED": "(verb) past tense and past participle of SOLVE: find the solution to or understand the meaning of",
     "DEEP": "(adjective) having great depth",
     "CHOOSE": "(verb) make a choice",
     "DEPTH": "(noun) how deep something is",
@@ -237,6 +237,53 @@ class CircularSenses(unittest.TestCase):
         }
         said = {re.sub(r"^database.db: (the answer word )?|, \(.*|: \(.*", "", fault) for fault in faults}
         self.assertEqual(said, expected, faults)
+
+
+class Forms(unittest.TestCase):
+    def test_a_form_is_named_as_the_language_makes_it_and_none_is_made_where_it_does_not(self) -> None:
+        forms = [
+            ("BIGGEST", "BIG", "adj", "superlative"),
+            ("ITCHIER", "ITCHY", "adj", "comparative"),  # unknown to the lexicon, spelled by the rule
+            ("FLATTER", "FLAT", "adj", "comparative"),  # a verb too
+            ("BETTER", "GOOD", "adj", "comparative"),
+            ("LITTER", "LIT", "adj", None),
+            ("OFFER", "OFF", "adj", None),  # though WordNet's exceptions list it
+            ("OUTER", "OUT", "adj", None),
+            ("SHUTTER", "SHUT", "adj", None),
+            ("FLIER", "FLY", "adj", None),
+            ("SAW", "SEE", "verb", "past tense"),
+            ("SEEN", "SEE", "verb", "past participle"),
+            ("SOUGHT", "SEEK", "verb", "past tense and past participle"),
+            ("RAN", "RUN", "verb", "past tense"),  # beside the participle RUN
+            ("SUNG", "SING", "verb", "past participle"),
+            ("HEALED", "HEAL", "verb", "past tense and past participle"),
+            ("STOPPING", "STOP", "verb", "-ing form"),
+            ("SEES", "SEE", "verb", "-s form"),
+            ("FILES", "FILE", "noun", "plural"),
+        ]
+        for form, lemma, part, name in forms:
+            with self.subTest(form=form):
+                self.assertEqual(form_name(form, lemma, part), name)
+
+    def test_the_check_names_each_planted_false_or_unnamed_form(self) -> None:
+        planted = {
+            "LITTER": "(noun) rubbish left lying about\n(adjective) comparative of LIT: provided with artificial light",
+            "OUTER": "(adjective) form of OUT: no longer burning or lit",
+            "SAW": "(verb) form of SEE: to notice with the eyes",
+            "BIGGEST": "(adjective) form of BIG: large in size",
+            "SEEN": "(verb) past tense of SEE: to notice with the eyes",
+            "ANGERED": "(adjective) made very cross",  # named rightly or no form at all: no fault
+            "HEALING": "(verb) -ing form of HEAL: to make well again",
+        }
+        said = {re.sub(r"^database.db: |: \(.*", "", fault) for fault in planted_faults(planted)}
+        expected = {
+            "LITTER shows a false form",
+            "OUTER shows a false form",
+            "SAW does not say which form it is",
+            "BIGGEST does not say which form it is",
+            "SEEN does not say which form it is",
+        }
+        self.assertEqual(said, expected)
 
 
 def planted_faults(planted: dict[str, str]) -> list[str]:

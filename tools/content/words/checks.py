@@ -8,8 +8,15 @@ from pathlib import Path
 
 from words import wordnet
 from words.database import DATABASE, UNDEFINED
-from words.definitions import LONGEST_WHOLE_SENSE, MOST_SENSES, asks_for_more, dropped_leading, hand_written
-from words.forms import is_circular
+from words.definitions import (
+    LONGEST_WHOLE_SENSE,
+    MOST_SENSES,
+    PART_NAMES,
+    asks_for_more,
+    dropped_leading,
+    hand_written,
+)
+from words.forms import FORM_NAMES, form_name, is_circular
 from words.wordlists import LONGEST, SHORTEST, answer_ranks, blocked_words, dictionary_words, is_clean
 
 _FEWEST_WORDS = 35_000
@@ -17,8 +24,10 @@ _FEWEST_WORDS = 35_000
 _LONGEST_LINE = LONGEST_WHOLE_SENSE + 30
 _COLUMNS = ["key", "valueType", "valueInt", "valueString", "valueFloat", "valueLong"]
 _KEY = re.compile(f"[A-Z]{{{SHORTEST},{LONGEST}}}")
-# What a sense says before its explanation: "(verb) form of HEAL: ".
-_POINTER = re.compile(r"^\(\w+\) ((form|plural) of [A-Z]+: )?")
+# What a sense says before its explanation: "(verb) past tense of HEAL: ".
+_POINTER = re.compile(rf"^\(\w+\) (({'|'.join(FORM_NAMES)}) of [A-Z]+: )?")
+_FORM = re.compile(rf"^\((\w+)\) ({'|'.join(FORM_NAMES)}) of ([A-Z]+)\b", re.MULTILINE)
+_PARTS = {name: part for part, name in PART_NAMES.items()}
 _SENSE = re.compile(
     r"\((noun|verb|adjective|adverb|pronoun|determiner|article|preposition|conjunction|interjection)\) [^<>]+"
 )
@@ -51,11 +60,25 @@ def _entry_faults(word: str, definition: str) -> Iterator[str]:
     well_formed = all(_SENSE.fullmatch(sense) and len(sense) <= _LONGEST_LINE for sense in senses)
     if definition != UNDEFINED and (len(senses) > MOST_SENSES or not well_formed):
         yield "does not have one to three short senses, each with its part of speech"
+    yield from _form_faults(word, definition)
     for sense in senses:
         if asks_for_more(_POINTER.sub("", sense), strictly=True):
             yield f"has a sense cut mid-sentence: {sense}"
         if _STUTTER.search(sense):
             yield f"has a sense that stutters: {sense}"
+
+
+def _form_faults(word: str, definition: str) -> Iterator[str]:
+    """A sense that points to the word's lemma must name the form as the language makes it: LITTER is no
+    comparative of LIT, and SAW is the past tense of SEE, not a "form" of it."""
+    for part, named, lemma in _FORM.findall(definition):
+        if part not in _PARTS:
+            continue
+        made = form_name(word, lemma, _PARTS[part])
+        if made is None:
+            yield f"shows a false form: ({part}) {named} of {lemma}"
+        elif named != made:
+            yield f"does not say which form it is: ({part}) {named} of {lemma}, where it is the {made}"
 
 
 def _clauses(text: str) -> list[str]:
