@@ -235,8 +235,9 @@ class CircularSenses(unittest.TestCase):
             "MIXES lost the leading sense of MIX",
             "MIXING lost the leading sense of MIX",
         }
+        # The own senses set aside are no longer judged; that is the own-sense check's to say.
         said = {re.sub(r"^database.db: (the answer word )?|, \(.*|: \(.*", "", fault) for fault in faults}
-        self.assertEqual(said, expected, faults)
+        self.assertEqual({fault for fault in said if not fault.startswith("own_senses")}, expected, faults)
 
 
 class Forms(unittest.TestCase):
@@ -284,6 +285,36 @@ class Forms(unittest.TestCase):
             "SEEN does not say which form it is",
         }
         self.assertEqual(said, expected)
+
+
+class OwnSenses(unittest.TestCase):
+    def test_what_ships_is_judged_against_the_counts_of_use(self) -> None:
+        self.assertEqual(list(checks.own_sense_faults()), [])
+
+    def test_the_check_names_each_own_sense_that_is_unjudged_rare_without_reason_or_changed(self) -> None:
+        # FILE's verb as it was, its rarest sense: 3 uses against 50 for filing papers away.
+        walking, vessel = "to walk one behind another", "a drinking vessel"
+        file = {"FILE": re.sub(r"^\(verb\) .*", f"(verb) {walking}", own_definitions()["FILE"], flags=re.MULTILINE)}
+        glass = {"GLASS": f"(noun) {vessel}"}
+        judged_walking, judged_vessel = checks.fingerprint(walking), checks.fingerprint(vessel)
+        cases = [
+            (file, {("FILE", "verb"): (3, judged_walking, "")}, "FILE (verb) gives WordNet's sense 3, 3 uses,"),
+            (file, {("FILE", "verb"): (3, judged_walking, "walking in file")}, None),
+            (file, {}, "FILE (verb) has changed since it was judged"),  # judged as filing papers away
+            (glass, {}, "GLASS (noun) is not judged"),
+            (glass, {("GLASS", "noun"): (None, judged_vessel, "")}, "GLASS (noun) gives a meaning of our own"),
+            (glass, {("GLASS", "noun"): (1, judged_vessel, "")}, None),
+            (glass, {("GLASS", "noun"): (40, judged_vessel, "")}, "GLASS (noun) is judged to give a sense 40"),
+            ({}, {("GLASS", "noun"): (1, judged_vessel, "")}, "GLASS (noun) is judged, but is no own word"),
+            ({}, {("ABOUND", "adjective"): (1, judged_vessel, "")}, "ABOUND (adjective) is judged, but has no own"),
+        ]
+        for own, judged, expected in cases:
+            with self.subTest(own=own, judged=judged):
+                judgements = {key: checks.Judgement(*judgement) for key, judgement in judged.items()}
+                with mock.patch.dict(own_definitions(), own), mock.patch.dict(checks.judged_senses(), judgements):
+                    faults = list(checks.own_sense_faults())
+                named = [fault.startswith(str(expected)) for fault in faults]
+                self.assertEqual(named, [True] if expected else [], faults)
 
 
 def planted_faults(planted: dict[str, str]) -> list[str]:

@@ -1,9 +1,12 @@
 """Checks database.db and the word lists behind it."""
 
+import hashlib
 import re
 import sqlite3
 from collections.abc import Iterator
 from contextlib import closing
+from dataclasses import dataclass
+from functools import cache
 from pathlib import Path
 
 from words import wordnet
@@ -15,6 +18,8 @@ from words.definitions import (
     asks_for_more,
     dropped_leading,
     hand_written,
+    own_definitions,
+    own_sense,
 )
 from words.forms import FORM_NAMES, form_name, is_circular
 from words.wordlists import LONGEST, SHORTEST, answer_ranks, blocked_words, dictionary_words, is_clean
@@ -131,7 +136,71 @@ def _faults(database: sqlite3.Connection) -> Iterator[str]:
         yield from _answer_faults(word, definitions.get(word, UNDEFINED))
 
 
+_JUDGED = "own_senses_judged.txt"
+
+
+@dataclass(frozen=True)
+class Judgement:
+    rank: int | None  # WordNet's sense that ours gives, counted from 1; none for a meaning of our own
+    fingerprint: str  # of the sense as it was judged
+    reason: str
+
+
+@cache
+def judged_senses() -> dict[tuple[str, str], Judgement]:
+    """What each of our own first senses was judged to give of WordNet's senses of its part of speech."""
+    judged = {}
+    for line in (Path(__file__).parent / _JUDGED).read_text().splitlines():
+        if line.startswith("#"):
+            continue
+        word, judgement, fingerprint, *reason = line.split(" | ")
+        part, rank = judgement.split(": ")
+        if (word, part) in judged:
+            raise ValueError(f"{_JUDGED}: {word} ({part}) is judged twice")
+        judged[word, part] = Judgement(None if rank == "none" else int(rank), fingerprint, " | ".join(reason))
+    return judged
+
+
+def fingerprint(sense: str) -> str:
+    return hashlib.sha1(sense.encode()).hexdigest()[:8]
+
+
+def comparable_senses(word: str, part: str) -> tuple[wordnet.Sense, ...]:
+    """WordNet's senses of the word as that part of speech, where their counts of use single out the most used
+    one: the first is it."""
+    senses = sorted(wordnet.senses(word, part), key=lambda sense: -sense.uses)
+    return tuple(senses) if len(senses) > 1 and senses[0].uses > senses[1].uses else ()
+
+
+def own_sense_faults() -> Iterator[str]:
+    """Our own first sense of each part of speech must give WordNet's most used meaning of it, or say why not:
+    FILE's verb is filing papers away, 50 uses, and not walking in file, 3."""
+    judged = dict(judged_senses())
+    for word in dict.fromkeys([*own_definitions(), *own_definitions("extra_definitions")]):
+        for part, name in PART_NAMES.items():
+            judgement = judged.pop((word, name), None)
+            own = own_sense(word, name)
+            senses = comparable_senses(word, part) if own else ()
+            if not senses:
+                if judgement:
+                    yield f"{word} ({name}) is judged, but has no own sense that WordNet's counts can be held to"
+                continue
+            most = senses[0]
+            if judgement is None:
+                yield f"{word} ({name}) is not judged: {own}; WordNet's most used is {most.rank + 1}: {most.gloss}"
+            elif judgement.fingerprint != fingerprint(own):
+                yield f"{word} ({name}) has changed since it was judged, to {fingerprint(own)}: {own}"
+            elif judgement.rank is not None and judgement.rank - 1 not in {sense.rank for sense in senses}:
+                yield f"{word} ({name}) is judged to give a sense {judgement.rank} that WordNet does not have"
+            elif judgement.rank != most.rank + 1 and not judgement.reason:
+                given = next((sense for sense in senses if sense.rank + 1 == judgement.rank), None)
+                meaning = f"WordNet's sense {judgement.rank}, {given.uses} uses," if given else "a meaning of our own"
+                yield f"{word} ({name}) gives {meaning} where {most.rank + 1} has {most.uses}, with no reason: {own}"
+    yield from (f"{word} ({part}) is judged, but is no own word" for word, part in judged)
+
+
 def check(resources: Path) -> Iterator[str]:
+    yield from (f"{_JUDGED}: {fault}" for fault in own_sense_faults())
     read_only = f"{(resources / DATABASE).resolve().as_uri()}?mode=ro"
     try:
         with closing(sqlite3.connect(read_only, uri=True)) as database:
