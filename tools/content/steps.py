@@ -63,6 +63,8 @@ DICTIONARY = Step(
         "tools/content/words/lists/derivatives.txt",
         "/usr/share/dict/scowl/*-words.[1-7]?",
         "/usr/share/wordnet/*",
+        "/usr/share/link-grammar/en/4.0.dict",
+        "/usr/share/link-grammar/en/words/words.*",
     ),
     ignored=("checks.py", "choose.py"),
 )

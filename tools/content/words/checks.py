@@ -1,15 +1,27 @@
 """Checks database.db and the word lists behind it."""
 
+import hashlib
 import re
 import sqlite3
 from collections.abc import Iterator
 from contextlib import closing
+from dataclasses import dataclass
+from functools import cache
 from pathlib import Path
 
 from words import wordnet
 from words.database import DATABASE, UNDEFINED
-from words.definitions import LONGEST_WHOLE_SENSE, MOST_SENSES, asks_for_more, dropped_leading, hand_written
-from words.forms import is_circular
+from words.definitions import (
+    LONGEST_WHOLE_SENSE,
+    MOST_SENSES,
+    PART_NAMES,
+    asks_for_more,
+    dropped_leading,
+    hand_written,
+    own_definitions,
+    own_sense,
+)
+from words.forms import FORM_NAMES, form_name, is_circular
 from words.wordlists import LONGEST, SHORTEST, answer_ranks, blocked_words, dictionary_words, is_clean
 
 _FEWEST_WORDS = 35_000
@@ -17,8 +29,10 @@ _FEWEST_WORDS = 35_000
 _LONGEST_LINE = LONGEST_WHOLE_SENSE + 30
 _COLUMNS = ["key", "valueType", "valueInt", "valueString", "valueFloat", "valueLong"]
 _KEY = re.compile(f"[A-Z]{{{SHORTEST},{LONGEST}}}")
-# What a sense says before its explanation: "(verb) form of HEAL: ".
-_POINTER = re.compile(r"^\(\w+\) ((form|plural) of [A-Z]+: )?")
+# What a sense says before its explanation: "(verb) past tense of HEAL: ".
+_POINTER = re.compile(rf"^\(\w+\) (({'|'.join(FORM_NAMES)}) of [A-Z]+: )?")
+_FORM = re.compile(rf"^\((\w+)\) ({'|'.join(FORM_NAMES)}) of ([A-Z]+)\b", re.MULTILINE)
+_PARTS = {name: part for part, name in PART_NAMES.items()}
 _SENSE = re.compile(
     r"\((noun|verb|adjective|adverb|pronoun|determiner|article|preposition|conjunction|interjection)\) [^<>]+"
 )
@@ -51,11 +65,25 @@ def _entry_faults(word: str, definition: str) -> Iterator[str]:
     well_formed = all(_SENSE.fullmatch(sense) and len(sense) <= _LONGEST_LINE for sense in senses)
     if definition != UNDEFINED and (len(senses) > MOST_SENSES or not well_formed):
         yield "does not have one to three short senses, each with its part of speech"
+    yield from _form_faults(word, definition)
     for sense in senses:
         if asks_for_more(_POINTER.sub("", sense), strictly=True):
             yield f"has a sense cut mid-sentence: {sense}"
         if _STUTTER.search(sense):
             yield f"has a sense that stutters: {sense}"
+
+
+def _form_faults(word: str, definition: str) -> Iterator[str]:
+    """A sense that points to the word's lemma must name the form as the language makes it: LITTER is no
+    comparative of LIT, and SAW is the past tense of SEE, not a "form" of it."""
+    for part, named, lemma in _FORM.findall(definition):
+        if part not in _PARTS:
+            continue
+        made = form_name(word, lemma, _PARTS[part])
+        if made is None:
+            yield f"shows a false form: ({part}) {named} of {lemma}"
+        elif named != made:
+            yield f"does not say which form it is: ({part}) {named} of {lemma}, where it is the {made}"
 
 
 def _clauses(text: str) -> list[str]:
@@ -108,7 +136,71 @@ def _faults(database: sqlite3.Connection) -> Iterator[str]:
         yield from _answer_faults(word, definitions.get(word, UNDEFINED))
 
 
+_JUDGED = "own_senses_judged.txt"
+
+
+@dataclass(frozen=True)
+class Judgement:
+    rank: int | None  # WordNet's sense that ours gives, counted from 1; none for a meaning of our own
+    fingerprint: str  # of the sense as it was judged
+    reason: str
+
+
+@cache
+def judged_senses() -> dict[tuple[str, str], Judgement]:
+    """What each of our own first senses was judged to give of WordNet's senses of its part of speech."""
+    judged = {}
+    for line in (Path(__file__).parent / _JUDGED).read_text().splitlines():
+        if line.startswith("#"):
+            continue
+        word, judgement, fingerprint, *reason = line.split(" | ")
+        part, rank = judgement.split(": ")
+        if (word, part) in judged:
+            raise ValueError(f"{_JUDGED}: {word} ({part}) is judged twice")
+        judged[word, part] = Judgement(None if rank == "none" else int(rank), fingerprint, " | ".join(reason))
+    return judged
+
+
+def fingerprint(sense: str) -> str:
+    return hashlib.sha1(sense.encode()).hexdigest()[:8]
+
+
+def comparable_senses(word: str, part: str) -> tuple[wordnet.Sense, ...]:
+    """WordNet's senses of the word as that part of speech, where their counts of use single out the most used
+    one: the first is it."""
+    senses = sorted(wordnet.senses(word, part), key=lambda sense: -sense.uses)
+    return tuple(senses) if len(senses) > 1 and senses[0].uses > senses[1].uses else ()
+
+
+def own_sense_faults() -> Iterator[str]:
+    """Our own first sense of each part of speech must give WordNet's most used meaning of it, or say why not:
+    FILE's verb is filing papers away, 50 uses, and not walking in file, 3."""
+    judged = dict(judged_senses())
+    for word in dict.fromkeys([*own_definitions(), *own_definitions("extra_definitions")]):
+        for part, name in PART_NAMES.items():
+            judgement = judged.pop((word, name), None)
+            own = own_sense(word, name)
+            senses = comparable_senses(word, part) if own else ()
+            if not senses:
+                if judgement:
+                    yield f"{word} ({name}) is judged, but has no own sense that WordNet's counts can be held to"
+                continue
+            most = senses[0]
+            if judgement is None:
+                yield f"{word} ({name}) is not judged: {own}; WordNet's most used is {most.rank + 1}: {most.gloss}"
+            elif judgement.fingerprint != fingerprint(own):
+                yield f"{word} ({name}) has changed since it was judged, to {fingerprint(own)}: {own}"
+            elif judgement.rank is not None and judgement.rank - 1 not in {sense.rank for sense in senses}:
+                yield f"{word} ({name}) is judged to give a sense {judgement.rank} that WordNet does not have"
+            elif judgement.rank != most.rank + 1 and not judgement.reason:
+                given = next((sense for sense in senses if sense.rank + 1 == judgement.rank), None)
+                meaning = f"WordNet's sense {judgement.rank}, {given.uses} uses," if given else "a meaning of our own"
+                yield f"{word} ({name}) gives {meaning} where {most.rank + 1} has {most.uses}, with no reason: {own}"
+    yield from (f"{word} ({part}) is judged, but is no own word" for word, part in judged)
+
+
 def check(resources: Path) -> Iterator[str]:
+    yield from (f"{_JUDGED}: {fault}" for fault in own_sense_faults())
     read_only = f"{(resources / DATABASE).resolve().as_uri()}?mode=ro"
     try:
         with closing(sqlite3.connect(read_only, uri=True)) as database:

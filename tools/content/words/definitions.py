@@ -6,7 +6,7 @@ from functools import cache
 from pathlib import Path
 
 from words import wordnet
-from words.forms import is_circular
+from words.forms import FORM_NAMES, form_name, is_circular
 from words.wordlists import dictionary_words, is_clean
 
 MOST_SENSES = 3
@@ -15,7 +15,7 @@ _TERSE, _LONGEST_SENSE = 28, 112
 # A clause with no later phrase to end before is kept whole up to this length: the dictionary's page has room
 # for three such senses, and a cut one reads as missing its point.
 LONGEST_WHOLE_SENSE = 260
-_PART_NAMES = {"noun": "noun", "verb": "verb", "adj": "adjective", "adv": "adverb"}
+PART_NAMES = {"noun": "noun", "verb": "verb", "adj": "adjective", "adv": "adverb"}
 _SHORT_STEMS = ("AD", "AX", "BE", "DO", "GO", "OX", "UP")
 # An inflection borrows its stem's tag counts, which would otherwise bury the word's own senses.
 _STEM_WEIGHT = 0.3
@@ -55,7 +55,21 @@ class _Candidate:
 def own_definitions(name: str = "own_definitions") -> dict[str, str]:
     lines = (Path(__file__).parent / f"{name}.txt").read_text().splitlines()
     rows = (line.split(" | ") for line in lines if not line.startswith("#"))
-    return {word: "\n".join(_line(*sense.split(": ", 1)) for sense in senses) for word, *senses in rows}
+    return {word: "\n".join(_named(word, *sense.split(": ", 1)) for sense in senses) for word, *senses in rows}
+
+
+_PARTS = {name: part for part, name in PART_NAMES.items()}
+_FORM_NAME = f"(?:{'|'.join(FORM_NAMES)})"
+_NAMED_FORM = re.compile(rf"^({_FORM_NAME}) of ([A-Z]+)\b")
+
+
+def _named(word: str, part: str, text: str) -> str:
+    """Our own sense, with a form that points to its lemma named as the language makes it: "form of SEE" is
+    written once, and SAW shows "past tense of SEE"."""
+    pointer = _NAMED_FORM.match(text)
+    if pointer and part in _PARTS and (name := form_name(word, pointer[2], _PARTS[part])):
+        text = name + text[len(pointer[1]) :]
+    return _line(part, text)
 
 
 def hand_written(word: str) -> str | None:
@@ -64,7 +78,7 @@ def hand_written(word: str) -> str | None:
 
 def own_sense(word: str, part: str) -> str | None:
     """Our own first sense of the word as that part of speech, unless it only points to another word."""
-    match = re.search(rf"^\({part}\) (?!form of|plural of)(.*)", hand_written(word) or "", re.MULTILINE)
+    match = re.search(rf"^\({part}\) (?!{_FORM_NAME} of [A-Z])(.*)", hand_written(word) or "", re.MULTILINE)
     return match[1] if match else None
 
 
@@ -203,7 +217,7 @@ def _candidates(
     for sense in _creature_first(wordnet.senses(lemma, part)):
         text = shorten(sense.gloss, judged) if _suitable(sense) else None
         if text:
-            line = _line(_PART_NAMES[part], prefix + text)
+            line = _line(PART_NAMES[part], prefix + text)
             found.append(_Candidate(line, _weight(sense) * weight, not found))
     return found
 
@@ -215,15 +229,16 @@ def _borrowed(word: str, judged: str | None, unlisted: bool) -> list[_Candidate]
     for stem in wordnet.stems(word):
         listed = stem.lemma in dictionary_words() or stem.lemma in _SHORT_STEMS
         plausible = listed or (len(stem.lemma) > 2 and is_clean(stem.lemma))
-        if listed != unlisted and plausible:
-            prefix = f"{'plural' if stem.part == 'noun' else 'form'} of {stem.lemma}: "
-            own = own_sense(stem.lemma, _PART_NAMES[stem.part])
+        name = form_name(word, stem.lemma, stem.part)
+        if listed != unlisted and plausible and name:
+            prefix = f"{name} of {stem.lemma}: "
+            own = own_sense(stem.lemma, PART_NAMES[stem.part])
             if own and judged and is_circular(judged, own):
                 own = None
             # Our own sense only borrows the weight of WordNet's leading one, whatever that says.
             leading = _candidates(stem.lemma, stem.part, None if own else judged, prefix, _STEM_WEIGHT)[:1]
             for candidate in leading:
-                line = _line(_PART_NAMES[stem.part], prefix + own) if own else candidate.line
+                line = _line(PART_NAMES[stem.part], prefix + own) if own else candidate.line
                 found.append(replace(candidate, line=line))
     return [candidate for candidate in found if candidate.weight >= _STEM_WEIGHT] or found[:1]
 
@@ -271,11 +286,11 @@ def dropped_leading(word: str) -> str | None:
     leading, part = max(suitable, key=lambda each: _weight(each[0]))
     if shorten(leading.gloss, word) or _weight(leading) < max(candidate.weight for candidate in kept):
         return None
-    return _line(_PART_NAMES[part], shorten(leading.gloss) or "")
+    return _line(PART_NAMES[part], shorten(leading.gloss) or "")
 
 
 def shows_as(word: str, part: str) -> bool:
     """Whether the word's entry shows it as that part of speech, or would but for the senses that explain it by
     itself: BALE as a verb is only "make into a bale"."""
     entry = own_definitions().get(word) or _entry(_senses(word, None, unlisted=False))
-    return f"({_PART_NAMES[part]})" in str(entry)
+    return f"({PART_NAMES[part]})" in str(entry)

@@ -9,7 +9,8 @@ from collections.abc import Iterator
 from functools import cache
 
 from words import wordnet
-from words.definitions import define, hand_written, own_sense, shows_as
+from words.definitions import PART_NAMES, define, hand_written, own_sense, shows_as
+from words.forms import form_name
 from words.wordlists import dictionary_words, read_list
 
 # An affix, the part of speech of its stem, and the sense that the two make.
@@ -65,13 +66,15 @@ def _inflected(word: str) -> Iterator[str]:
     plain = wordnet.before_s(word)
     tensed = wordnet.before_suffix(word, "ED") + wordnet.before_suffix(word, "ING")
     compared = wordnet.before_suffix(word, "ER") + wordnet.before_suffix(word, "EST")
-    kinds = (("noun", "plural", plain), ("verb", "form", plain + tensed), ("adjective", "form", compared))
-    for part, form, stems in kinds:
-        yield from (f"({part}) {form} of {stem}: {sense}" for stem in stems if (sense := _sense(stem, part)))
+    kinds = (("noun", plain), ("verb", plain + tensed), ("adj", compared))
+    for part, stems in kinds:
+        for stem in stems:
+            if (name := form_name(word, stem, part)) and (sense := _sense(stem, PART_NAMES[part])):
+                yield f"({PART_NAMES[part]}) {name} of {stem}: {sense}"
     # Many a verb is in WordNet only as a noun, whose sense may not be the verb's: name it and no more.
     for stem in tensed:
         if stem in dictionary_words() and (hand_written(stem) or define(stem, circular=True)):
-            yield f"(verb) form of {stem}"
+            yield f"(verb) {form_name(word, stem, 'verb')} of {stem}"
 
 
 def derive(word: str) -> str | None:

@@ -5,7 +5,7 @@ import os
 import re
 from functools import cache
 
-from words import wordnet
+from words import lexicon, wordnet
 from words.wordlists import LISTS, answer_ranks, dictionary_words, read_list
 
 
@@ -57,6 +57,84 @@ def _shapes(form: str) -> frozenset[str]:
     compared = {root for suffix in ("ER", "EST") for root in wordnet.before_suffix(form, suffix)}
     regular = [root for root in roots if root not in compared or wordnet.senses(root, "adj")]
     return frozenset({form, *regular} | {lemma for lemma in irregular if _spelled_alike(form, lemma)})
+
+
+def _vowel_y(stem: str) -> bool:
+    """Whether the stem's Y ends a syllable of its own, so that it turns to I before -ER: ITCHY, not FLY."""
+    return re.fullmatch("[A-Z]*[AEIOU][A-Z]*[^AEIOUY]Y", stem) is not None
+
+
+def is_compared(form: str, stem: str) -> bool:
+    """Whether the form is the comparative or superlative of the adjective or adverb, as the language makes it.
+    Any word ending in -ER or -EST looks like one, so the lexicon says which are: BIGGER is, while OUTER is an
+    adjective of its own and LITTER, SHUTTER and OFFER are nouns and verbs. A form that WordNet's exceptions list
+    counts where the lexicon knows the stem as an adjective (FLATTER of FLAT, not OFFER of OFF); one that
+    neither lexicon knows only where it is spelled by the rule without a doubled letter (ITCHIER, not FLIER)."""
+    tags = lexicon.tags(form)
+    if tags & {lexicon.COMPARATIVE, lexicon.SUPERLATIVE}:
+        return True
+    listed = any(stem in wordnet.irregular_lemmas(form, part) for part in ("adj", "adv"))
+    if listed:
+        return not tags or "a" in lexicon.tags(stem)
+    if tags:
+        return False
+    rest = re.sub("E?(ST|R)$", "", form)
+    return rest in (stem, stem.removesuffix("E")) or (_vowel_y(stem) and rest == stem[:-1] + "I")
+
+
+_BE = "BE"
+# What a sense says a form is of the word it names: "(verb) past tense of SEE: ".
+FORM_NAMES = (
+    "plural",
+    "-s form",
+    "-ing form",
+    "past tense and past participle",
+    "past tense",
+    "past participle",
+    "comparative",
+    "superlative",
+    "form",
+)
+_PAST_NAMES = {"sp": "past tense", "pp": "past participle"}
+
+
+def form_name(form: str, lemma: str, part: str) -> str | None:
+    """What the form is of the lemma as that part of speech ("plural", "past tense", "comparative"), "form" where
+    the kind is not known, or none where the language does not make it so. WordNet's exceptions list SAW and
+    SEEN for SEE, and the lexicon tells the past tense from the participle; a regular -ED is both."""
+    if part == "noun":
+        return "plural"
+    if part in ("adj", "adv"):
+        if not is_compared(form, lemma):
+            return None
+        return "superlative" if form.endswith("ST") else "comparative"
+    irregular = wordnet.irregular_forms(lemma, part)
+    if form.endswith("ING") and (lemma in wordnet.before_suffix(form, "ING") or form in irregular):
+        return "-ing form"
+    roles = lexicon.past_roles(form)
+    if lemma == _BE:  # Its forms tell person and number apart as no other verb's do.
+        return "form"
+    if form.endswith("S") and not roles and (lemma in wordnet.before_s(form) or form in irregular):
+        return "-s form"
+    if roles == {lexicon.SIMPLE_PAST, lexicon.PARTICIPLE}:
+        # Where the lexicon lets one form be both, another form of the lemma may be the one or the other: RAN is
+        # the past tense beside the participle RUN, SUNG the participle beside SANG.
+        others = {lexicon.past_roles(each) for each in (irregular | {lemma}) - {form}}
+        roles -= {role for role in roles if frozenset({role}) in others}
+    if roles:
+        return " and ".join(_PAST_NAMES[role] for role in sorted(roles, key=list(_PAST_NAMES).index))
+    return "past tense and past participle" if lemma in wordnet.before_suffix(form, "ED") else "form"
+    if form.endswith("S") and not past and (lemma in wordnet.before_s(form) or form in irregular):
+        return "-s form"
+    if form.endswith("ED") and lemma in wordnet.before_suffix(form, "ED"):
+        return "past tense and past participle"
+    pasts = {each for each in irregular if not each.endswith(("ING", "S"))} - {form}
+    if past:
+        participle = any(lexicon.tags(each) and lexicon.PAST not in lexicon.tags(each) for each in pasts)
+        return "past tense" if participle else "past tense and past participle"
+    if lexicon.tags(form) and any(lexicon.PAST in lexicon.tags(each) for each in pasts):
+        return "past participle"
+    return "form"
 
 
 def _words(text: str) -> list[str]:

@@ -135,6 +135,20 @@ def irregular_lemmas(form: str, part: str) -> list[str]:
 
 
 @cache
+def _irregular_forms(part: str) -> dict[str, frozenset[str]]:
+    forms = defaultdict(set)
+    for form, lemmas in _irregular(part).items():
+        for lemma in lemmas:
+            forms[lemma].add(form)
+    return {lemma: frozenset(found - {lemma}) for lemma, found in forms.items()}
+
+
+def irregular_forms(lemma: str, part: str) -> frozenset[str]:
+    """The forms that WordNet's lists of exceptions give for the lemma: SAW and SEEN for SEE."""
+    return _irregular_forms(part).get(lemma, frozenset())
+
+
+@cache
 def _offensive_marks() -> tuple[str, ...]:
     """The pointers that mark a synset as an obscenity, a disparagement or an ethnic slur."""
     index = {row[0]: row for row in map(str.split, _lines("index.noun")) if row[0] in _OFFENSIVE_DOMAINS}
@@ -202,3 +216,4 @@ def stems(word: str) -> tuple[Stem, ...]:
         if lemmas:
             found.append(Stem(max(lemmas, key=lambda lemma: use_count(lemma, part)), part))
     return tuple(found)
+
