@@ -326,7 +326,8 @@ std::optional<PeriodId> reviewOpen(Period period, const engine::DateTime& now, c
   return std::nullopt;
 }
 
-/// What a start ended without paying: back once a later start proves that start to be the mistake.
+/// What a start ended without paying, open or set aside: back once a later start proves that start to be the
+/// mistake, however many mistaken starts came in a row.
 void reviewEnds(Periods& periods, PeriodId today) {
   for (Held& held : periods.held) {
     if (!provesMistake(held.endedBy, today)) continue;
@@ -350,8 +351,12 @@ std::optional<PeriodId> reviewHeld(Period period, const engine::DateTime& now, c
       std::erase_if(stored.held,
                     [&](const Held& other) { return other.period == held.period && !other.endedBy; });
       // One period, one payment: a period settled since it was set aside has paid.
-      pays = ended && !settledIn(stored, held.period);
-      if (ended) settleIn(stored, kindOf(period), held.period);
+      if (!ended || settledIn(stored, held.period)) return;
+      settleIn(stored, kindOf(period), held.period);
+      pays = keeper.payHeld != nullptr;
+      // What ends without paying is kept apart as ended by this start, which a later one may prove the
+      // mistake.
+      if (!pays) stored.held.push_back({held.period, today, held.state});
     });
     if (pays && keeper.payHeld) keeper.payHeld(held.state);
     if (goesOn) {

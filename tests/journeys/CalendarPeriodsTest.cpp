@@ -137,6 +137,36 @@ TEST(CalendarPeriods, AStartFarAheadLeavesTheDayItsCounts) {
   EXPECT_EQ(user().nowDayLevel, 9) << "the day of the clock's mistake keeps its own";
 }
 
+/// Mistaken starts in a row, each proving the one before it the mistake: what the period gathered comes back
+/// once the clock is in it again, however many came between.
+TEST(CalendarPeriods, WhatAPeriodGatheredComesBackAfterMistakenStartsInARow) {
+  const std::vector<std::vector<DateTime>> chains{
+      {{2026, 3, 10, 12}, {2025, 3, 25, 12}},
+      {{2026, 3, 11, 12}, {2025, 5, 11, 12}},
+      {{2026, 3, 10, 12}, {2025, 6, 3, 12}, {2025, 5, 6, 12}},
+      {{2024, 3, 12, 12}, {2026, 3, 10, 12}, {2025, 5, 13, 12}},
+      {{2023, 1, 10, 12}, {2024, 1, 9, 12}},
+  };
+  for (const std::vector<DateTime>& chain : chains) {
+    SCOPED_TRACE(chain.front().format() + " then " + chain.back().format());
+    EventGame game({}, 80);
+    const DateTime tuesday = world().clock.now();
+    user().addActivityPupa(45);
+    user().accumPerMonth += 11;
+    user().nowDayLevel = 4;
+    GameUser::Save();
+    for (const DateTime& start : chain) startAgainOn(game, start);
+    startAgainOn(game, tuesday.addSeconds(3600));
+    if (game.shows("butterflyPoster")) game.closePoster();
+    EXPECT_EQ(user().ActivityCollectButterfly, 2);
+    EXPECT_EQ(user().InActivityCollectPupa, 5);
+    EXPECT_TRUE(game.shows("home/butterflyButton"));
+    EXPECT_EQ(user().lastLoginMonth, "2025:3");
+    EXPECT_EQ(user().accumPerMonth, 11);
+    EXPECT_EQ(user().nowDayLevel, 4) << "the wins of the 11th";
+  }
+}
+
 /// A run ends every week, and a year of them must not push out the run of a clock's mistake.
 TEST(CalendarPeriods, ARunSetAsideOutlastsAYearOfRunsThatEnded) {
   EventGame game({}, 80);
