@@ -87,6 +87,16 @@ struct Run {
   }
 };
 
+void beginRun(GameUser& player, const engine::DateTime& today, PeriodId week) {
+  // A board saved before the run is kept; the game screen gives it its pupas.
+  player.clearActivityData();
+  player.activityEndTime = runEndOf(week);
+  player.NewActivitySaveDay = marksOf(today, player.activityEndTime);
+  player.checkOpenActivityIndex();
+  RecordDates::keep(runEndName, player.activityEndTime);
+  GameUser::Save();
+}
+
 RecordDates::Keeper runKeeper(GameUser& player, const engine::DateTime& now, std::optional<PeriodId> open) {
   return {
       .open = open,
@@ -108,6 +118,8 @@ RecordDates::Keeper runKeeper(GameUser& player, const engine::DateTime& now, std
             RecordDates::keep(runEndName, player.activityEndTime);
             GameUser::Save();
           },
+      .mayOpen = [](const engine::DateTime& moment) { return butterflies::isEventDay(moment); },
+      .begin = [&player, now](PeriodId week) { beginRun(player, now.date(), week); },
   };
 }
 
@@ -117,15 +129,6 @@ void readEndedRuns(const GameUser& player) {
   if (const auto ended = engine::DateTime::parse(player.butterflyRunEnded, endedPattern))
     RecordDates::settle(Period::butterflyRun,
                         RecordDates::periodOf(Period::butterflyRun, ended->addSeconds(-1)));
-}
-
-void beginRun(GameUser& player, std::vector<int> marks) {
-  // A board saved before the run is kept; the game screen gives it its pupas.
-  player.clearActivityData();
-  player.NewActivitySaveDay = std::move(marks);
-  player.checkOpenActivityIndex();
-  RecordDates::keep(runEndName, player.activityEndTime);
-  GameUser::Save();
 }
 
 }  // namespace
@@ -141,11 +144,10 @@ bool GameUser::checkButterflyEvent() {
     if (!open) clearActivityData();
     return false;
   }
-  if (!open && !RecordDates::mayBegin(Period::butterflyRun, now)) return false;
+  if (!open) return false;
   ui().uIButterfly->updateTreeData(TreeLevel, forestTreelevel, gardenTreeLevel, true);
   // A clock put back into the week before leaves the run of its own week on, to its own end.
-  activityEndTime = runEndOf(open.value_or(RecordDates::periodOf(Period::butterflyRun, today)));
-  if (!open) beginRun(*this, marksOf(today, activityEndTime));
+  activityEndTime = runEndOf(*open);
   return true;
 }
 

@@ -39,6 +39,14 @@ constexpr LoginMilestone loginMilestones[] = {
 
 constexpr int podiumSize = 3;
 
+/// A month's end counts its podium once, however often a clock's mistake ends it.
+void payPodium(GameUser& player) {
+  if (player.latestMonthRank >= podiumSize) return;
+  ++player.monthRankTopNum;
+  player.latestMonthRank = UIRank::DATA_COUNT;
+  GameUser::Save();
+}
+
 void beginMonth(GameUser& player, std::string month) {
   player.lastLoginMonth = std::move(month);
   player.lastMonthAccum = std::exchange(player.accumPerMonth, 0);
@@ -47,10 +55,6 @@ void beginMonth(GameUser& player, std::string month) {
   player.BrillianceStandardPerMonth = player.Brilliance;
   TAEvent::SendUserProps(TAEventType::SET, TAEvent::user_brilliance_accum_perMonth, player.accumPerMonth);
   TAEvent::SendUserProps(TAEventType::SET, TAEvent::user_brilliance_start_perMonth, player.Brilliance);
-  if (player.latestMonthRank < podiumSize) {
-    ++player.monthRankTopNum;
-    player.latestMonthRank = UIRank::DATA_COUNT;
-  }
   RankNotice::resetForNewMonth();
   player.needUpdateUserInfo = true;
   GameUser::Save();
@@ -106,12 +110,14 @@ RecordDates::Keeper monthKeeper(GameUser& player) {
             player.lastLoginMonth.clear();
             return engine::json::write(Tallies::of(player));
           },
+      .payEnd = [&player] { payPodium(player); },
       .resume =
           [&player](PeriodId month, const std::string& state) {
             engine::json::read<Tallies>(state).value_or(Tallies{}).applyTo(player);
             player.lastLoginMonth = monthStamp(RecordDates::beginOf(Period::month, month));
             GameUser::Save();
           },
+      .begin = [&player](PeriodId) { beginMonth(player, monthStamp(world().clock.now())); },
   };
 }
 
@@ -150,8 +156,7 @@ std::string UIControl::GetCountryNameWithISOCode(std::string_view code) {
 void UIControl::MonthAccumCheck() {
   GameUser& player = user();
   const engine::DateTime now = world().clock.now();
-  const auto month = RecordDates::review(Period::month, now, monthKeeper(player));
-  if (!month && RecordDates::mayBegin(Period::month, now)) beginMonth(player, monthStamp(now));
+  RecordDates::review(Period::month, now, monthKeeper(player));
   readLoginDays(player);
   if (!RecordDates::beginOnce(Period::loginDay, now)) return;
   player.latestLoginDate = dayStamp(now);

@@ -31,7 +31,9 @@ struct Periods {
   /// Runs of settled periods, first and last, the latest settled last.
   std::vector<std::array<PeriodId, 2>> settled;
   std::vector<Held> held;
-  JSON_FIELDS(latest, settled, held)
+  /// Each period that began or paid, and how often: the period, its beginnings, its payments.
+  std::vector<std::array<PeriodId, 3>> paid;
+  JSON_FIELDS(latest, settled, held, paid)
 };
 
 struct Stored {
@@ -48,6 +50,8 @@ struct Stored {
 constexpr PeriodId lastPeriod = 400'000;
 constexpr std::size_t mostHeld = 32;
 constexpr std::size_t heldBytes = 96 * 1024;
+/// Far more beginnings or payments of one period than the game makes, which is one.
+constexpr PeriodId mostTimes = 1000;
 
 const PeriodKind& kindOf(Period period) {
   return *std::ranges::find(periodKinds, period, &PeriodKind::period);
@@ -65,6 +69,12 @@ void bound(Periods& periods, const PeriodKind& kind) {
   if (periods.settled.size() > remembered)
     periods.settled.erase(periods.settled.begin(),
                           periods.settled.end() - static_cast<std::ptrdiff_t>(remembered));
+  std::erase_if(periods.paid, [](const auto& entry) {
+    return !isPlausible(entry[0]) || entry[1] < 0 || entry[2] < 0 || entry[1] > mostTimes ||
+           entry[2] > mostTimes;
+  });
+  if (periods.paid.size() > remembered)
+    periods.paid.erase(periods.paid.begin(), periods.paid.end() - static_cast<std::ptrdiff_t>(remembered));
   std::erase_if(periods.held, [](const Held& held) {
     return !isPlausible(held.period) || (held.endedBy && !isPlausible(*held.endedBy));
   });
@@ -148,6 +158,20 @@ void settleIn(Periods& periods, const PeriodKind& kind, PeriodId id) {
 
 bool settledIn(const Periods& periods, PeriodId id) {
   return std::ranges::any_of(periods.settled, [id](const auto& run) { return id >= run[0] && id <= run[1]; });
+}
+
+Payments paymentsIn(const Periods& periods, PeriodId id) {
+  const auto found = std::ranges::find(periods.paid, id, [](const auto& entry) { return entry[0]; });
+  return found == periods.paid.end() ? Payments{} : Payments{(*found)[1], (*found)[2]};
+}
+
+/// Notes that a period began, or paid.
+void noteIn(Periods& periods, const PeriodKind& kind, PeriodId id, bool began, bool paid) {
+  auto found = std::ranges::find(periods.paid, id, [](const auto& entry) { return entry[0]; });
+  if (found == periods.paid.end()) found = periods.paid.insert(periods.paid.end(), {id, 0, 0});
+  (*found)[1] += began ? 1 : 0;
+  (*found)[2] += paid ? 1 : 0;
+  bound(periods, kind);
 }
 
 /// Takes back a period settled by an end that a mistaken start made: the period goes on.
@@ -267,10 +291,13 @@ bool beginOnce(Period period, const engine::DateTime& now) {
   }
   change(period, [&](Periods& periods) {
     settleIn(periods, kindOf(period), id);
+    noteIn(periods, kindOf(period), id, true, true);
     periods.latest = id;
   });
   return true;
 }
+
+Payments paymentsOf(Period period, PeriodId id) { return paymentsIn(periodsOf(period), id); }
 
 bool mayBeginDay(Period period, int dayOfMonth, const engine::DateTime& today) {
   const auto marked = dateOf(kindOf(period).markedBefore);
@@ -286,6 +313,7 @@ void markDay(Period period, int& dayOfMonth, const engine::DateTime& today) {
   const PeriodId id = periodOf(period, today);
   change(period, [&](Periods& periods) {
     settleIn(periods, kindOf(period), id);
+    noteIn(periods, kindOf(period), id, true, true);
     periods.latest = id;
   });
 }
@@ -310,24 +338,33 @@ engine::DateTime endOf(Period period, PeriodId id, const Keeper& keeper) {
   return keeper.endOf ? keeper.endOf(id) : beginOf(period, id + 1);
 }
 
-/// The open period goes on unless its end has passed, when it is settled and paid once if it pays, or a
-/// mistaken start began it ahead of now's by more than one, when it is set aside.
+/// The end of an open period that has passed: paid once; what the payment leaves is kept apart with the start
+/// that ended it.
+void endOpen(Period period, PeriodId open, PeriodId today, const Keeper& keeper) {
+  const Periods periods = periodsOf(period);
+  const bool pays = keeper.payEnd && paymentsIn(periods, open).paid == 0;
+  if (pays) {
+    keeper.payEnd();
+    change(period, [&](Periods& stored) { noteIn(stored, kindOf(period), open, false, true); });
+  }
+  if (!keeper.endSpends) return holdApart(period, open, today, keeper.setAside());
+  if (!pays) keeper.setAside();
+  settle(period, open);
+}
+
+/// The open period goes on unless its end has passed, when it ends, or a mistaken start began it ahead of
+/// now's by more than one, when it is set aside.
 std::optional<PeriodId> reviewOpen(Period period, const engine::DateTime& now, const Keeper& keeper) {
   const PeriodId today = periodOf(period, now);
   const PeriodId open = *keeper.open;
   const bool ended = now >= endOf(period, open, keeper);
   if (!ended && open <= today + 1) return open;
-  if (ended && keeper.payEnd) {
-    keeper.payEnd();
-    settle(period, open);
-  } else {
-    holdApart(period, open, ended ? std::optional{today} : std::nullopt, keeper.setAside());
-  }
+  if (ended) endOpen(period, open, today, keeper);
+  else holdApart(period, open, std::nullopt, keeper.setAside());
   return std::nullopt;
 }
 
-/// What a start ended without paying, open or set aside: back once a later start proves that start to be the
-/// mistake, however many mistaken starts came in a row.
+/// What a start ended without paying: back once a later start proves that start to be the mistake.
 void reviewEnds(Periods& periods, PeriodId today) {
   for (Held& held : periods.held) {
     if (!provesMistake(held.endedBy, today)) continue;
@@ -336,6 +373,9 @@ void reviewEnds(Periods& periods, PeriodId today) {
   }
 }
 
+/// A period set aside goes on once the clock is in it again, unless another goes on or it was settled since;
+/// once its end has passed it pays if it pays and was not settled, and is otherwise kept apart as ended by
+/// this start, so that a later start that proves this one the mistake gives it back.
 std::optional<PeriodId> reviewHeld(Period period, const engine::DateTime& now, const Keeper& keeper,
                                    std::optional<PeriodId> open) {
   const PeriodId today = periodOf(period, now);
@@ -350,15 +390,13 @@ std::optional<PeriodId> reviewHeld(Period period, const engine::DateTime& now, c
     change(period, [&](Periods& stored) {
       std::erase_if(stored.held,
                     [&](const Held& other) { return other.period == held.period && !other.endedBy; });
-      // One period, one payment: a period settled since it was set aside has paid.
       if (!ended || settledIn(stored, held.period)) return;
       settleIn(stored, kindOf(period), held.period);
-      pays = keeper.payHeld != nullptr;
-      // What ends without paying is kept apart as ended by this start, which a later one may prove the
-      // mistake.
-      if (!pays) stored.held.push_back({held.period, today, held.state});
+      pays = keeper.payHeld && paymentsIn(stored, held.period).paid == 0;
+      if (pays) noteIn(stored, kindOf(period), held.period, false, true);
+      else if (!keeper.payHeld) stored.held.push_back({held.period, today, held.state});
     });
-    if (pays && keeper.payHeld) keeper.payHeld(held.state);
+    if (pays) keeper.payHeld(held.state);
     if (goesOn) {
       keeper.resume(held.period, held.state);
       open = held.period;
@@ -377,7 +415,12 @@ std::optional<PeriodId> review(Period period, const engine::DateTime& now, const
     reviewEnds(periods, today);
     if (periods.latest != today + 1) periods.latest = today;
   });
-  return reviewHeld(period, now, keeper, open);
+  open = reviewHeld(period, now, keeper, open);
+  if (open || !keeper.begin || (keeper.mayOpen && !keeper.mayOpen(now)) || !mayBegin(period, now))
+    return open;
+  keeper.begin(today);
+  change(period, [&](Periods& periods) { noteIn(periods, kindOf(period), today, true, false); });
+  return today;
 }
 
 }  // namespace RecordDates

@@ -72,6 +72,13 @@ bool mayBegin(Period period, const engine::DateTime& now);
 /// For what gathers nothing: begins now's period, settled at once, when it may begin.
 bool beginOnce(Period period, const engine::DateTime& now);
 
+/// How often a period began and paid, as the model let it: never more than once each.
+struct Payments {
+  int begun = 0;
+  int paid = 0;
+};
+Payments paymentsOf(Period period, PeriodId id);
+
 /// For what the record marks by a day of the month alone, the date kept beside it under the kind's earlier
 /// name: whether today's period may begin. A record whose day disagrees with that date, as one of an earlier
 /// release or one restored from a backup, is read by its day of the month alone: any other day is a later
@@ -90,20 +97,30 @@ struct Keeper {
   std::function<engine::DateTime(PeriodId)> endOf;
   /// Takes the state from the fields, and leaves them without a period.
   std::function<std::string()> setAside;
-  /// Settles the open period whose end has passed, paying what it pays; for what pays nothing, null.
+  /// Pays the end of the open period once its end has passed, if it pays and has not paid; for what pays
+  /// nothing at its end, null.
   std::function<void()> payEnd;
+  /// Whether paying the end spends what the period gathered, as a race's standing makes its prize. Otherwise
+  /// what it gathered, as a month's tallies after its podium, is kept apart like that of an end that pays
+  /// nothing, to come back if the start that ended it proves to be the mistake.
+  bool endSpends = false;
   /// Settles a period set aside whose end has passed, with its state, paying what it pays.
   std::function<void(std::string)> payHeld;
   /// Whether a period set aside may go on now, if not always, and gives it its state.
   std::function<bool(const engine::DateTime&)> mayResume;
   std::function<void(PeriodId, std::string)> resume;
+  /// Whether now's period may begin, if not always; and begins it in the fields. Review begins it when no
+  /// period goes on and the model allows it.
+  std::function<bool(const engine::DateTime&)> mayOpen;
+  std::function<void(PeriodId)> begin;
 };
 
-/// Reviews the periods of a kind at a start, and returns the period that the fields hold then. A period whose
-/// end has passed is settled, paid once if it pays. A start whose clock proves to be the mistake (the latest
-/// period is ahead of now's by more than one) takes nothing away: a period that it began is set aside with
-/// its state, to go on when it comes; what it ended without paying is set aside again with the state that it
-/// cleared, and goes on once the clock is in it.
+/// Reviews the periods of a kind at a start, begins now's if none goes on and it may, and returns the period
+/// that the fields hold then. A period whose end has passed is settled, and its end paid once if it pays and
+/// was not settled before. A start whose clock proves to be the mistake (the latest period is ahead of now's
+/// by more than one) takes nothing away: a period that it began is set aside with its state, to go on when it
+/// comes; what it ended without paying, open or set aside, is set aside again with the state that it cleared,
+/// and goes on once the clock is in it, however many mistaken starts came in a row.
 std::optional<PeriodId> review(Period period, const engine::DateTime& now, const Keeper& keeper);
 
 }  // namespace RecordDates

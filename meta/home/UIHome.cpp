@@ -100,6 +100,7 @@ RecordDates::Keeper dayKeeper(GameUser& player, const engine::DateTime& today) {
             markCountedDay(player, RecordDates::beginOf(Period::dayCounters, day));
             GameUser::Save();
           },
+      .begin = [today](PeriodId) { beginNewDay(today); },
   };
 }
 
@@ -188,8 +189,7 @@ void UIHome::showParticles(bool shown) {
 void UIHome::checkDailyObj() {
   const engine::DateTime today = world().clock.now();
   dailyObj->setActive(UIControl::isNewDay());
-  const auto counted = RecordDates::review(Period::dayCounters, today, dayKeeper(user(), today));
-  if (!counted && RecordDates::mayBegin(Period::dayCounters, today)) beginNewDay(today);
+  RecordDates::review(Period::dayCounters, today, dayKeeper(user(), today));
 }
 
 void UIHome::checkAvatarAndRank() {

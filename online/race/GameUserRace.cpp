@@ -88,17 +88,24 @@ void readSettledWeekends(const GameUser& player) {
     RecordDates::settle(Period::race, *last);
 }
 
-RecordDates::Keeper raceKeeper(GameUser& player) {
+RecordDates::Keeper raceKeeper(GameUser& player, bool mayRace) {
   return {
       .open = player.isInChampionshipSpellOut ? weekendOf(player.spellEndTime) : std::nullopt,
       .setAside = [&player] { return setRaceAside(player); },
       .payEnd = [&player] { payRace(player); },
+      .endSpends = true,
       .payHeld = [&player](const std::string& state) { payRaceSetAside(player, state); },
       .mayResume = [](const DateTime& now) { return race::isWeekend(now); },
       .resume =
           [&player](PeriodId, const std::string& state) {
             engine::json::read<Standing>(state).value_or(Standing{}).applyTo(player);
             player.isInChampionshipSpellOut = true;
+          },
+      .mayOpen = [mayRace](const DateTime& now) { return mayRace && race::isWeekend(now); },
+      .begin =
+          [&player](PeriodId) {
+            player.spellScore = 0;
+            beginRace(player, world().clock.now());
           },
   };
 }
@@ -127,12 +134,8 @@ void GameUser::CheckSpellOutEvent() {
   const DateTime now = world().clock.now();
   reviewUnreadableRace(*this, now);
   readSettledWeekends(*this);
-  const bool racing = RecordDates::review(Period::race, now, raceKeeper(*this)).has_value();
-  const bool open = race::isWeekend(now) && FirebaseManager::Instance().open_spell_out_android;
-  if (!racing && qualified && open && RecordDates::mayBegin(Period::race, now)) {
-    spellScore = 0;
-    beginRace(*this, now);
-  }
+  const bool mayRace = qualified && FirebaseManager::Instance().open_spell_out_android;
+  RecordDates::review(Period::race, now, raceKeeper(*this, mayRace));
   if (isInChampionshipSpellOut) SpellOutRobotManager::Instance().InitRobot();
   Save();
 }

@@ -167,6 +167,24 @@ TEST(CalendarPeriods, WhatAPeriodGatheredComesBackAfterMistakenStartsInARow) {
   }
 }
 
+/// The board tells the month's place; the month's end counts a place on the podium once.
+TEST(CalendarPeriods, AMonthsPodiumCountsOnceHoweverManyFarStartsAreUndone) {
+  for (const int farStarts : {0, 1, 4}) {
+    SCOPED_TRACE(farStarts);
+    auto game = Game::atLevel(81, {.clock = {2025, 3, 11, 12}});
+    for (int far = 0; far < farStarts; ++far) {
+      user().latestMonthRank = 1;
+      GameUser::Save();
+      startAgainOn(game, DateTime{2026, 3, 11, 12}.addDays(40 * far));
+      startAgainOn(game, {2025, 3, 12 + far, 12});
+    }
+    user().latestMonthRank = 1;
+    GameUser::Save();
+    startAgainOn(game, {2025, 4, 2, 12});
+    EXPECT_EQ(user().monthRankTopNum, 1);
+  }
+}
+
 /// A run ends every week, and a year of them must not push out the run of a clock's mistake.
 TEST(CalendarPeriods, ARunSetAsideOutlastsAYearOfRunsThatEnded) {
   EventGame game({}, 80);
