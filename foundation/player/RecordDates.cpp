@@ -338,10 +338,16 @@ engine::DateTime endOf(Period period, PeriodId id, const Keeper& keeper) {
   return keeper.endOf ? keeper.endOf(id) : beginOf(period, id + 1);
 }
 
-/// The end of an open period that has passed: paid once; what the payment leaves is kept apart with the start
-/// that ended it.
+/// The end of an open period that has passed: paid once, unless it was settled already, when the fields hold
+/// what a period that ended left; what the payment leaves is kept apart with the start that ended it.
 void endOpen(Period period, PeriodId open, PeriodId today, const Keeper& keeper) {
   const Periods periods = periodsOf(period);
+  if (settledIn(periods, open)) {
+    engine::log::info("The {} period {} has been settled already, and ends without paying",
+                      kindOf(period).name, open);
+    keeper.setAside();
+    return;
+  }
   const bool pays = keeper.payEnd && paymentsIn(periods, open).paid == 0;
   if (pays) {
     keeper.payEnd();

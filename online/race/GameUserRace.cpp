@@ -110,16 +110,21 @@ RecordDates::Keeper raceKeeper(GameUser& player, bool mayRace) {
   };
 }
 
-/// A race whose end cannot be read is settled on a weekday, and starts afresh at the weekend.
+/// A race whose end cannot be read is taken as the race of the latest weekend: on a weekday the last, which
+/// the review pays if it was not settled; at the weekend now's, which starts afresh if it may begin, and
+/// otherwise races nothing.
 void reviewUnreadableRace(GameUser& player, const DateTime& now) {
   if (!player.isInChampionshipSpellOut || readEnd(player.spellEndTime)) return;
+  engine::log::warn(
+      "The end of the stored race cannot be read; it is taken as the race of the latest weekend");
+  const PeriodId thisWeek = RecordDates::periodOf(Period::race, now);
   if (!race::isWeekend(now)) {
-    player.isInChampionshipSpellOut = false;
-    SpellOutRobotManager::Instance().CLearLastActivity();
+    player.spellEndTime = RecordDates::beginOf(Period::race, thisWeek).format(endPattern);
     return;
   }
-  engine::log::warn("The end of the stored race cannot be read; the race starts afresh");
-  beginRace(player, now);
+  if (RecordDates::mayBegin(Period::race, now)) return beginRace(player, now);
+  player.isInChampionshipSpellOut = false;
+  setRaceAside(player);
 }
 
 }  // namespace

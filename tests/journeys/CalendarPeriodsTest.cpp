@@ -185,6 +185,36 @@ TEST(CalendarPeriods, AMonthsPodiumCountsOnceHoweverManyFarStartsAreUndone) {
   }
 }
 
+/// A race whose end cannot be read is the race of the latest weekend, which pays only if it was not settled:
+/// raced here, or settled by the last release, which kept the ends of the races that it settled.
+TEST(CalendarPeriods, ARaceThatCannotBeReadIsNotPaidOnAWeekendSettledAlready) {
+  for (const bool raced : {true, false}) {
+    for (const DateTime back : {day::race.addDays(1), day::race.addDays(5)}) {
+      SCOPED_TRACE(back.format() + (raced ? " raced" : " settled by the last release"));
+      auto game = Game::atLevel(74, {.clock = raced ? day::race : day::quiet});
+      int prizes = 0;
+      if (raced) {
+        startAgainOn(game, day::race.addDays(2));
+        prizes += collectRacePrize(game);
+        ASSERT_EQ(prizes, 1);
+      } else {
+        plantDates(R"({"marked": {"spellSettledEnds": ["2025-03-17"]}})", false);
+      }
+      startAgainOn(game, back);
+      user().isInChampionshipSpellOut = true;
+      user().spellEndTime = "2025-03-17 25:61:00";
+      user().spellScore = 300;
+      GameUser::Save();
+      startAgainOn(game, back.addSeconds(3600));
+      prizes += collectRacePrize(game);
+      EXPECT_FALSE(user().isInChampionshipSpellOut) << "that weekend was raced";
+      startAgainOn(game, day::race.addDays(6));
+      prizes += collectRacePrize(game);
+      EXPECT_EQ(prizes, raced ? 1 : 0);
+    }
+  }
+}
+
 /// A run ends every week, and a year of them must not push out the run of a clock's mistake.
 TEST(CalendarPeriods, ARunSetAsideOutlastsAYearOfRunsThatEnded) {
   EventGame game({}, 80);
