@@ -9,6 +9,7 @@
 #include "engine/device/Json.h"
 #include "engine/device/SetAside.h"
 #include "foundation/Engine.h"
+#include "foundation/GameUser.h"
 #include "foundation/Storage.h"
 
 namespace RecordDates {
@@ -92,38 +93,76 @@ void bound(Periods& periods, const PeriodKind& kind) {
 }
 
 /// A release before the periods set none aside and wrote no check value: only an edit leaves some without it.
-void dropHeld(Stored& stored) {
+/// What a text without its check allows is dropped: what it set aside, and the dates that tell a record's day
+/// of the month from another month's, which are kept as marked days; what it settled is kept.
+void distrust(Stored& stored) {
   for (auto& [name, periods] : stored.periods) {
     if (periods.held.empty()) continue;
     engine::log::warn("The {} periods of {} set aside fail their check and are dropped", periods.held.size(),
                       name);
     periods.held.clear();
   }
+  for (const auto& [name, date] : stored.dates) stored.marked[name].push_back(date);
+  stored.dates.clear();
 }
 
-Stored load() {
-  const std::string text = world().store.getString(storeKey);
-  if (text.empty()) return {};
-  auto stored = engine::json::read<Stored>(text);
-  if (stored) {
-    if (Storage::checkValueOf(text) != world().store.getString(checkKey)) dropHeld(*stored);
-    for (auto& [name, periods] : stored->periods)
-      if (const auto* kind = std::ranges::find(periodKinds, name, &PeriodKind::name);
-          kind != periodKinds.end())
-        bound(periods, *kind);
-    return *stored;
+void settleIn(Periods& periods, const PeriodKind& kind, PeriodId id);
+void unsettleIn(Periods& periods, PeriodId id);
+Periods fromMarkedDays(const Stored& stored, const PeriodKind& kind);
+
+/// The latest day that a start reached, kept in the record under its check value.
+std::optional<engine::DateTime> reachedDay(const std::string& text) {
+  const auto day = engine::DateTime::parse(text, datePattern);
+  if (!day || !isPlausible(periodOf(Period::dailyGift, *day))) return std::nullopt;
+  return day;
+}
+
+/// Every period up to `reached` is taken as settled: a day reached has been counted, and its gift is told by
+/// the record's day of the month; a week or a month reached may still hold a race, a run or a month that goes
+/// on, and those before it have ended at a start that the record reached. Those set aside are left apart.
+void settleUpTo(Stored& stored, const engine::DateTime& reached) {
+  for (const PeriodKind& kind : periodKinds) {
+    auto found = stored.periods.find(std::string{kind.name});
+    if (found == stored.periods.end())
+      found = stored.periods.emplace(std::string{kind.name}, fromMarkedDays(stored, kind)).first;
+    Periods& periods = found->second;
+    const PeriodId last = periodOf(kind.period, reached) - (kind.span == Span::day ? 0 : 1);
+    periods.settled.push_back({-lastPeriod, last});
+    settleIn(periods, kind, last);
+    for (const Held& held : periods.held)
+      if (!held.endedBy && held.period <= last) unsettleIn(periods, held.period);
   }
-  // The next date kept replaces the text.
-  const std::string kept = engine::setAsideText(world().store, fmt::format("{}_unreadable", storeKey), text);
-  engine::log::warn(
-      "The stored dates of the player record are unreadable and are ignored; they are kept as {}", kept);
-  return {};
 }
 
 void save(const Stored& stored) {
   const std::string text = engine::json::write(stored);
   world().store.setString(storeKey, text);
   world().store.setString(checkKey, Storage::checkValueOf(text));
+}
+
+Stored load() {
+  const std::string text = world().store.getString(storeKey);
+  std::optional<Stored> stored = text.empty() ? Stored{} : engine::json::read<Stored>(text);
+  const bool trusted = !text.empty() && stored && Storage::checkValueOf(text) == world().store.getString(checkKey);
+  if (!stored) {
+    // The next date kept replaces the text.
+    const std::string kept =
+        engine::setAsideText(world().store, fmt::format("{}_unreadable", storeKey), text);
+    engine::log::warn(
+        "The stored dates of the player record are unreadable and are ignored; they are kept as {}", kept);
+    stored = Stored{};
+  }
+  for (auto& [name, periods] : stored->periods)
+    if (const auto* kind = std::ranges::find(periodKinds, name, &PeriodKind::name); kind != periodKinds.end())
+      bound(periods, *kind);
+  if (trusted) return *stored;
+  distrust(*stored);
+  const auto reached = reachedDay(user().periodsReached);
+  if (!reached && text.empty()) return *stored;
+  // Written at once, so that the day that this start reaches, noted next, settles nothing.
+  if (reached) settleUpTo(*stored, *reached);
+  save(*stored);
+  return *stored;
 }
 
 constexpr int daysPerWeek = 7;
@@ -283,7 +322,24 @@ bool mayBegin(Period period, const engine::DateTime& now) {
   return !settledIn(periods, id) && !putBack;
 }
 
+namespace {
+
+/// Keeps the latest day that a start reached in the record, under its check value.
+void noteReached(const engine::DateTime& now) {
+  // What the record reached before this start is settled first, where the periods beside it are missing.
+  const Stored stored = load();
+  if (world().store.getString(storeKey).empty()) save(stored);
+  GameUser& player = user();
+  const auto reached = reachedDay(player.periodsReached);
+  if (reached && *reached >= now.date()) return;
+  player.periodsReached = now.date().format(datePattern);
+  GameUser::Save();
+}
+
+}  // namespace
+
 bool beginOnce(Period period, const engine::DateTime& now) {
+  noteReached(now);
   const PeriodId id = periodOf(period, now);
   if (!mayBegin(period, now)) {
     reach(period, id);
@@ -299,6 +355,14 @@ bool beginOnce(Period period, const engine::DateTime& now) {
 
 Payments paymentsOf(Period period, PeriodId id) { return paymentsIn(periodsOf(period), id); }
 
+void settleReached(const std::string& reached) {
+  const auto day = reachedDay(reached);
+  if (!day) return;
+  Stored stored = load();
+  settleUpTo(stored, *day);
+  save(stored);
+}
+
 bool mayBeginDay(Period period, int dayOfMonth, const engine::DateTime& today) {
   const auto marked = dateOf(kindOf(period).markedBefore);
   if (marked && marked->day == dayOfMonth) return mayBegin(period, today);
@@ -308,6 +372,7 @@ bool mayBeginDay(Period period, int dayOfMonth, const engine::DateTime& today) {
 }
 
 void markDay(Period period, int& dayOfMonth, const engine::DateTime& today) {
+  noteReached(today);
   dayOfMonth = today.day;
   keep(kindOf(period).markedBefore, today.date());
   const PeriodId id = periodOf(period, today);
@@ -414,6 +479,7 @@ std::optional<PeriodId> reviewHeld(Period period, const engine::DateTime& now, c
 }  // namespace
 
 std::optional<PeriodId> review(Period period, const engine::DateTime& now, const Keeper& keeper) {
+  noteReached(now);
   const PeriodId today = periodOf(period, now);
   std::optional<PeriodId> open = keeper.open;
   if (open) open = reviewOpen(period, now, keeper);

@@ -15,9 +15,10 @@
 namespace RecordDates {
 
 inline constexpr std::string_view storeKey = "useInfoDates";
-/// The check value of the text under `storeKey`. What is set aside there pays when its period ends, so a
-/// text that fails its check keeps no period set aside; its settled periods, which only ever refuse a
-/// payment, and its dates, which the record's own days bound, are kept.
+/// The check value of the text under `storeKey`. A settled period refuses a payment, so taking one out is
+/// what lets a payment through, and a period set aside pays when it ends: a text that is missing or fails its
+/// check keeps nothing set aside and no date, and every period up to the latest day that the record reached,
+/// which the record keeps under its own check value, is taken as settled.
 inline constexpr std::string_view checkKey = "useInfoDates_s";
 
 /// The date kept under `name`. The caller tells whether it agrees with the record.
@@ -78,6 +79,10 @@ struct Payments {
   int paid = 0;
 };
 Payments paymentsOf(Period period, PeriodId id);
+
+/// What a record restored from a backup tells of the periods that its device settled: every period up to the
+/// latest day that it reached, as after dates that are missing, but those that this device set aside.
+void settleReached(const std::string& reached);
 
 /// For what the record marks by a day of the month alone, the date kept beside it under the kind's earlier
 /// name: whether today's period may begin. A record whose day disagrees with that date, as one of an earlier

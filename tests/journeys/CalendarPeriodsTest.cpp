@@ -11,6 +11,7 @@
 #include "shell/UIControl.h"
 #include "tests/butterfly/EventGame.h"
 #include "tests/support/Game.h"
+#include "tools/driver/Player.h"
 
 using engine::DateTime;
 
@@ -212,6 +213,52 @@ TEST(CalendarPeriods, ARaceThatCannotBeReadIsNotPaidOnAWeekendSettledAlready) {
       prizes += collectRacePrize(game);
       EXPECT_EQ(prizes, raced ? 1 : 0);
     }
+  }
+}
+
+/// A player may delete the periods beside the record, or edit them so that their check fails: the record then
+/// tells how far its starts reached, and nothing before that pays again.
+TEST(CalendarPeriods, PeriodsBesideTheRecordThatAreMissingOrFailTheirCheckPayNothingAgain) {
+  const struct {
+    const char* edit;
+    std::function<void()> apply;
+  } edits[]{
+      {"deleted",
+       [] {
+         world().store.erase(RecordDates::storeKey);
+         world().store.erase(RecordDates::checkKey);
+       }},
+      {"settled races taken out",
+       [] {
+         std::string text = world().store.getString(RecordDates::storeKey);
+         const auto race = text.find(R"("race")");
+         const auto settled = text.find(R"("settled")", race);
+         text.replace(settled, 9, R"("unsettled")");
+         world().store.setString(RecordDates::storeKey, text);
+       }},
+  };
+  for (const auto& [edit, apply] : edits) {
+    SCOPED_TRACE(edit);
+    auto game = Game::atLevel(74, {.clock = day::race});
+    int prizes = 0;
+    int gifts = 0;
+    const auto play = [&](const DateTime& start) {
+      startAgainOn(game, start);
+      prizes += collectRacePrize(game);
+      if (!game.shows("home/dailyGift")) return;
+      Player{game}.takeDailyGift();
+      ++gifts;
+    };
+    for (int day = 0; day < 10; ++day) play(day::race.addDays(day));
+    ASSERT_EQ(prizes, 2);
+    ASSERT_EQ(gifts, 10);
+    apply();
+    game.restart();
+    for (int day = 0; day < 10; ++day) play(day::race.addDays(day).addSeconds(3600));
+    EXPECT_EQ(prizes, 2);
+    EXPECT_EQ(gifts, 10);
+    play(day::race.addDays(10));
+    EXPECT_EQ(gifts, 11) << "the next day";
   }
 }
 
