@@ -70,16 +70,17 @@ struct Run {
             player.butterActicity, player.NewActivitySaveDay};
   }
   /// Within what a run could have gathered: a few hundred levels a day, and no more butterflies than the
-  /// pupas that the player ever gathered make, since the dates beside the record have no check value.
+  /// pupas that the player ever gathered make.
   void applyTo(GameUser& player) const {
     constexpr int mostButterflies = 10'000;
     constexpr std::size_t mostMarks = 2;
     const int gathered = std::max(player.pupaCount, 0) / butterflies::pupasPerButterfly;
-    player.InActivityCollectPupa = std::clamp(InActivityCollectPupa, 0, butterflies::pupasPerButterfly - 1);
+    using RecordDates::givenBack;
+    player.InActivityCollectPupa = givenBack(InActivityCollectPupa, butterflies::pupasPerButterfly - 1);
     player.ActivityCollectButterfly =
-        std::clamp(ActivityCollectButterfly, 0, std::min(gathered, mostButterflies));
-    player.waitforUnlockButterId = std::clamp(waitforUnlockButterId, 0, butterflies::kinds - 1);
-    player.butterActicity = std::clamp(butterActicity, 0, butterflies::scenes - 1);
+        givenBack(ActivityCollectButterfly, std::min(gathered, mostButterflies));
+    player.waitforUnlockButterId = givenBack(waitforUnlockButterId, butterflies::kinds - 1);
+    player.butterActicity = givenBack(butterActicity, butterflies::scenes - 1);
     player.NewActivitySaveDay.clear();
     for (const int mark : NewActivitySaveDay)
       if (mark >= 1 && mark <= 31 && player.NewActivitySaveDay.size() < mostMarks)

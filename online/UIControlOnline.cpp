@@ -81,18 +81,17 @@ struct Tallies {
             player.answerWordPerMonth};
   }
   /// Within what the record's own totals allow: no month wins more brilliance or new levels than the player
-  /// ever won, and the dates beside the record have no check value.
+  /// ever won.
   void applyTo(GameUser& player) const {
-    // As the record bounds its own numbers.
-    const auto bounded = [](int value) { return std::clamp(value, 0, 2'100'000'000); };
-    const auto upTo = [](int value, int most) { return std::clamp(value, 0, std::max(most, 0)); };
-    player.accumPerMonth = upTo(accumPerMonth, player.Brilliance);
-    player.lastMonthAccum = upTo(lastMonthAccum, player.Brilliance);
-    player.BrillianceStandardPerMonth = upTo(BrillianceStandardPerMonth, player.Brilliance);
-    player.levelProcessPerMonth = upTo(levelProcessPerMonth, player.levelProcress);
-    player.quoteLevelPerMonth = upTo(quoteLevelPerMonth, player.quoteLevelProcess);
-    player.boundWordPerMonth = bounded(boundWordPerMonth);
-    player.answerWordPerMonth = bounded(answerWordPerMonth);
+    using RecordDates::givenBack;
+    constexpr int mostCounted = 2'100'000'000;  // As the record bounds its own numbers.
+    player.accumPerMonth = givenBack(accumPerMonth, player.Brilliance);
+    player.lastMonthAccum = givenBack(lastMonthAccum, player.Brilliance);
+    player.BrillianceStandardPerMonth = givenBack(BrillianceStandardPerMonth, player.Brilliance);
+    player.levelProcessPerMonth = givenBack(levelProcessPerMonth, player.levelProcress);
+    player.quoteLevelPerMonth = givenBack(quoteLevelPerMonth, player.quoteLevelProcess);
+    player.boundWordPerMonth = givenBack(boundWordPerMonth, mostCounted);
+    player.answerWordPerMonth = givenBack(answerWordPerMonth, mostCounted);
   }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -91,6 +92,14 @@ void settleReached(const std::string& reached);
 bool mayBeginDay(Period period, int dayOfMonth, const engine::DateTime& today);
 /// Marks today's day of the month in the record's field, its date beside it, and settles its period.
 void markDay(Period period, int& dayOfMonth, const engine::DateTime& today);
+
+/// What a period set aside gives back of a number that it gathered: within what the game could have written,
+/// from `least` to `most`, which the record's own totals tell where they can. The one bound of every kind
+/// that sets something aside, since the periods beside the record are only as sure as their check value.
+template <class Number>
+Number givenBack(Number value, Number most, Number least = 0) {
+  return std::clamp(value, least, std::max(most, least));
+}
 
 /// What a period with something gathered (a race's standing, a run's pupas, a month's tallies) tells the
 /// model of the record's fields. States are the fields' own text, read back by the kind.

@@ -37,8 +37,8 @@ struct Standing {
   }
   void applyTo(GameUser& player) const {
     player.robotInfo = robotInfo;
-    player.spellScore = std::clamp(spellScore, 0, maxScore);
-    player.spellIndex = std::clamp(spellIndex, -1, maxPlace);
+    player.spellScore = RecordDates::givenBack(spellScore, maxScore);
+    player.spellIndex = RecordDates::givenBack(spellIndex, maxPlace, -1);
     player.spellEndTime = spellEndTime;
   }
 

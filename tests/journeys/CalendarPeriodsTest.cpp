@@ -335,26 +335,58 @@ TEST(CalendarPeriods, StoredPeriodsBeyondWhatAGameWritesAreLetGo) {
   EXPECT_LT(world().store.getString(RecordDates::storeKey).size(), 8'000u);
 }
 
-/// Even an edit that passes the check of the dates beside the record gives back no more than the record
-/// bounds.
-TEST(CalendarPeriods, WhatAPeriodSetAsideGivesBackIsBoundedByTheRecord) {
-  EventGame game({}, 80);
-  startAgainOn(game, {2026, 3, 10, 12});
-  user().addActivityPupa(45);
-  user().accumPerMonth += 11;
-  GameUser::Save();
-  startAgainOn(game, {2025, 3, 11, 13});
+/// Puts numbers that no game could have written into what the periods beside the record set aside, with
+/// their check value, as an edit made with the game's own key would.
+void editSetAside(const std::vector<std::pair<std::string, std::string>>& edits) {
   const std::string stored = world().store.getString(RecordDates::storeKey);
   std::string edited = stored;
-  for (const auto& [was, is] :
-       {std::pair{R"(ActivityCollectButterfly\":2)", R"(ActivityCollectButterfly\":9999)"},
-        {R"(accumPerMonth\":11)", R"(accumPerMonth\":2000000000)"}})
-    if (const auto at = edited.find(was); at != std::string::npos) edited.replace(at, std::strlen(was), is);
-  ASSERT_NE(edited, stored);
+  for (const auto& [was, is] : edits) {
+    const std::string from = fmt::format(R"({}\":{})", was, "");
+    const auto at = edited.find(from);
+    ASSERT_NE(at, std::string::npos) << was;
+    const auto end = edited.find_first_of(",}", at + from.size());
+    edited.replace(at + from.size(), end - at - from.size(), is);
+  }
   plantDates(edited, true);
-  startAgainOn(game, {2026, 3, 10, 13});
-  EXPECT_EQ(user().ActivityCollectButterfly, 2) << "the pupas gathered make two";
-  EXPECT_LE(user().accumPerMonth, user().Brilliance);
+}
+
+/// Even an edit that passes the check of the dates beside the record gives back no more than the record
+/// bounds, for every kind that sets something aside.
+TEST(CalendarPeriods, WhatAPeriodSetAsideGivesBackIsBoundedByTheRecord) {
+  {
+    EventGame game({}, 80);
+    startAgainOn(game, {2026, 3, 10, 12});
+    user().addActivityPupa(45);
+    user().accumPerMonth += 11;
+    user().nowDayLevel = 9;
+    GameUser::Save();
+    startAgainOn(game, {2025, 3, 11, 13});
+    editSetAside({{"ActivityCollectButterfly", "9999"},
+                  {"InActivityCollectPupa", "-7"},
+                  {"accumPerMonth", "2000000000"},
+                  {"levelProcessPerMonth", "2000000000"},
+                  {"nowDayLevel", "2000000000"},
+                  {"sepcialCombo", "-5"}});
+    startAgainOn(game, {2026, 3, 10, 13});
+    EXPECT_EQ(user().ActivityCollectButterfly, 2) << "the pupas gathered make two";
+    EXPECT_EQ(user().InActivityCollectPupa, 0);
+    EXPECT_LE(user().accumPerMonth, user().Brilliance);
+    EXPECT_LE(user().levelProcessPerMonth, user().levelProcress);
+    EXPECT_LE(user().nowDayLevel, user().levelProcress) << "no day wins more levels than were ever won";
+    EXPECT_EQ(user().sepcialCombo, 0);
+  }
+  {
+    auto game = Game::atLevel(80, {.clock = {2026, 3, 14, 12}});
+    ASSERT_TRUE(user().isInChampionshipSpellOut);
+    user().spellScore = 123;
+    GameUser::Save();
+    startAgainOn(game, day::race);
+    editSetAside({{"spellScore", "2147483647"}, {"spellIndex", "-40"}});
+    startAgainOn(game, {2026, 3, 14, 13});
+    ASSERT_TRUE(user().isInChampionshipSpellOut);
+    EXPECT_LE(user().spellScore, 100'000'000);
+    EXPECT_EQ(user().spellIndex >= -1 && user().spellIndex < 20, true) << user().spellIndex;
+  }
 }
 
 /// What is set aside pays when its period ends: an edit of it pays nothing, and even one that passes the
