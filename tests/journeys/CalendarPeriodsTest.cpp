@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "butterfly/Butterfly.h"
 #include "engine/device/Random.h"
 #include "foundation/Storage.h"
 #include "foundation/player/RecordDates.h"
@@ -14,6 +15,7 @@
 #include "tools/driver/Player.h"
 
 using engine::DateTime;
+using RecordDates::PeriodId;
 
 namespace {
 
@@ -420,20 +422,47 @@ TEST(CalendarPeriods, RacesSetAsideByAnEditPayAtMostOnePrizeEachWeekend) {
   }
 }
 
-/// Where the phone's clock goes between two starts: a little either way, far ahead, far back, or back to a
-/// moment seen before.
-DateTime nextClock(engine::Random& random, const DateTime& now, const std::vector<DateTime>& seen) {
-  const DateTime first = seen.front();
+/// The same moment of the period `spans` away of a kind's span.
+DateTime spansAway(const DateTime& moment, RecordDates::Period period, int spans) {
+  using RecordDates::beginOf;
+  using RecordDates::periodOf;
+  const PeriodId id = periodOf(period, moment);
+  const std::int64_t into = moment.secondsSince(beginOf(period, id));
+  const DateTime begin = beginOf(period, id + spans);
+  // A month may be shorter than the one it is counted from.
+  const std::int64_t most = beginOf(period, id + spans + 1).secondsSince(begin) - 1;
+  return begin.addSeconds(std::min(into, most));
+}
+
+/// Where the phone's clock goes between two true starts, each a little later than the last: a start or a
+/// chain of two to four on a clock far ahead or back, or one exactly one or two days, weeks or months away.
+std::vector<DateTime> nextClocks(engine::Random& random, DateTime& truth, const std::vector<DateTime>& seen) {
   const auto hours = [&](int lo, int hi) { return std::int64_t{random.range(lo, hi)} * 3600; };
-  switch (random.range(0, 7)) {
-    case 0: return now.addSeconds(hours(1, 30));
-    case 1: return now.addSeconds(hours(24, 24 * 9));
-    case 2: return now.addSeconds(-hours(1, 24 * 9));
-    case 3: return now.addSeconds(hours(24 * 300, 24 * 800));
-    case 4: return first.addSeconds(hours(0, 24 * 20));
-    case 5: return first.addSeconds(-hours(24 * 30, 24 * 400));
-    default: return random.pick(seen).addSeconds(hours(-6, 6));
+  const auto mistake = [&]() -> DateTime {
+    switch (random.range(0, 4)) {
+      case 0: return truth.addSeconds(hours(24 * 300, 24 * 800));
+      case 1: return truth.addSeconds(-hours(24 * 30, 24 * 400));
+      case 2: return truth.addSeconds(hours(24 * 15, 24 * 60));
+      default: return random.pick(seen).addSeconds(hours(-6, 6));
+    }
+  };
+  std::vector<DateTime> clocks;
+  switch (random.range(0, 4)) {
+    case 0:
+      for (int chained = random.range(1, 5); chained > 0; --chained) clocks.push_back(mistake());
+      break;
+    case 1: {
+      constexpr std::array spans{RecordDates::Period::dayCounters, RecordDates::Period::race,
+                                 RecordDates::Period::month};
+      const int away = random.pick(std::array{-2, -1, 1, 2});
+      clocks.push_back(spansAway(truth, random.pick(spans), away));
+      break;
+    }
+    default: break;
   }
+  truth = truth.addSeconds(hours(1, 30));
+  clocks.push_back(truth);
+  return clocks;
 }
 
 /// What the journey has seen the game do, by period.
@@ -500,6 +529,36 @@ void countDays(Ledger& ledger, const DateTime& now, int loginDaysBefore) {
   user().saveDailyDay();
 }
 
+/// What a true start finds: the periods of its clock on, or those of the period after it where the clock was
+/// put back by one, each with all that it gathered (which the checks above have compared).
+void expectPeriodsOn(Game& game) {
+  if (butterflies::isEventDay(world().clock.now())) {
+    EXPECT_TRUE(game.shows("home/butterflyButton")) << "a run is on";
+  }
+  EXPECT_FALSE(user().lastLoginMonth.empty()) << "a month is on";
+  const auto day = RecordDates::dateOf("nowDay");
+  EXPECT_TRUE(day && day->day == user().nowDay) << "the day's counts belong to a day";
+}
+
+/// Every period of every kind that the journey's clocks were in began and paid once at most, by the model's
+/// own count.
+void expectEachPeriodPaidOnce(const std::vector<DateTime>& seen) {
+  for (const RecordDates::PeriodKind& kind : RecordDates::periodKinds) {
+    std::set<PeriodId> periods;
+    for (const DateTime& moment : seen) periods.insert(RecordDates::periodOf(kind.period, moment));
+    int paid = 0;
+    for (const PeriodId id : periods) {
+      const auto [begun, payments] = RecordDates::paymentsOf(kind.period, id);
+      EXPECT_LE(begun, 1) << kind.name << " " << id;
+      EXPECT_LE(payments, 1) << kind.name << " " << id;
+      paid += payments;
+    }
+    if (kind.period == RecordDates::Period::dailyGift || kind.period == RecordDates::Period::loginDay) {
+      EXPECT_GT(paid, 0) << kind.name;
+    }
+  }
+}
+
 TEST(CalendarPeriods, ManyStartsAtRandomClocksSettleEveryPeriodOnceAndLoseNothingGathered) {
   for (const std::uint64_t seed : {1, 2, 3, 21}) {
     SCOPED_TRACE(seed);
@@ -507,18 +566,22 @@ TEST(CalendarPeriods, ManyStartsAtRandomClocksSettleEveryPeriodOnceAndLoseNothin
     auto game = Game::atLevel(
         81, {.edit = [](GameUser& player) { player.newerThan146 = true; }, .clock = day::quiet});
     Ledger ledger;
+    DateTime truth = day::quiet;
     std::vector<DateTime> seen{day::quiet};
-    for (int start = 0; start < 45; ++start) {
-      const DateTime clock = nextClock(random, world().clock.now(), seen);
-      SCOPED_TRACE(clock.format() + " after " + world().clock.now().format());
-      seen.push_back(clock);
-      const int loginDays = user().loginDaysAccum;
-      startAgainOn(game, clock);
-      payRaces(game, ledger);
-      gatherPupas(game, ledger);
-      gatherBrilliance(ledger);
-      countWins(ledger);
-      countDays(ledger, clock, loginDays);
+    for (int move = 0; move < 18; ++move) {
+      for (const DateTime& clock : nextClocks(random, truth, seen)) {
+        SCOPED_TRACE(clock.format() + " after " + world().clock.now().format());
+        seen.push_back(clock);
+        const int loginDays = user().loginDaysAccum;
+        startAgainOn(game, clock);
+        payRaces(game, ledger);
+        gatherPupas(game, ledger);
+        gatherBrilliance(ledger);
+        countWins(ledger);
+        countDays(ledger, clock, loginDays);
+      }
+      SCOPED_TRACE("the true clock " + truth.format());
+      expectPeriodsOn(game);
     }
     // Once the clock has passed every weekend seen, each of them has paid once.
     DateTime thursdayAfter = std::ranges::max(seen).addDays(8);
@@ -527,6 +590,7 @@ TEST(CalendarPeriods, ManyStartsAtRandomClocksSettleEveryPeriodOnceAndLoseNothin
     payRaces(game, ledger);
     EXPECT_FALSE(user().isInChampionshipSpellOut);
     EXPECT_EQ(ledger.racesPaid, std::ssize(ledger.weekendsRaced));
+    expectEachPeriodPaidOnce(seen);
   }
 }
 
