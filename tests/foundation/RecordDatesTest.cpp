@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "foundation/GameUser.h"
+#include "foundation/Storage.h"
 #include "foundation/player/RecordDates.h"
 #include "tests/foundation/FoundationTest.h"
 
@@ -198,6 +199,32 @@ TEST_F(RecordDatesModel, EachPeriodPaysOnceAndTheModelCountsIt) {
   start(fields, period, in(period, weekend + 31), true);
   EXPECT_THAT(fields.heldPaid, testing::ElementsAre("new")) << "the race of the clock's mistake";
   EXPECT_EQ(RecordDates::paymentsOf(period, weekend + 30).paid, 1);
+}
+
+/// The last release wrote the periods without their payments, beside a record that did not keep the day it
+/// reached: they are read as they stand, and nothing is taken as settled for want of that day.
+TEST_F(RecordDatesModel, PeriodsThatTheLastReleaseWroteAreReadAsTheyStand) {
+  forget();
+  const PeriodId day = RecordDates::periodOf(Period::dailyGift, {2025, 3, 13});
+  const PeriodId weekend = RecordDates::periodOf(Period::race, {2025, 3, 15});
+  const PeriodId month = RecordDates::periodOf(Period::month, {2026, 3, 1});
+  const std::string text = fmt::format(
+      R"({{"dates": {{"dailyGiftSaveDay": "2025-03-13"}}, "marked": {{}}, "periods": {{)"
+      R"("dailyGift": {{"latest": {0}, "settled": [[{0}, {0}]], "held": []}},)"
+      R"("race": {{"latest": {1}, "settled": [[{1}, {1}]], "held": []}},)"
+      R"("month": {{"latest": {2}, "settled": [], "held": [{{"period": {2}, "endedBy": null, "state": "far"}}]}}}}}})",
+      day, weekend, month);
+  world().store.setString(RecordDates::storeKey, text);
+  world().store.setString(RecordDates::checkKey, Storage::checkValueOf(text));
+  EXPECT_FALSE(RecordDates::mayBegin(Period::dailyGift, {2025, 3, 13, 12}));
+  EXPECT_TRUE(RecordDates::mayBegin(Period::dailyGift, {2025, 3, 14, 12}));
+  EXPECT_FALSE(RecordDates::mayBegin(Period::race, {2025, 3, 16, 12}));
+  EXPECT_TRUE(RecordDates::mayBegin(Period::race, {2025, 3, 22, 12}));
+  EXPECT_EQ(RecordDates::paymentsOf(Period::race, weekend).paid, 0);
+  Fields fields;
+  start(fields, Period::month, {2026, 3, 2, 12});
+  EXPECT_EQ(fields.open, month);
+  EXPECT_EQ(fields.gathered, "far");
 }
 
 }  // namespace
