@@ -53,6 +53,8 @@ void beginMonth(GameUser& player, std::string month) {
   player.levelProcessPerMonth = player.quoteLevelPerMonth = 0;
   player.boundWordPerMonth = player.answerWordPerMonth = 0;
   player.BrillianceStandardPerMonth = player.Brilliance;
+  // A place on the podium now is that of a month whose end has paid it.
+  if (player.latestMonthRank < podiumSize) player.latestMonthRank = UIRank::DATA_COUNT;
   TAEvent::SendUserProps(TAEventType::SET, TAEvent::user_brilliance_accum_perMonth, player.accumPerMonth);
   TAEvent::SendUserProps(TAEventType::SET, TAEvent::user_brilliance_start_perMonth, player.Brilliance);
   RankNotice::resetForNewMonth();

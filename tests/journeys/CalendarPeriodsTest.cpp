@@ -185,6 +185,7 @@ TEST(CalendarPeriods, AMonthsPodiumCountsOnceHoweverManyFarStartsAreUndone) {
     GameUser::Save();
     startAgainOn(game, {2025, 4, 2, 12});
     EXPECT_EQ(user().monthRankTopNum, 1);
+    EXPECT_EQ(user().latestMonthRank, 200) << "April is not on the podium for March's place";
   }
 }
 
