@@ -70,22 +70,33 @@ struct Run {
             player.butterActicity, player.NewActivitySaveDay};
   }
   /// Within what a run could have gathered: a few hundred levels a day, and no more butterflies than the
-  /// pupas that the player ever gathered make, since the dates beside the record have no check value.
+  /// pupas that the player ever gathered make.
   void applyTo(GameUser& player) const {
     constexpr int mostButterflies = 10'000;
     constexpr std::size_t mostMarks = 2;
     const int gathered = std::max(player.pupaCount, 0) / butterflies::pupasPerButterfly;
-    player.InActivityCollectPupa = std::clamp(InActivityCollectPupa, 0, butterflies::pupasPerButterfly - 1);
+    using RecordDates::givenBack;
+    player.InActivityCollectPupa = givenBack(InActivityCollectPupa, butterflies::pupasPerButterfly - 1);
     player.ActivityCollectButterfly =
-        std::clamp(ActivityCollectButterfly, 0, std::min(gathered, mostButterflies));
-    player.waitforUnlockButterId = std::clamp(waitforUnlockButterId, 0, butterflies::kinds - 1);
-    player.butterActicity = std::clamp(butterActicity, 0, butterflies::scenes - 1);
+        givenBack(ActivityCollectButterfly, std::min(gathered, mostButterflies));
+    player.waitforUnlockButterId = givenBack(waitforUnlockButterId, butterflies::kinds - 1);
+    player.butterActicity = givenBack(butterActicity, butterflies::scenes - 1);
     player.NewActivitySaveDay.clear();
     for (const int mark : NewActivitySaveDay)
       if (mark >= 1 && mark <= 31 && player.NewActivitySaveDay.size() < mostMarks)
         player.NewActivitySaveDay.push_back(mark);
   }
 };
+
+void beginRun(GameUser& player, const engine::DateTime& today, PeriodId week) {
+  // A board saved before the run is kept; the game screen gives it its pupas.
+  player.clearActivityData();
+  player.activityEndTime = runEndOf(week);
+  player.NewActivitySaveDay = marksOf(today, player.activityEndTime);
+  player.checkOpenActivityIndex();
+  RecordDates::keep(runEndName, player.activityEndTime);
+  GameUser::Save();
+}
 
 RecordDates::Keeper runKeeper(GameUser& player, const engine::DateTime& now, std::optional<PeriodId> open) {
   return {
@@ -108,6 +119,8 @@ RecordDates::Keeper runKeeper(GameUser& player, const engine::DateTime& now, std
             RecordDates::keep(runEndName, player.activityEndTime);
             GameUser::Save();
           },
+      .mayOpen = [](const engine::DateTime& moment) { return butterflies::isEventDay(moment); },
+      .begin = [&player, now](PeriodId week) { beginRun(player, now.date(), week); },
   };
 }
 
@@ -117,15 +130,6 @@ void readEndedRuns(const GameUser& player) {
   if (const auto ended = engine::DateTime::parse(player.butterflyRunEnded, endedPattern))
     RecordDates::settle(Period::butterflyRun,
                         RecordDates::periodOf(Period::butterflyRun, ended->addSeconds(-1)));
-}
-
-void beginRun(GameUser& player, std::vector<int> marks) {
-  // A board saved before the run is kept; the game screen gives it its pupas.
-  player.clearActivityData();
-  player.NewActivitySaveDay = std::move(marks);
-  player.checkOpenActivityIndex();
-  RecordDates::keep(runEndName, player.activityEndTime);
-  GameUser::Save();
 }
 
 }  // namespace
@@ -141,11 +145,10 @@ bool GameUser::checkButterflyEvent() {
     if (!open) clearActivityData();
     return false;
   }
-  if (!open && !RecordDates::mayBegin(Period::butterflyRun, now)) return false;
+  if (!open) return false;
   ui().uIButterfly->updateTreeData(TreeLevel, forestTreelevel, gardenTreeLevel, true);
   // A clock put back into the week before leaves the run of its own week on, to its own end.
-  activityEndTime = runEndOf(open.value_or(RecordDates::periodOf(Period::butterflyRun, today)));
-  if (!open) beginRun(*this, marksOf(today, activityEndTime));
+  activityEndTime = runEndOf(*open);
   return true;
 }
 

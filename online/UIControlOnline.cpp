@@ -39,18 +39,24 @@ constexpr LoginMilestone loginMilestones[] = {
 
 constexpr int podiumSize = 3;
 
+/// A month's end counts its podium once, however often a clock's mistake ends it.
+void payPodium(GameUser& player) {
+  if (player.latestMonthRank >= podiumSize) return;
+  ++player.monthRankTopNum;
+  player.latestMonthRank = UIRank::DATA_COUNT;
+  GameUser::Save();
+}
+
 void beginMonth(GameUser& player, std::string month) {
   player.lastLoginMonth = std::move(month);
   player.lastMonthAccum = std::exchange(player.accumPerMonth, 0);
   player.levelProcessPerMonth = player.quoteLevelPerMonth = 0;
   player.boundWordPerMonth = player.answerWordPerMonth = 0;
   player.BrillianceStandardPerMonth = player.Brilliance;
+  // A place on the podium now is that of a month whose end has paid it.
+  if (player.latestMonthRank < podiumSize) player.latestMonthRank = UIRank::DATA_COUNT;
   TAEvent::SendUserProps(TAEventType::SET, TAEvent::user_brilliance_accum_perMonth, player.accumPerMonth);
   TAEvent::SendUserProps(TAEventType::SET, TAEvent::user_brilliance_start_perMonth, player.Brilliance);
-  if (player.latestMonthRank < podiumSize) {
-    ++player.monthRankTopNum;
-    player.latestMonthRank = UIRank::DATA_COUNT;
-  }
   RankNotice::resetForNewMonth();
   player.needUpdateUserInfo = true;
   GameUser::Save();
@@ -77,18 +83,17 @@ struct Tallies {
             player.answerWordPerMonth};
   }
   /// Within what the record's own totals allow: no month wins more brilliance or new levels than the player
-  /// ever won, and the dates beside the record have no check value.
+  /// ever won.
   void applyTo(GameUser& player) const {
-    // As the record bounds its own numbers.
-    const auto bounded = [](int value) { return std::clamp(value, 0, 2'100'000'000); };
-    const auto upTo = [](int value, int most) { return std::clamp(value, 0, std::max(most, 0)); };
-    player.accumPerMonth = upTo(accumPerMonth, player.Brilliance);
-    player.lastMonthAccum = upTo(lastMonthAccum, player.Brilliance);
-    player.BrillianceStandardPerMonth = upTo(BrillianceStandardPerMonth, player.Brilliance);
-    player.levelProcessPerMonth = upTo(levelProcessPerMonth, player.levelProcress);
-    player.quoteLevelPerMonth = upTo(quoteLevelPerMonth, player.quoteLevelProcess);
-    player.boundWordPerMonth = bounded(boundWordPerMonth);
-    player.answerWordPerMonth = bounded(answerWordPerMonth);
+    using RecordDates::givenBack;
+    constexpr int mostCounted = 2'100'000'000;  // As the record bounds its own numbers.
+    player.accumPerMonth = givenBack(accumPerMonth, player.Brilliance);
+    player.lastMonthAccum = givenBack(lastMonthAccum, player.Brilliance);
+    player.BrillianceStandardPerMonth = givenBack(BrillianceStandardPerMonth, player.Brilliance);
+    player.levelProcessPerMonth = givenBack(levelProcessPerMonth, player.levelProcress);
+    player.quoteLevelPerMonth = givenBack(quoteLevelPerMonth, player.quoteLevelProcess);
+    player.boundWordPerMonth = givenBack(boundWordPerMonth, mostCounted);
+    player.answerWordPerMonth = givenBack(answerWordPerMonth, mostCounted);
   }
 };
 
@@ -106,12 +111,14 @@ RecordDates::Keeper monthKeeper(GameUser& player) {
             player.lastLoginMonth.clear();
             return engine::json::write(Tallies::of(player));
           },
+      .payEnd = [&player] { payPodium(player); },
       .resume =
           [&player](PeriodId month, const std::string& state) {
             engine::json::read<Tallies>(state).value_or(Tallies{}).applyTo(player);
             player.lastLoginMonth = monthStamp(RecordDates::beginOf(Period::month, month));
             GameUser::Save();
           },
+      .begin = [&player](PeriodId) { beginMonth(player, monthStamp(world().clock.now())); },
   };
 }
 
@@ -150,8 +157,7 @@ std::string UIControl::GetCountryNameWithISOCode(std::string_view code) {
 void UIControl::MonthAccumCheck() {
   GameUser& player = user();
   const engine::DateTime now = world().clock.now();
-  const auto month = RecordDates::review(Period::month, now, monthKeeper(player));
-  if (!month && RecordDates::mayBegin(Period::month, now)) beginMonth(player, monthStamp(now));
+  RecordDates::review(Period::month, now, monthKeeper(player));
   readLoginDays(player);
   if (!RecordDates::beginOnce(Period::loginDay, now)) return;
   player.latestLoginDate = dayStamp(now);

@@ -284,4 +284,7 @@ FIELD(float, timedGiftWait, -1)                 // Seconds of play before the ti
 // The orders whose goods this record holds, by id: written with the goods, so that a restore knows what to
 // grant again. None in a record of an earlier release.
 FIELD(std::optional<std::vector<std::string>>, grantedOrders)
+// "yyyy-MM-dd": the latest day that a start reached. Where the periods beside the record are missing or fail
+// their check, as on a new device, those up to it are taken as settled.
+FIELD(std::string, periodsReached)
 // clang-format on

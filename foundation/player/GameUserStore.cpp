@@ -3,6 +3,7 @@
 #include "foundation/Neighbours.h"
 #include "foundation/Saturating.h"
 #include "foundation/Storage.h"
+#include "foundation/player/RecordDates.h"
 
 namespace {
 
@@ -98,6 +99,9 @@ bool GameUser::SetMyInstance(std::string_view jsonstr) {
   restored->isInChampionshipSpellOut = isInChampionshipSpellOut;
   restored->spellEndTime = spellEndTime;
   restored->spellSettledEnd = spellSettledEnd;
+  // The periods are this device's; those that the backup's device settled stay settled here too.
+  RecordDates::settleReached(restored->periodsReached);
+  restored->periodsReached = std::max(restored->periodsReached, periodsReached);
   Instance() = *restored;
   Save();
   return true;

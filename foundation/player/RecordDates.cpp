@@ -9,6 +9,7 @@
 #include "engine/device/Json.h"
 #include "engine/device/SetAside.h"
 #include "foundation/Engine.h"
+#include "foundation/GameUser.h"
 #include "foundation/Storage.h"
 
 namespace RecordDates {
@@ -31,7 +32,9 @@ struct Periods {
   /// Runs of settled periods, first and last, the latest settled last.
   std::vector<std::array<PeriodId, 2>> settled;
   std::vector<Held> held;
-  JSON_FIELDS(latest, settled, held)
+  /// Each period that began or paid, and how often: the period, its beginnings, its payments.
+  std::vector<std::array<PeriodId, 3>> paid;
+  JSON_FIELDS(latest, settled, held, paid)
 };
 
 struct Stored {
@@ -48,6 +51,8 @@ struct Stored {
 constexpr PeriodId lastPeriod = 400'000;
 constexpr std::size_t mostHeld = 32;
 constexpr std::size_t heldBytes = 96 * 1024;
+/// Far more beginnings or payments of one period than the game makes, which is one.
+constexpr PeriodId mostTimes = 1000;
 
 const PeriodKind& kindOf(Period period) {
   return *std::ranges::find(periodKinds, period, &PeriodKind::period);
@@ -65,6 +70,12 @@ void bound(Periods& periods, const PeriodKind& kind) {
   if (periods.settled.size() > remembered)
     periods.settled.erase(periods.settled.begin(),
                           periods.settled.end() - static_cast<std::ptrdiff_t>(remembered));
+  std::erase_if(periods.paid, [](const auto& entry) {
+    return !isPlausible(entry[0]) || entry[1] < 0 || entry[2] < 0 || entry[1] > mostTimes ||
+           entry[2] > mostTimes;
+  });
+  if (periods.paid.size() > remembered)
+    periods.paid.erase(periods.paid.begin(), periods.paid.end() - static_cast<std::ptrdiff_t>(remembered));
   std::erase_if(periods.held, [](const Held& held) {
     return !isPlausible(held.period) || (held.endedBy && !isPlausible(*held.endedBy));
   });
@@ -82,38 +93,76 @@ void bound(Periods& periods, const PeriodKind& kind) {
 }
 
 /// A release before the periods set none aside and wrote no check value: only an edit leaves some without it.
-void dropHeld(Stored& stored) {
+/// What a text without its check allows is dropped: what it set aside, and the dates that tell a record's day
+/// of the month from another month's, which are kept as marked days; what it settled is kept.
+void distrust(Stored& stored) {
   for (auto& [name, periods] : stored.periods) {
     if (periods.held.empty()) continue;
     engine::log::warn("The {} periods of {} set aside fail their check and are dropped", periods.held.size(),
                       name);
     periods.held.clear();
   }
+  for (const auto& [name, date] : stored.dates) stored.marked[name].push_back(date);
+  stored.dates.clear();
 }
 
-Stored load() {
-  const std::string text = world().store.getString(storeKey);
-  if (text.empty()) return {};
-  auto stored = engine::json::read<Stored>(text);
-  if (stored) {
-    if (Storage::checkValueOf(text) != world().store.getString(checkKey)) dropHeld(*stored);
-    for (auto& [name, periods] : stored->periods)
-      if (const auto* kind = std::ranges::find(periodKinds, name, &PeriodKind::name);
-          kind != periodKinds.end())
-        bound(periods, *kind);
-    return *stored;
+void settleIn(Periods& periods, const PeriodKind& kind, PeriodId id);
+void unsettleIn(Periods& periods, PeriodId id);
+Periods fromMarkedDays(const Stored& stored, const PeriodKind& kind);
+
+/// The latest day that a start reached, kept in the record under its check value.
+std::optional<engine::DateTime> reachedDay(const std::string& text) {
+  const auto day = engine::DateTime::parse(text, datePattern);
+  if (!day || !isPlausible(periodOf(Period::dailyGift, *day))) return std::nullopt;
+  return day;
+}
+
+/// Every period up to `reached` is taken as settled: a day reached has been counted, and its gift is told by
+/// the record's day of the month; a week or a month reached may still hold a race, a run or a month that goes
+/// on, and those before it have ended at a start that the record reached. Those set aside are left apart.
+void settleUpTo(Stored& stored, const engine::DateTime& reached) {
+  for (const PeriodKind& kind : periodKinds) {
+    auto found = stored.periods.find(std::string{kind.name});
+    if (found == stored.periods.end())
+      found = stored.periods.emplace(std::string{kind.name}, fromMarkedDays(stored, kind)).first;
+    Periods& periods = found->second;
+    const PeriodId last = periodOf(kind.period, reached) - (kind.span == Span::day ? 0 : 1);
+    periods.settled.push_back({-lastPeriod, last});
+    settleIn(periods, kind, last);
+    for (const Held& held : periods.held)
+      if (!held.endedBy && held.period <= last) unsettleIn(periods, held.period);
   }
-  // The next date kept replaces the text.
-  const std::string kept = engine::setAsideText(world().store, fmt::format("{}_unreadable", storeKey), text);
-  engine::log::warn(
-      "The stored dates of the player record are unreadable and are ignored; they are kept as {}", kept);
-  return {};
 }
 
 void save(const Stored& stored) {
   const std::string text = engine::json::write(stored);
   world().store.setString(storeKey, text);
   world().store.setString(checkKey, Storage::checkValueOf(text));
+}
+
+Stored load() {
+  const std::string text = world().store.getString(storeKey);
+  std::optional<Stored> stored = text.empty() ? Stored{} : engine::json::read<Stored>(text);
+  const bool trusted = !text.empty() && stored && Storage::checkValueOf(text) == world().store.getString(checkKey);
+  if (!stored) {
+    // The next date kept replaces the text.
+    const std::string kept =
+        engine::setAsideText(world().store, fmt::format("{}_unreadable", storeKey), text);
+    engine::log::warn(
+        "The stored dates of the player record are unreadable and are ignored; they are kept as {}", kept);
+    stored = Stored{};
+  }
+  for (auto& [name, periods] : stored->periods)
+    if (const auto* kind = std::ranges::find(periodKinds, name, &PeriodKind::name); kind != periodKinds.end())
+      bound(periods, *kind);
+  if (trusted) return *stored;
+  distrust(*stored);
+  const auto reached = reachedDay(user().periodsReached);
+  if (!reached && text.empty()) return *stored;
+  // Written at once, so that the day that this start reaches, noted next, settles nothing.
+  if (reached) settleUpTo(*stored, *reached);
+  save(*stored);
+  return *stored;
 }
 
 constexpr int daysPerWeek = 7;
@@ -148,6 +197,20 @@ void settleIn(Periods& periods, const PeriodKind& kind, PeriodId id) {
 
 bool settledIn(const Periods& periods, PeriodId id) {
   return std::ranges::any_of(periods.settled, [id](const auto& run) { return id >= run[0] && id <= run[1]; });
+}
+
+Payments paymentsIn(const Periods& periods, PeriodId id) {
+  const auto found = std::ranges::find(periods.paid, id, [](const auto& entry) { return entry[0]; });
+  return found == periods.paid.end() ? Payments{} : Payments{(*found)[1], (*found)[2]};
+}
+
+/// Notes that a period began, or paid.
+void noteIn(Periods& periods, const PeriodKind& kind, PeriodId id, bool began, bool paid) {
+  auto found = std::ranges::find(periods.paid, id, [](const auto& entry) { return entry[0]; });
+  if (found == periods.paid.end()) found = periods.paid.insert(periods.paid.end(), {id, 0, 0});
+  (*found)[1] += began ? 1 : 0;
+  (*found)[2] += paid ? 1 : 0;
+  bound(periods, kind);
 }
 
 /// Takes back a period settled by an end that a mistaken start made: the period goes on.
@@ -259,7 +322,24 @@ bool mayBegin(Period period, const engine::DateTime& now) {
   return !settledIn(periods, id) && !putBack;
 }
 
+namespace {
+
+/// Keeps the latest day that a start reached in the record, under its check value.
+void noteReached(const engine::DateTime& now) {
+  // What the record reached before this start is settled first, where the periods beside it are missing.
+  const Stored stored = load();
+  if (world().store.getString(storeKey).empty()) save(stored);
+  GameUser& player = user();
+  const auto reached = reachedDay(player.periodsReached);
+  if (reached && *reached >= now.date()) return;
+  player.periodsReached = now.date().format(datePattern);
+  GameUser::Save();
+}
+
+}  // namespace
+
 bool beginOnce(Period period, const engine::DateTime& now) {
+  noteReached(now);
   const PeriodId id = periodOf(period, now);
   if (!mayBegin(period, now)) {
     reach(period, id);
@@ -267,9 +347,20 @@ bool beginOnce(Period period, const engine::DateTime& now) {
   }
   change(period, [&](Periods& periods) {
     settleIn(periods, kindOf(period), id);
+    noteIn(periods, kindOf(period), id, true, true);
     periods.latest = id;
   });
   return true;
+}
+
+Payments paymentsOf(Period period, PeriodId id) { return paymentsIn(periodsOf(period), id); }
+
+void settleReached(const std::string& reached) {
+  const auto day = reachedDay(reached);
+  if (!day) return;
+  Stored stored = load();
+  settleUpTo(stored, *day);
+  save(stored);
 }
 
 bool mayBeginDay(Period period, int dayOfMonth, const engine::DateTime& today) {
@@ -281,11 +372,13 @@ bool mayBeginDay(Period period, int dayOfMonth, const engine::DateTime& today) {
 }
 
 void markDay(Period period, int& dayOfMonth, const engine::DateTime& today) {
+  noteReached(today);
   dayOfMonth = today.day;
   keep(kindOf(period).markedBefore, today.date());
   const PeriodId id = periodOf(period, today);
   change(period, [&](Periods& periods) {
     settleIn(periods, kindOf(period), id);
+    noteIn(periods, kindOf(period), id, true, true);
     periods.latest = id;
   });
 }
@@ -310,19 +403,35 @@ engine::DateTime endOf(Period period, PeriodId id, const Keeper& keeper) {
   return keeper.endOf ? keeper.endOf(id) : beginOf(period, id + 1);
 }
 
-/// The open period goes on unless its end has passed, when it is settled and paid once if it pays, or a
-/// mistaken start began it ahead of now's by more than one, when it is set aside.
+/// The end of an open period that has passed: paid once, unless it was settled already, when the fields hold
+/// what a period that ended left; what the payment leaves is kept apart with the start that ended it.
+void endOpen(Period period, PeriodId open, PeriodId today, const Keeper& keeper) {
+  const Periods periods = periodsOf(period);
+  if (settledIn(periods, open)) {
+    engine::log::info("The {} period {} has been settled already, and ends without paying",
+                      kindOf(period).name, open);
+    keeper.setAside();
+    return;
+  }
+  const bool pays = keeper.payEnd && paymentsIn(periods, open).paid == 0;
+  if (pays) {
+    keeper.payEnd();
+    change(period, [&](Periods& stored) { noteIn(stored, kindOf(period), open, false, true); });
+  }
+  if (!keeper.endSpends) return holdApart(period, open, today, keeper.setAside());
+  if (!pays) keeper.setAside();
+  settle(period, open);
+}
+
+/// The open period goes on unless its end has passed, when it ends, or a mistaken start began it ahead of
+/// now's by more than one, when it is set aside.
 std::optional<PeriodId> reviewOpen(Period period, const engine::DateTime& now, const Keeper& keeper) {
   const PeriodId today = periodOf(period, now);
   const PeriodId open = *keeper.open;
   const bool ended = now >= endOf(period, open, keeper);
   if (!ended && open <= today + 1) return open;
-  if (ended && keeper.payEnd) {
-    keeper.payEnd();
-    settle(period, open);
-  } else {
-    holdApart(period, open, ended ? std::optional{today} : std::nullopt, keeper.setAside());
-  }
+  if (ended) endOpen(period, open, today, keeper);
+  else holdApart(period, open, std::nullopt, keeper.setAside());
   return std::nullopt;
 }
 
@@ -335,6 +444,9 @@ void reviewEnds(Periods& periods, PeriodId today) {
   }
 }
 
+/// A period set aside goes on once the clock is in it again, unless another goes on or it was settled since;
+/// once its end has passed it pays if it pays and was not settled, and is otherwise kept apart as ended by
+/// this start, so that a later start that proves this one the mistake gives it back.
 std::optional<PeriodId> reviewHeld(Period period, const engine::DateTime& now, const Keeper& keeper,
                                    std::optional<PeriodId> open) {
   const PeriodId today = periodOf(period, now);
@@ -349,11 +461,13 @@ std::optional<PeriodId> reviewHeld(Period period, const engine::DateTime& now, c
     change(period, [&](Periods& stored) {
       std::erase_if(stored.held,
                     [&](const Held& other) { return other.period == held.period && !other.endedBy; });
-      // One period, one payment: a period settled since it was set aside has paid.
-      pays = ended && !settledIn(stored, held.period);
-      if (ended) settleIn(stored, kindOf(period), held.period);
+      if (!ended || settledIn(stored, held.period)) return;
+      settleIn(stored, kindOf(period), held.period);
+      pays = keeper.payHeld && paymentsIn(stored, held.period).paid == 0;
+      if (pays) noteIn(stored, kindOf(period), held.period, false, true);
+      else if (!keeper.payHeld) stored.held.push_back({held.period, today, held.state});
     });
-    if (pays && keeper.payHeld) keeper.payHeld(held.state);
+    if (pays) keeper.payHeld(held.state);
     if (goesOn) {
       keeper.resume(held.period, held.state);
       open = held.period;
@@ -365,6 +479,7 @@ std::optional<PeriodId> reviewHeld(Period period, const engine::DateTime& now, c
 }  // namespace
 
 std::optional<PeriodId> review(Period period, const engine::DateTime& now, const Keeper& keeper) {
+  noteReached(now);
   const PeriodId today = periodOf(period, now);
   std::optional<PeriodId> open = keeper.open;
   if (open) open = reviewOpen(period, now, keeper);
@@ -372,7 +487,12 @@ std::optional<PeriodId> review(Period period, const engine::DateTime& now, const
     reviewEnds(periods, today);
     if (periods.latest != today + 1) periods.latest = today;
   });
-  return reviewHeld(period, now, keeper, open);
+  open = reviewHeld(period, now, keeper, open);
+  if (open || !keeper.begin || (keeper.mayOpen && !keeper.mayOpen(now)) || !mayBegin(period, now))
+    return open;
+  keeper.begin(today);
+  change(period, [&](Periods& periods) { noteIn(periods, kindOf(period), today, true, false); });
+  return today;
 }
 
 }  // namespace RecordDates

@@ -3,6 +3,7 @@
 #include "foundation/Analytics.h"
 #include "foundation/GameMusic.h"
 #include "foundation/GameUser.h"
+#include "foundation/player/RecordDates.h"
 #include "meta/Amount.h"
 #include "shell/UICoinEff.h"
 #include "shell/UIControl.h"
@@ -23,13 +24,23 @@ UIDailyRewards::Reward drawReward() {
   return user().levelProcress <= coinsOnlyUntil ? Coins : drawn;
 }
 
+/// Kept beside the record, which holds only the days of the month that would go on with the streak.
+constexpr std::string_view streakDayName = "GetDailyGiftDay2";
+
+/// Boxes opened on days in a row, by the daily gift's periods: a clock a month and a day ahead is not the
+/// next day, though the day of the month says so. Without the day kept beside the record, the streak begins
+/// again.
 void countDayInARow() {
   GameUser& player = user();
   if (player.GetDailyGiftStraight3DaysDone) return;
   const engine::DateTime today = world().clock.now();
+  const auto counted = RecordDates::dateOf(streakDayName);
+  const RecordDates::PeriodId day = RecordDates::periodOf(RecordDates::Period::dailyGift, today);
+  const bool nextDay = counted && RecordDates::periodOf(RecordDates::Period::dailyGift, *counted) + 1 == day;
   const int days = ++player.GetDailyGiftDaysAccumStraight;
   const int expectedDay = days == 2 ? player.GetDailyGiftDay2 : player.GetDailyGiftDay3;
-  if (days == 1 || today.day != expectedDay) {
+  RecordDates::keep(streakDayName, today.date());
+  if (days == 1 || today.day != expectedDay || !nextDay) {
     player.GetDailyGiftDaysAccumStraight = 1;
     player.GetDailyGiftDay2 = today.addDays(1).day;
     player.GetDailyGiftDay3 = today.addDays(2).day;

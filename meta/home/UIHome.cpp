@@ -43,16 +43,17 @@ struct DayCounts {
             player.top20,        player.top30,          player.top40,
             player.top50};
   }
-  /// Within what a day could have counted.
+  /// Within what a day could have counted: no more levels won than were ever won.
   void applyTo(GameUser& player) const {
+    using RecordDates::givenBack;
     constexpr int mostCounted = 1'000'000;
     constexpr int mostCombos = 20;
     constexpr float mostDollars = 10'000;
-    player.nowDayLevel = std::clamp(nowDayLevel, 0, mostCounted);
-    player.SpellWrongWord = std::clamp(SpellWrongWord, 0, mostCounted);
-    player.EvDCollectExtraWord = std::clamp(EvDCollectExtraWord, 0, mostCounted);
-    player.sepcialCombo = std::clamp(sepcialCombo, 0, mostCombos);
-    player.adValue = std::clamp(adValue, 0.0f, mostDollars);
+    player.nowDayLevel = givenBack(nowDayLevel, player.levelProcress);
+    player.SpellWrongWord = givenBack(SpellWrongWord, mostCounted);
+    player.EvDCollectExtraWord = givenBack(EvDCollectExtraWord, mostCounted);
+    player.sepcialCombo = givenBack(sepcialCombo, mostCombos);
+    player.adValue = givenBack(adValue, mostDollars);
     std::tie(player.top10, player.top20, player.top30, player.top40, player.top50) =
         std::tie(top10, top20, top30, top40, top50);
   }
@@ -100,6 +101,7 @@ RecordDates::Keeper dayKeeper(GameUser& player, const engine::DateTime& today) {
             markCountedDay(player, RecordDates::beginOf(Period::dayCounters, day));
             GameUser::Save();
           },
+      .begin = [today](PeriodId) { beginNewDay(today); },
   };
 }
 
@@ -188,8 +190,7 @@ void UIHome::showParticles(bool shown) {
 void UIHome::checkDailyObj() {
   const engine::DateTime today = world().clock.now();
   dailyObj->setActive(UIControl::isNewDay());
-  const auto counted = RecordDates::review(Period::dayCounters, today, dayKeeper(user(), today));
-  if (!counted && RecordDates::mayBegin(Period::dayCounters, today)) beginNewDay(today);
+  RecordDates::review(Period::dayCounters, today, dayKeeper(user(), today));
 }
 
 void UIHome::checkAvatarAndRank() {

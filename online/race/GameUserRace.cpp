@@ -37,8 +37,8 @@ struct Standing {
   }
   void applyTo(GameUser& player) const {
     player.robotInfo = robotInfo;
-    player.spellScore = std::clamp(spellScore, 0, maxScore);
-    player.spellIndex = std::clamp(spellIndex, -1, maxPlace);
+    player.spellScore = RecordDates::givenBack(spellScore, maxScore);
+    player.spellIndex = RecordDates::givenBack(spellIndex, maxPlace, -1);
     player.spellEndTime = spellEndTime;
   }
 
@@ -88,11 +88,12 @@ void readSettledWeekends(const GameUser& player) {
     RecordDates::settle(Period::race, *last);
 }
 
-RecordDates::Keeper raceKeeper(GameUser& player) {
+RecordDates::Keeper raceKeeper(GameUser& player, bool mayRace) {
   return {
       .open = player.isInChampionshipSpellOut ? weekendOf(player.spellEndTime) : std::nullopt,
       .setAside = [&player] { return setRaceAside(player); },
       .payEnd = [&player] { payRace(player); },
+      .endSpends = true,
       .payHeld = [&player](const std::string& state) { payRaceSetAside(player, state); },
       .mayResume = [](const DateTime& now) { return race::isWeekend(now); },
       .resume =
@@ -100,19 +101,30 @@ RecordDates::Keeper raceKeeper(GameUser& player) {
             engine::json::read<Standing>(state).value_or(Standing{}).applyTo(player);
             player.isInChampionshipSpellOut = true;
           },
+      .mayOpen = [mayRace](const DateTime& now) { return mayRace && race::isWeekend(now); },
+      .begin =
+          [&player](PeriodId) {
+            player.spellScore = 0;
+            beginRace(player, world().clock.now());
+          },
   };
 }
 
-/// A race whose end cannot be read is settled on a weekday, and starts afresh at the weekend.
+/// A race whose end cannot be read is taken as the race of the latest weekend: on a weekday the last, which
+/// the review pays if it was not settled; at the weekend now's, which starts afresh if it may begin, and
+/// otherwise races nothing.
 void reviewUnreadableRace(GameUser& player, const DateTime& now) {
   if (!player.isInChampionshipSpellOut || readEnd(player.spellEndTime)) return;
+  engine::log::warn(
+      "The end of the stored race cannot be read; it is taken as the race of the latest weekend");
+  const PeriodId thisWeek = RecordDates::periodOf(Period::race, now);
   if (!race::isWeekend(now)) {
-    player.isInChampionshipSpellOut = false;
-    SpellOutRobotManager::Instance().CLearLastActivity();
+    player.spellEndTime = RecordDates::beginOf(Period::race, thisWeek).format(endPattern);
     return;
   }
-  engine::log::warn("The end of the stored race cannot be read; the race starts afresh");
-  beginRace(player, now);
+  if (RecordDates::mayBegin(Period::race, now)) return beginRace(player, now);
+  player.isInChampionshipSpellOut = false;
+  setRaceAside(player);
 }
 
 }  // namespace
@@ -127,12 +139,8 @@ void GameUser::CheckSpellOutEvent() {
   const DateTime now = world().clock.now();
   reviewUnreadableRace(*this, now);
   readSettledWeekends(*this);
-  const bool racing = RecordDates::review(Period::race, now, raceKeeper(*this)).has_value();
-  const bool open = race::isWeekend(now) && FirebaseManager::Instance().open_spell_out_android;
-  if (!racing && qualified && open && RecordDates::mayBegin(Period::race, now)) {
-    spellScore = 0;
-    beginRace(*this, now);
-  }
+  const bool mayRace = qualified && FirebaseManager::Instance().open_spell_out_android;
+  RecordDates::review(Period::race, now, raceKeeper(*this, mayRace));
   if (isInChampionshipSpellOut) SpellOutRobotManager::Instance().InitRobot();
   Save();
 }

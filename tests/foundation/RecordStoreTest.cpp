@@ -39,9 +39,9 @@ Json changed(const std::string& name, const Json& value, int salt) {
 
 TEST_F(RecordStore, EveryMemberSurvivesARestartInOrder) {
   Json edited = record();
-  ASSERT_EQ(edited.size(), 279U);
+  ASSERT_EQ(edited.size(), 280U);
   EXPECT_EQ(edited.begin().key(), "lastLifeRecoverTime");
-  EXPECT_EQ(std::prev(edited.end()).key(), "grantedOrders");
+  EXPECT_EQ(std::prev(edited.end()).key(), "periodsReached");
   EXPECT_EQ(edited["gift"].dump(), R"({"x":-1,"y":-1})");
   EXPECT_EQ(edited["quoteAdInterval"].dump(), "[4,3,3,4]");
 

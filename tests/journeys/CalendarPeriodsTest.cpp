@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "butterfly/Butterfly.h"
 #include "engine/device/Random.h"
 #include "foundation/Storage.h"
 #include "foundation/player/RecordDates.h"
@@ -11,8 +12,10 @@
 #include "shell/UIControl.h"
 #include "tests/butterfly/EventGame.h"
 #include "tests/support/Game.h"
+#include "tools/driver/Player.h"
 
 using engine::DateTime;
+using RecordDates::PeriodId;
 
 namespace {
 
@@ -137,6 +140,131 @@ TEST(CalendarPeriods, AStartFarAheadLeavesTheDayItsCounts) {
   EXPECT_EQ(user().nowDayLevel, 9) << "the day of the clock's mistake keeps its own";
 }
 
+/// Mistaken starts in a row, each proving the one before it the mistake: what the period gathered comes back
+/// once the clock is in it again, however many came between.
+TEST(CalendarPeriods, WhatAPeriodGatheredComesBackAfterMistakenStartsInARow) {
+  const std::vector<std::vector<DateTime>> chains{
+      {{2026, 3, 10, 12}, {2025, 3, 25, 12}},
+      {{2026, 3, 11, 12}, {2025, 5, 11, 12}},
+      {{2026, 3, 10, 12}, {2025, 6, 3, 12}, {2025, 5, 6, 12}},
+      {{2024, 3, 12, 12}, {2026, 3, 10, 12}, {2025, 5, 13, 12}},
+      {{2023, 1, 10, 12}, {2024, 1, 9, 12}},
+  };
+  for (const std::vector<DateTime>& chain : chains) {
+    SCOPED_TRACE(chain.front().format() + " then " + chain.back().format());
+    EventGame game({}, 80);
+    const DateTime tuesday = world().clock.now();
+    user().addActivityPupa(45);
+    user().accumPerMonth += 11;
+    user().nowDayLevel = 4;
+    GameUser::Save();
+    for (const DateTime& start : chain) startAgainOn(game, start);
+    startAgainOn(game, tuesday.addSeconds(3600));
+    if (game.shows("butterflyPoster")) game.closePoster();
+    EXPECT_EQ(user().ActivityCollectButterfly, 2);
+    EXPECT_EQ(user().InActivityCollectPupa, 5);
+    EXPECT_TRUE(game.shows("home/butterflyButton"));
+    EXPECT_EQ(user().lastLoginMonth, "2025:3");
+    EXPECT_EQ(user().accumPerMonth, 11);
+    EXPECT_EQ(user().nowDayLevel, 4) << "the wins of the 11th";
+  }
+}
+
+/// The board tells the month's place; the month's end counts a place on the podium once.
+TEST(CalendarPeriods, AMonthsPodiumCountsOnceHoweverManyFarStartsAreUndone) {
+  for (const int farStarts : {0, 1, 4}) {
+    SCOPED_TRACE(farStarts);
+    auto game = Game::atLevel(81, {.clock = {2025, 3, 11, 12}});
+    for (int far = 0; far < farStarts; ++far) {
+      user().latestMonthRank = 1;
+      GameUser::Save();
+      startAgainOn(game, DateTime{2026, 3, 11, 12}.addDays(40 * far));
+      startAgainOn(game, {2025, 3, 12 + far, 12});
+    }
+    user().latestMonthRank = 1;
+    GameUser::Save();
+    startAgainOn(game, {2025, 4, 2, 12});
+    EXPECT_EQ(user().monthRankTopNum, 1);
+    EXPECT_EQ(user().latestMonthRank, 200) << "April is not on the podium for March's place";
+  }
+}
+
+/// A race whose end cannot be read is the race of the latest weekend, which pays only if it was not settled:
+/// raced here, or settled by the last release, which kept the ends of the races that it settled.
+TEST(CalendarPeriods, ARaceThatCannotBeReadIsNotPaidOnAWeekendSettledAlready) {
+  for (const bool raced : {true, false}) {
+    for (const DateTime back : {day::race.addDays(1), day::race.addDays(5)}) {
+      SCOPED_TRACE(back.format() + (raced ? " raced" : " settled by the last release"));
+      auto game = Game::atLevel(74, {.clock = raced ? day::race : day::quiet});
+      int prizes = 0;
+      if (raced) {
+        startAgainOn(game, day::race.addDays(2));
+        prizes += collectRacePrize(game);
+        ASSERT_EQ(prizes, 1);
+      } else {
+        plantDates(R"({"marked": {"spellSettledEnds": ["2025-03-17"]}})", false);
+      }
+      startAgainOn(game, back);
+      user().isInChampionshipSpellOut = true;
+      user().spellEndTime = "2025-03-17 25:61:00";
+      user().spellScore = 300;
+      GameUser::Save();
+      startAgainOn(game, back.addSeconds(3600));
+      prizes += collectRacePrize(game);
+      EXPECT_FALSE(user().isInChampionshipSpellOut) << "that weekend was raced";
+      startAgainOn(game, day::race.addDays(6));
+      prizes += collectRacePrize(game);
+      EXPECT_EQ(prizes, raced ? 1 : 0);
+    }
+  }
+}
+
+/// A player may delete the periods beside the record, or edit them so that their check fails: the record then
+/// tells how far its starts reached, and nothing before that pays again.
+TEST(CalendarPeriods, PeriodsBesideTheRecordThatAreMissingOrFailTheirCheckPayNothingAgain) {
+  const struct {
+    const char* edit;
+    std::function<void()> apply;
+  } edits[]{
+      {"deleted",
+       [] {
+         world().store.erase(RecordDates::storeKey);
+         world().store.erase(RecordDates::checkKey);
+       }},
+      {"settled races taken out",
+       [] {
+         std::string text = world().store.getString(RecordDates::storeKey);
+         const auto race = text.find(R"("race")");
+         const auto settled = text.find(R"("settled")", race);
+         text.replace(settled, 9, R"("unsettled")");
+         world().store.setString(RecordDates::storeKey, text);
+       }},
+  };
+  for (const auto& [edit, apply] : edits) {
+    SCOPED_TRACE(edit);
+    auto game = Game::atLevel(74, {.clock = day::race});
+    int prizes = 0;
+    int gifts = 0;
+    const auto play = [&](const DateTime& start) {
+      startAgainOn(game, start);
+      prizes += collectRacePrize(game);
+      if (!game.shows("home/dailyGift")) return;
+      Player{game}.takeDailyGift();
+      ++gifts;
+    };
+    for (int day = 0; day < 10; ++day) play(day::race.addDays(day));
+    ASSERT_EQ(prizes, 2);
+    ASSERT_EQ(gifts, 10);
+    apply();
+    game.restart();
+    for (int day = 0; day < 10; ++day) play(day::race.addDays(day).addSeconds(3600));
+    EXPECT_EQ(prizes, 2);
+    EXPECT_EQ(gifts, 10);
+    play(day::race.addDays(10));
+    EXPECT_EQ(gifts, 11) << "the next day";
+  }
+}
+
 /// A run ends every week, and a year of them must not push out the run of a clock's mistake.
 TEST(CalendarPeriods, ARunSetAsideOutlastsAYearOfRunsThatEnded) {
   EventGame game({}, 80);
@@ -210,26 +338,58 @@ TEST(CalendarPeriods, StoredPeriodsBeyondWhatAGameWritesAreLetGo) {
   EXPECT_LT(world().store.getString(RecordDates::storeKey).size(), 8'000u);
 }
 
-/// Even an edit that passes the check of the dates beside the record gives back no more than the record
-/// bounds.
-TEST(CalendarPeriods, WhatAPeriodSetAsideGivesBackIsBoundedByTheRecord) {
-  EventGame game({}, 80);
-  startAgainOn(game, {2026, 3, 10, 12});
-  user().addActivityPupa(45);
-  user().accumPerMonth += 11;
-  GameUser::Save();
-  startAgainOn(game, {2025, 3, 11, 13});
+/// Puts numbers that no game could have written into what the periods beside the record set aside, with
+/// their check value, as an edit made with the game's own key would.
+void editSetAside(const std::vector<std::pair<std::string, std::string>>& edits) {
   const std::string stored = world().store.getString(RecordDates::storeKey);
   std::string edited = stored;
-  for (const auto& [was, is] :
-       {std::pair{R"(ActivityCollectButterfly\":2)", R"(ActivityCollectButterfly\":9999)"},
-        {R"(accumPerMonth\":11)", R"(accumPerMonth\":2000000000)"}})
-    if (const auto at = edited.find(was); at != std::string::npos) edited.replace(at, std::strlen(was), is);
-  ASSERT_NE(edited, stored);
+  for (const auto& [was, is] : edits) {
+    const std::string from = fmt::format(R"({}\":{})", was, "");
+    const auto at = edited.find(from);
+    ASSERT_NE(at, std::string::npos) << was;
+    const auto end = edited.find_first_of(",}", at + from.size());
+    edited.replace(at + from.size(), end - at - from.size(), is);
+  }
   plantDates(edited, true);
-  startAgainOn(game, {2026, 3, 10, 13});
-  EXPECT_EQ(user().ActivityCollectButterfly, 2) << "the pupas gathered make two";
-  EXPECT_LE(user().accumPerMonth, user().Brilliance);
+}
+
+/// Even an edit that passes the check of the dates beside the record gives back no more than the record
+/// bounds, for every kind that sets something aside.
+TEST(CalendarPeriods, WhatAPeriodSetAsideGivesBackIsBoundedByTheRecord) {
+  {
+    EventGame game({}, 80);
+    startAgainOn(game, {2026, 3, 10, 12});
+    user().addActivityPupa(45);
+    user().accumPerMonth += 11;
+    user().nowDayLevel = 9;
+    GameUser::Save();
+    startAgainOn(game, {2025, 3, 11, 13});
+    editSetAside({{"ActivityCollectButterfly", "9999"},
+                  {"InActivityCollectPupa", "-7"},
+                  {"accumPerMonth", "2000000000"},
+                  {"levelProcessPerMonth", "2000000000"},
+                  {"nowDayLevel", "2000000000"},
+                  {"sepcialCombo", "-5"}});
+    startAgainOn(game, {2026, 3, 10, 13});
+    EXPECT_EQ(user().ActivityCollectButterfly, 2) << "the pupas gathered make two";
+    EXPECT_EQ(user().InActivityCollectPupa, 0);
+    EXPECT_LE(user().accumPerMonth, user().Brilliance);
+    EXPECT_LE(user().levelProcessPerMonth, user().levelProcress);
+    EXPECT_LE(user().nowDayLevel, user().levelProcress) << "no day wins more levels than were ever won";
+    EXPECT_EQ(user().sepcialCombo, 0);
+  }
+  {
+    auto game = Game::atLevel(80, {.clock = {2026, 3, 14, 12}});
+    ASSERT_TRUE(user().isInChampionshipSpellOut);
+    user().spellScore = 123;
+    GameUser::Save();
+    startAgainOn(game, day::race);
+    editSetAside({{"spellScore", "2147483647"}, {"spellIndex", "-40"}});
+    startAgainOn(game, {2026, 3, 14, 13});
+    ASSERT_TRUE(user().isInChampionshipSpellOut);
+    EXPECT_LE(user().spellScore, 100'000'000);
+    EXPECT_EQ(user().spellIndex >= -1 && user().spellIndex < 20, true) << user().spellIndex;
+  }
 }
 
 /// What is set aside pays when its period ends: an edit of it pays nothing, and even one that passes the
@@ -263,20 +423,47 @@ TEST(CalendarPeriods, RacesSetAsideByAnEditPayAtMostOnePrizeEachWeekend) {
   }
 }
 
-/// Where the phone's clock goes between two starts: a little either way, far ahead, far back, or back to a
-/// moment seen before.
-DateTime nextClock(engine::Random& random, const DateTime& now, const std::vector<DateTime>& seen) {
-  const DateTime first = seen.front();
+/// The same moment of the period `spans` away of a kind's span.
+DateTime spansAway(const DateTime& moment, RecordDates::Period period, int spans) {
+  using RecordDates::beginOf;
+  using RecordDates::periodOf;
+  const PeriodId id = periodOf(period, moment);
+  const std::int64_t into = moment.secondsSince(beginOf(period, id));
+  const DateTime begin = beginOf(period, id + spans);
+  // A month may be shorter than the one it is counted from.
+  const std::int64_t most = beginOf(period, id + spans + 1).secondsSince(begin) - 1;
+  return begin.addSeconds(std::min(into, most));
+}
+
+/// Where the phone's clock goes between two true starts, each a little later than the last: a start or a
+/// chain of two to four on a clock far ahead or back, or one exactly one or two days, weeks or months away.
+std::vector<DateTime> nextClocks(engine::Random& random, DateTime& truth, const std::vector<DateTime>& seen) {
   const auto hours = [&](int lo, int hi) { return std::int64_t{random.range(lo, hi)} * 3600; };
-  switch (random.range(0, 7)) {
-    case 0: return now.addSeconds(hours(1, 30));
-    case 1: return now.addSeconds(hours(24, 24 * 9));
-    case 2: return now.addSeconds(-hours(1, 24 * 9));
-    case 3: return now.addSeconds(hours(24 * 300, 24 * 800));
-    case 4: return first.addSeconds(hours(0, 24 * 20));
-    case 5: return first.addSeconds(-hours(24 * 30, 24 * 400));
-    default: return random.pick(seen).addSeconds(hours(-6, 6));
+  const auto mistake = [&]() -> DateTime {
+    switch (random.range(0, 4)) {
+      case 0: return truth.addSeconds(hours(24 * 300, 24 * 800));
+      case 1: return truth.addSeconds(-hours(24 * 30, 24 * 400));
+      case 2: return truth.addSeconds(hours(24 * 15, 24 * 60));
+      default: return random.pick(seen).addSeconds(hours(-6, 6));
+    }
+  };
+  std::vector<DateTime> clocks;
+  switch (random.range(0, 4)) {
+    case 0:
+      for (int chained = random.range(1, 5); chained > 0; --chained) clocks.push_back(mistake());
+      break;
+    case 1: {
+      constexpr std::array spans{RecordDates::Period::dayCounters, RecordDates::Period::race,
+                                 RecordDates::Period::month};
+      const int away = random.pick(std::array{-2, -1, 1, 2});
+      clocks.push_back(spansAway(truth, random.pick(spans), away));
+      break;
+    }
+    default: break;
   }
+  truth = truth.addSeconds(hours(1, 30));
+  clocks.push_back(truth);
+  return clocks;
 }
 
 /// What the journey has seen the game do, by period.
@@ -343,6 +530,36 @@ void countDays(Ledger& ledger, const DateTime& now, int loginDaysBefore) {
   user().saveDailyDay();
 }
 
+/// What a true start finds: the periods of its clock on, or those of the period after it where the clock was
+/// put back by one, each with all that it gathered (which the checks above have compared).
+void expectPeriodsOn(Game& game) {
+  if (butterflies::isEventDay(world().clock.now())) {
+    EXPECT_TRUE(game.shows("home/butterflyButton")) << "a run is on";
+  }
+  EXPECT_FALSE(user().lastLoginMonth.empty()) << "a month is on";
+  const auto day = RecordDates::dateOf("nowDay");
+  EXPECT_TRUE(day && day->day == user().nowDay) << "the day's counts belong to a day";
+}
+
+/// Every period of every kind that the journey's clocks were in began and paid once at most, by the model's
+/// own count.
+void expectEachPeriodPaidOnce(const std::vector<DateTime>& seen) {
+  for (const RecordDates::PeriodKind& kind : RecordDates::periodKinds) {
+    std::set<PeriodId> periods;
+    for (const DateTime& moment : seen) periods.insert(RecordDates::periodOf(kind.period, moment));
+    int paid = 0;
+    for (const PeriodId id : periods) {
+      const auto [begun, payments] = RecordDates::paymentsOf(kind.period, id);
+      EXPECT_LE(begun, 1) << kind.name << " " << id;
+      EXPECT_LE(payments, 1) << kind.name << " " << id;
+      paid += payments;
+    }
+    if (kind.period == RecordDates::Period::dailyGift || kind.period == RecordDates::Period::loginDay) {
+      EXPECT_GT(paid, 0) << kind.name;
+    }
+  }
+}
+
 TEST(CalendarPeriods, ManyStartsAtRandomClocksSettleEveryPeriodOnceAndLoseNothingGathered) {
   for (const std::uint64_t seed : {1, 2, 3, 21}) {
     SCOPED_TRACE(seed);
@@ -350,18 +567,22 @@ TEST(CalendarPeriods, ManyStartsAtRandomClocksSettleEveryPeriodOnceAndLoseNothin
     auto game = Game::atLevel(
         81, {.edit = [](GameUser& player) { player.newerThan146 = true; }, .clock = day::quiet});
     Ledger ledger;
+    DateTime truth = day::quiet;
     std::vector<DateTime> seen{day::quiet};
-    for (int start = 0; start < 45; ++start) {
-      const DateTime clock = nextClock(random, world().clock.now(), seen);
-      SCOPED_TRACE(clock.format() + " after " + world().clock.now().format());
-      seen.push_back(clock);
-      const int loginDays = user().loginDaysAccum;
-      startAgainOn(game, clock);
-      payRaces(game, ledger);
-      gatherPupas(game, ledger);
-      gatherBrilliance(ledger);
-      countWins(ledger);
-      countDays(ledger, clock, loginDays);
+    for (int move = 0; move < 18; ++move) {
+      for (const DateTime& clock : nextClocks(random, truth, seen)) {
+        SCOPED_TRACE(clock.format() + " after " + world().clock.now().format());
+        seen.push_back(clock);
+        const int loginDays = user().loginDaysAccum;
+        startAgainOn(game, clock);
+        payRaces(game, ledger);
+        gatherPupas(game, ledger);
+        gatherBrilliance(ledger);
+        countWins(ledger);
+        countDays(ledger, clock, loginDays);
+      }
+      SCOPED_TRACE("the true clock " + truth.format());
+      expectPeriodsOn(game);
     }
     // Once the clock has passed every weekend seen, each of them has paid once.
     DateTime thursdayAfter = std::ranges::max(seen).addDays(8);
@@ -370,6 +591,7 @@ TEST(CalendarPeriods, ManyStartsAtRandomClocksSettleEveryPeriodOnceAndLoseNothin
     payRaces(game, ledger);
     EXPECT_FALSE(user().isInChampionshipSpellOut);
     EXPECT_EQ(ledger.racesPaid, std::ssize(ledger.weekendsRaced));
+    expectEachPeriodPaidOnce(seen);
   }
 }
 

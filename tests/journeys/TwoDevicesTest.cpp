@@ -146,6 +146,39 @@ void TwoDevices::keepsWhatItBought(engine::DateTime tabletClock) {
   EXPECT_EQ(user().GameMoney, coins + 1340);
 }
 
+/// The periods are the device's, and a new one knows none: the backup's record tells it how far the days of
+/// its device reached, and none of them pays again.
+TEST_F(TwoDevices, ARestoreOntoANewDevicePaysNoPeriodThatTheBackupsDeviceSettled) {
+  const engine::DateTime sunday = day::race.addDays(1);
+  {
+    auto phone = device(74, "Ann", day::race);
+    for (const engine::DateTime& start : {day::race, sunday, day::race.addDays(2)}) {
+      phone.restart(static_cast<double>(start.secondsSince(world().clock.now())));
+      if (phone.shows("racePoster")) phone.tap("racePoster/close");
+      if (phone.shows("raceResult")) {
+        phone.tap("raceResult/continue");
+        phone.tap("raceRewards/collect");
+        phone.waitUntilGone("raceRewards");
+      }
+      Player{phone}.takeDailyGift();
+    }
+    ASSERT_FALSE(user().isInChampionshipSpellOut) << "the race of the weekend was paid";
+    signInAndUpload(phone, "ann");
+  }
+  auto tablet = device(9, "You", sunday);
+  signIn(tablet, "ann");
+  tablet.tap("options/download");
+  tablet.waitFor("loading");
+  finishBoot(tablet);
+  ASSERT_EQ(tablet.textOf("home/play"), "LEVEL 74");
+  tablet.restart();
+  EXPECT_FALSE(user().isInChampionshipSpellOut) << "the phone raced this weekend";
+  EXPECT_FALSE(tablet.shows("home/dailyGift")) << "and took today's gift";
+  tablet.restart(static_cast<double>(day::race.addDays(2).secondsSince(world().clock.now())));
+  EXPECT_FALSE(tablet.shows("raceResult"));
+  EXPECT_EQ(user().coinGiftNum, 0);
+}
+
 namespace {
 
 /// The coins of the record in the backup.

@@ -69,6 +69,32 @@ TEST(DailyGift, ComesOnceADayAndCountsStreaksAcrossAMonthsEnd) {
   EXPECT_THAT(nextGift(1), testing::Pair(0, 1));
 }
 
+/// The streak goes by the daily gift's days, not their days of the month: a clock a month and a day ahead, or
+/// a month and a day back, is not the next day.
+TEST(DailyGift, AStreakCountsOnlyDaysThatFollowEachOther) {
+  const struct {
+    std::vector<engine::DateTime> days;
+    std::size_t streaks;
+  } journeys[]{
+      {{{2025, 3, 30, 12}, {2025, 3, 31, 12}, {2025, 4, 1, 12}}, 1},
+      {{{2025, 3, 11, 12}, {2025, 4, 12, 12}, {2025, 4, 13, 12}}, 0},
+      {{{2025, 3, 11, 12}, {2025, 3, 12, 12}, {2025, 4, 13, 12}}, 0},
+      {{{2025, 5, 11, 12}, {2025, 4, 12, 12}, {2025, 4, 13, 12}}, 0},
+  };
+  for (const auto& [days, streaks] : journeys) {
+    SCOPED_TRACE(days.front().format());
+    auto game = Game::atLevel(12, {.clock = days.front()});
+    std::size_t sent = 0;
+    for (const engine::DateTime& day : days) {
+      game.restart(static_cast<double>(day.secondsSince(world().clock.now())));
+      if (!game.shows("home/dailyGift")) continue;
+      Player{game}.takeDailyGift();
+      sent += game.sent("get_daily_gift_straight_3days", "app").size();
+    }
+    EXPECT_EQ(sent, streaks);
+  }
+}
+
 TEST(DailyGift, HoldsBoostersTooAfterLevel81AndGrantsWhatItShows) {
   auto game = Game::atLevel(82);
   std::set<std::string> found;
