@@ -7,10 +7,12 @@
 #include "foundation/DataSetting.h"
 #include "meta/LocalNotificationSender.h"
 #include "meta/gifts/UIDailyRewards.h"
+#include "meta/home/UIHome.h"
 #include "meta/shop/UIShop.h"
 #include "meta/titles/ListItem14.h"
 #include "meta/titles/PageControl.h"
 #include "meta/titles/UIAcademicTitle.h"
+#include "online/race/UIPVP_Poster.h"
 #include "tests/support/Game.h"
 #include "tools/driver/Player.h"
 
@@ -48,6 +50,25 @@ TEST(Home, OffersOnlyTheFirstPopUpThatIsDue) {
   EXPECT_EQ(ui().UIStack.names().size(), 2);
   game.restart(2 * oneDay);
   EXPECT_EQ(ui().showPopUpIndex, PopUpSlot::FacebookPrompt);
+}
+
+// The play button and the brilliance emblem pulse for ever; behind the race poster that a race day opens
+// with, they hold still while the race's countdown beside them goes on.
+TEST(Home, ItsPulsesHoldStillBehindTheSettledRacePosterWhileTheRaceCountdownTicks) {
+  auto game = Game::atLevel(874, {.clock = day::race, .size = {540, 960}, .dismissesInterruptions = false});
+  game.afterFrame = [&game] { game.offscreen().drawChanges(); };
+  game.waitUntil([] { return ui().uIPVP_Poster->state() == UIDialog::ReadyState::IDLE; }, "the race poster");
+  game.wait(0.5f);
+  const Node& play = *game.find("home/play");
+  const Node& emblem = *ui().uIHome->node().find("widgets/brilliance/brilliance");
+  const std::pair pulses{play.scale, emblem.scale};
+  const std::string countdown = game.textOf("home/raceEntry/race/price/label");
+  for (int second = 0; second < 3; ++second) {
+    game.wait(1);
+    EXPECT_EQ(std::pair(play.scale, emblem.scale), pulses) << second;
+  }
+  EXPECT_NE(game.textOf("home/raceEntry/race/price/label"), countdown);
+  game.afterFrame = {};
 }
 
 TEST(DailyGift, ComesOnceADayAndCountsStreaksAcrossAMonthsEnd) {

@@ -8,6 +8,10 @@ struct UnsyncedWrites::File {
   UnsyncedWrites* owner;
   sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
   void written(bool unsynced) { owner->unsynced_[owner->paths_.at(this)] = unsynced; }
+  void synced() {
+    written(false);
+    ++owner->syncs_[owner->paths_.at(this)];
+  }
   static File& of(sqlite3_file* file) { return *reinterpret_cast<File*>(file); }
 };
 
@@ -54,7 +58,7 @@ UnsyncedWrites::UnsyncedWrites() {
   methods_.xSync = [](sqlite3_file* file, int flags) {
     File& own = File::of(file);
     const int result = own.real()->pMethods->xSync(own.real(), flags);
-    if (result == SQLITE_OK) own.written(false);
+    if (result == SQLITE_OK) own.synced();
     return result;
   };
   methods_.xFileSize = passOn<&sqlite3_io_methods::xFileSize>;
@@ -95,4 +99,11 @@ bool UnsyncedWrites::anyOf(const std::filesystem::path& database) const {
   for (const auto& [path, unsynced] : unsynced_)
     if (unsynced && path.starts_with(database.native())) return true;
   return false;
+}
+
+int UnsyncedWrites::syncsOf(const std::filesystem::path& database) const {
+  int syncs = 0;
+  for (const auto& [path, count] : syncs_)
+    if (path.starts_with(database.native())) syncs += count;
+  return syncs;
 }

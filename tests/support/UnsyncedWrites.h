@@ -18,6 +18,8 @@ class UnsyncedWrites {
 
   /// Whether a file whose name begins with that of `database` (its log beside it, say) has such bytes.
   bool anyOf(const std::filesystem::path& database) const;
+  /// How often files whose names begin so have been synced to the disk.
+  int syncsOf(const std::filesystem::path& database) const;
 
  private:
   struct File;
@@ -35,5 +37,6 @@ class UnsyncedWrites {
   sqlite3_io_methods methods_{};
   /// By path: whether it has been written since it was last synced.
   std::map<std::string, bool> unsynced_;
+  std::map<std::string, int> syncs_;
   std::map<const File*, std::string> paths_;
 };

@@ -43,12 +43,56 @@ SQLite::Database& LocalBackend::database() {
 
 void LocalBackend::schedule(std::string_view name, float timeLimit, Job job,
                             std::function<void(RequestError)> finish) {
-  if (timeLimit > 0 && faults().modeOf(name) == Faults::Mode::Hang)
+  const Faults::Mode mode = faults().modeOf(name);
+  if (timeLimit > 0 && mode == Faults::Mode::Hang)
     return engine::world().post(
         *this, [finish] { finish(RequestError::OutOfTime); }, timeLimit);
+  const engine::Time& time = engine::world().time;
+  // Due as the world reckons a posted answer to be.
+  auto answer = std::make_shared<Answer>(Answer{std::move(job), time.realNow + latency, time.frame});
+  // Only the work of a request that will be answered may be done with that of others.
+  if (mode == Faults::Mode::Ok) answers_.push_back(answer);
   faults().answer(
-      name, *this, [this, job, finish] { finish(attempt(job)); }, [finish] { finish(RequestError::Unknown); },
-      latency);
+      name, *this,
+      [this, answer, finish] {
+        if (!answer->outcome) workDue(*answer);
+        std::erase(answers_, answer);
+        finish(*answer->outcome);
+      },
+      [finish] { finish(RequestError::Unknown); }, latency);
+}
+
+void LocalBackend::workDue(Answer& answering) {
+  const engine::Time& time = engine::world().time;
+  std::vector<Answer*> due{&answering};
+  for (const auto& answer : answers_)
+    if (answer.get() != &answering && !answer->outcome && answer->postedIn < time.frame &&
+        answer->due <= time.realNow)
+      due.push_back(answer.get());
+  if (due.size() > 1) workTogether(due);
+  for (Answer* answer : due)
+    if (!answer->outcome) answer->outcome = attempt(answer->job);
+}
+
+// A commit waits for the disk, and each one costs the frame a share of its time in the system: the work of
+// one frame is committed once, before any of it is answered. Each request keeps its own outcome, for a
+// failure rolls back only its own work. Where another device holds the file too long, each goes on its own,
+// as it would alone.
+void LocalBackend::workTogether(const std::vector<Answer*>& due) {
+  try {
+    SQLite::Database& opened = database();
+    SQLite::Transaction together{opened, SQLite::TransactionBehavior::IMMEDIATE};
+    for (Answer* answer : due) {
+      opened.exec("SAVEPOINT request");
+      answer->outcome = attempt(answer->job);
+      if (*answer->outcome != RequestError::None) opened.exec("ROLLBACK TO request");
+      opened.exec("RELEASE request");
+    }
+    together.commit();
+  } catch (const std::runtime_error& failure) {
+    for (Answer* answer : due) answer->outcome.reset();
+    engine::log::info("The local backend works on its requests one by one: {}", failure.what());
+  }
 }
 
 RequestError LocalBackend::attempt(const Job& job) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "services/Request.h"
 
@@ -49,10 +52,22 @@ class LocalBackend : public engine::Tracked {
 
  private:
   using Job = std::function<void(SQLite::Database&)>;
+  /// The work of a request that will be answered, and how it went once it is done.
+  struct Answer {
+    Job job;
+    double due = 0;
+    std::uint64_t postedIn = 0;
+    std::optional<RequestError> outcome;
+  };
 
   void schedule(std::string_view name, float timeLimit, Job job, std::function<void(RequestError)> finish);
+  /// Does the work of the request being answered and of every other that is answered in this frame, so that
+  /// it reaches the disk at once.
+  void workDue(Answer& answering);
+  void workTogether(const std::vector<Answer*>& due);
   RequestError attempt(const Job& job);
 
   std::filesystem::path file_;
   std::unique_ptr<SQLite::Database> database_;
+  std::vector<std::shared_ptr<Answer>> answers_;
 };
