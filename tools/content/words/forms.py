@@ -195,6 +195,22 @@ def _begins_with(form: str, shapes: frozenset[str], lemma: str) -> bool:
     return not compound and shapes.isdisjoint(read_list("underived")) and not _shares_a_base(form, lemma)
 
 
+# The least length of a compound's other part: KEY in KEYBOARD, MAN in POLICEMAN, never the S of a plural.
+_SHORTEST_PART = 3
+
+
+def _compounded(shapes: frozenset[str], lemma: str) -> bool:
+    """Whether a word of a sense is a compound with the lemma as one of its two parts, which teaches nothing of
+    the lemma: BOOK as "a work kept in a bookcase", KEY as "a lever on a keyboard", BOAT as "a sailboat".
+    lists/underived.txt holds the words that only begin alike, where the lemma is no real part: CARTOON."""
+    for shape in shapes - {lemma}:
+        parts = (shape.removeprefix(lemma), shape.removesuffix(lemma))
+        others = (part for part in parts if part != shape and len(part) >= _SHORTEST_PART)
+        if any(other in dictionary_words() for other in others) and shape not in read_list("underived"):
+            return True
+    return False
+
+
 def _made_on(form: str, shapes: frozenset[str], word: str, lemmas: frozenset[str]) -> bool:
     """Whether a word of a sense begins like a longer word made on the judged word or, for an inflection, on
     what it is an inflection of: LAUGHTER for LAUGH and LAUGHED, not TEACHING for TEACHER."""
@@ -209,6 +225,8 @@ def _leans_on(form: str, word: str, lemmas: frozenset[str], derived: frozenset[s
     shapes = _shapes(form)
     irregular = any(word in wordnet.irregular_lemmas(form, part) for part in wordnet.PARTS_OF_SPEECH)
     if irregular or not shapes.isdisjoint(lemmas | derived) or _plainly_made(form, lemmas):
+        return True
+    if any(_compounded(shapes, lemma) for lemma in lemmas if len(lemma) >= _SHORTEST_PART):
         return True
     return _made_on(form, shapes, word, lemmas)
 
