@@ -260,6 +260,8 @@ class CircularSenses(unittest.TestCase):
             "ACIDS": "(noun) plural of ACID: any of various water-soluble compounds having a sour taste",
             "HAME": "(noun) stable gear consisting of either of two curved supports",  # an extra word
             "WEEKDAY": "(noun) any day except Sunday",  # an aside that qualifies it
+            "FORMAT": "(verb) determine the arrangement of for storage and display",  # one that is an object
+            "DRAINED": "(adjective) emptied or exhausted of (as by drawing off",  # an example cut inside an aside
             "OFFBEAT": "(adjective) informal terms; strikingly unconventional",  # a label
             "FLAMING": "(adjective) informal intensifiers",
             "BOODLE": "(noun) informal terms for money",
@@ -271,6 +273,8 @@ class CircularSenses(unittest.TestCase):
             "ACIDS has a sense cut short of its gloss",
             "HAME has a sense cut short of its gloss",
             "WEEKDAY has a sense cut short of its gloss",
+            "FORMAT has a sense cut short of its gloss",
+            "DRAINED has a sense cut short of its gloss",
             "OFFBEAT has a usage label for a sense",
             "FLAMING has a usage label for a sense",
             "BOODLE has a usage label for a sense",
@@ -286,6 +290,11 @@ class CircularSenses(unittest.TestCase):
             ("the reason for a court's judgment (as opposed to the decision itself)", None),
             ("originate (in)", None),
             ("a mixture (as of gases) in a 75:15:10 ratio", "a mixture in a 75:15:10 ratio"),
+            ("determine the arrangement of (data) for storage and display", None),  # an object
+            (
+                'emptied or exhausted of (as by drawing off e.g. water or other liquid); "a drained marsh"',
+                "emptied or exhausted of (as by drawing off water or other liquid)",  # an example inside an aside
+            ),
             ('informal terms; strikingly unconventional; "off-the-wall"', "strikingly unconventional"),
             ("an informal word (abstracted from words with this ending) for some branch", "some branch"),
             ('informal intensifiers; "what a bally nuisance"', ""),

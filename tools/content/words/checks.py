@@ -10,6 +10,7 @@ from pathlib import Path
 from words import wordnet
 from words.database import DATABASE, UNDEFINED
 from words.definitions import (
+    EXAMPLE_TAIL,
     LABEL,
     LONGEST_WHOLE_SENSE,
     MOST_SENSES,
@@ -17,7 +18,7 @@ from words.definitions import (
     before_examples,
     dropped_leading,
     hand_written,
-    qualifies,
+    keeps_aside,
 )
 from words.derived import derive
 from words.forms import is_circular
@@ -100,14 +101,15 @@ _MOST_ASIDES = 6
 
 
 def _whole_shortenings(clause: str) -> set[str]:
-    """What a clause of WordNet's may be shown as: itself less any of its asides that qualify nothing, its
-    example tail or its label."""
-    droppable = [span for span in _asides(clause) if not qualifies(clause[span[0] : span[1]])][:_MOST_ASIDES]
+    """What a clause of WordNet's may be shown as: itself less any of its asides that qualify nothing and are
+    no object, its example tail or its label."""
+    asides = ((start, end) for start, end in _asides(clause) if not keeps_aside(clause[:start], clause[start:end]))
+    droppable = list(asides)[:_MOST_ASIDES]
     found = set()
     for dropped in itertools.product((False, True), repeat=len(droppable)):
         gone = {place for (start, end), drop in zip(droppable, dropped) if drop for place in range(start, end)}
         text = " ".join("".join(" " if place in gone else character for place, character in enumerate(clause)).split())
-        for shown in (text, re.sub(r",? ?\be\.g\..*", "", text)):
+        for shown in (text, re.sub(EXAMPLE_TAIL, "", text)):
             label = LABEL.match(shown)
             # What is left may not stop short where the whole does not: TEA's "cultivated in e.g. China".
             if not asks_for_more(shown) or asks_for_more(clause):

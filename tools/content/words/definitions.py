@@ -142,20 +142,33 @@ LABEL = re.compile(
 )
 
 
-def qualifies(aside: str) -> bool:
-    """Whether an aside in brackets changes what its clause says."""
-    return _QUALIFYING.fullmatch(aside) is not None
+# A word whose object an aside may be: FORMAT's "determine the arrangement of (data) for storage".
+_TAKES_OBJECT = re.compile(r"\b(of|to|for|with|into|onto|on|upon|from|about|at|by|in|between|among|over)\s*$")
+
+
+def keeps_aside(before: str, aside: str) -> bool:
+    """Whether an aside in brackets stays with its clause: it changes what the clause says, or it is the
+    object of the preposition before it."""
+    return _QUALIFYING.fullmatch(aside) is not None or _TAKES_OBJECT.search(before) is not None
+
+
+# An example that runs to the end of its clause, and is not inside an aside: "cultivated in e.g. China".
+EXAMPLE_TAIL = r",? ?\be\.g\.(?![^()]*\)).*"
+
+
+def _kept_or_dropped(aside: re.Match[str]) -> str:
+    return aside[0] if keeps_aside(aside.string[: aside.start()], aside[0]) else ""
 
 
 def _trimmed(clause: str) -> str:
     """The clause without its asides and examples, or whole where what is left would stop short: "cultivated in
     e.g. China" keeps its example and "separate (a small unit) from a larger" its aside. An aside that
-    qualifies the clause is kept; one within another goes first."""
+    qualifies the clause or is an object is kept; one within another goes first."""
     text = clause
     for _ in range(2):
-        text = re.sub(r"\([^()]*\)", lambda aside: aside[0] if qualifies(aside[0]) else "", text)
+        text = re.sub(r"\([^()]*\)", _kept_or_dropped, text)
     text = re.sub(r"\bused e\.g\.", "used", text)
-    text = _tidy(re.sub(r",? ?e\.g\..*|[<>]", "", text))
+    text = _tidy(re.sub(rf"{EXAMPLE_TAIL}|[<>]", "", text))
     whole = _tidy(re.sub("[<>]", "", clause))
     stops_short = asks_for_more(text) and not asks_for_more(whole)
     # An aside straight after a verb is its object.
