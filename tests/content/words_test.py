@@ -298,6 +298,8 @@ class CircularSenses(unittest.TestCase):
             ('informal terms; strikingly unconventional; "off-the-wall"', "strikingly unconventional"),
             ("an informal word (abstracted from words with this ending) for some branch", "some branch"),
             ('informal intensifiers; "what a bally nuisance"', ""),
+            ("a regional term for 'creature'", "creature"),
+            ("colloquial British abbreviation", ""),
             ('a summary list; as in e.g. "a news roundup"', "a summary list"),
             ("a strip of land" + " and wide" * 40, ""),  # too long to show whole
         ]

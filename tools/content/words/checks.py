@@ -80,10 +80,10 @@ def _entry_faults(word: str, definition: str) -> Iterator[str]:
 
 def _canonical(text: str) -> str:
     """The words of a text as a comparison of it with its gloss sees them: WordNet's abbreviations, what they are
-    written out as, punctuation and a word said twice make no difference."""
+    written out as, punctuation, quotes and a word said twice make no difference."""
     text = text.lower().replace("`", "'").replace("_", " ")
     text = re.sub(r"\b(as )?(e\.g|i\.e)\.|\b(for example|that is|such as)\b", " ", text)
-    text = " ".join(re.sub(r"[^\w'-]", " ", text).split())
+    text = " ".join(re.sub(r"[^\w'-]|(?<!\w)'|'(?!\w)", " ", text).split())
     return re.sub(r"\b(?!had\b)(\w+) \1\b", r"\1", text)
 
 

@@ -135,9 +135,10 @@ _QUALIFYING = re.compile(
 # A remark on usage that stands where a meaning should: "informal intensifiers", "informal terms for money",
 # "an archaic term for a boundary". The meaning is what the term is for, if anything.
 LABEL = re.compile(
-    r"(?:an? )?(?:(?:chiefly|informal|colloquial|archaic|obsolete|old-fashioned|nonstandard|dialect|literary|"
-    r"humorous|euphemistic|British|American|Australian|Scottish|Irish|Canadian|US) )+"
-    r"(?:terms?|names?|words?|usage|intensifiers?|expressions?)(?: for\b|$|(?=;))",
+    r"(?:an? )?(?:(?:chiefly|informal|colloquial|archaic|obsolete|old-fashioned|nonstandard|dialect|regional|"
+    r"literary|humorous|euphemistic|alternative|British|English|American|South African|Australian|Scottish|"
+    r"Irish|Canadian|US) )+(?:terms?|names?|words?|usage|intensifiers?|expressions?|abbreviations?)"
+    r"(?: for\b|$|(?=;))",
     re.IGNORECASE,
 )
 
@@ -178,7 +179,8 @@ def _trimmed(clause: str) -> str:
 
 def _unlabelled(clause: str) -> str:
     label = LABEL.match(clause)
-    return clause[label.end() :].strip() if label else clause
+    # What a term is for may be a word in quotes: CRITTER, "a regional term for 'creature'".
+    return clause[label.end() :].strip(" '") if label else clause
 
 
 # What is left of a clause that only led in to its example: ROUNDUP's "a summary list; as in e.g. "a news
