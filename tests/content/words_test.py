@@ -76,7 +76,14 @@ SENSES = [
     ("BOOK", "a bookish thing", True),  # one that WordNet does not tie to it
     ("DEAR", "dearly loved", True),
     ("HAPPY", "full of happiness", True),
-    ("BOOK", "a written work kept in a bookcase", False),  # a compound names another thing
+    ("BOOK", "a written work kept in a bookcase", True),  # a compound of the word, at either end
+    ("KEY", "a button on a keyboard", True),
+    ("POLICE", "the force of policemen and officers", True),
+    ("BOAT", "a small sailboat", True),
+    ("CURB", "a line of curbstones", True),
+    ("MOUNT", "a mountain", False),  # words that only look like a compound of it
+    ("PLY", "the act of supplying", False),
+    ("ALPHA", "the first letter of the Greek alphabet", False),
     ("DECISION", "the act of deciding", False),  # the base of a derivative with a new stem
     ("SOLUTION", "a way of solving a problem", False),
     ("DEPTH", "how deep something is", False),
@@ -97,7 +104,7 @@ SENSES = [
     ("EVER", "at all times; on every occasion", False),
     ("TEACHER", "a person whose occupation is teaching", False),  # a form of its base
     ("EXACTLY", "with exactness", False),  # both made on EXACT
-    ("STAIRS", "steps going up a stairway", False),  # a compound
+    ("STAIRS", "steps going up a stairway", True),  # a compound of what it is a form of
 ]
 
 PLANTED = {
@@ -188,7 +195,8 @@ class CircularSenses(unittest.TestCase):
                 self.assertEqual(shorten(gloss), shown)
 
     def test_the_check_names_each_planted_answer_explained_by_itself(self) -> None:
-        faults = planted_faults(PLANTED)
+        # The planted senses are not WordNet's, so only their leaning on the word is asked about here.
+        faults = [fault for fault in planted_faults(PLANTED) if "cut short of its gloss" not in fault]
         said = (re.search(r"answer word (\w+) is explained by itself", fault) for fault in faults)
         named = {match[1] for match in said if match}
         self.assertEqual(named, CIRCULAR, faults)
@@ -214,12 +222,18 @@ class CircularSenses(unittest.TestCase):
         with mock.patch.dict(own_definitions()):
             for word in ("TEA", "MIX", "LAUGH", "WHISKER"):
                 own_definitions().pop(word, None)
-            faults = planted_faults(planted)
+            # Our own senses of the words set aside are still in the dictionary, but no longer ours.
+            faults = [fault for fault in planted_faults(planted) if not re.search(r" (LAUGH|MIX|TEAS)\w* has", fault)]
         expected = {
-            "TEA has a sense cut mid-sentence",
-            "WHISKER has a sense cut mid-sentence",
+            "TEA has a sense cut short of its gloss",
+            "WHISKER has a sense cut short of its gloss",
             "ROSTRUM has a sense cut mid-sentence",
+            "ROSTRUM has a sense cut short of its gloss",
             "CATGUT has a sense cut mid-sentence",
+            "HACKLE has a sense cut short of its gloss",  # the stutters are not WordNet's words either
+            "UNEVEN has a sense cut short of its gloss",
+            "CHART has a sense cut short of its gloss",
+            "POSTAGE has a sense cut short of its gloss",
             "LAUGH is explained by itself",
             "RESPOND is explained by itself",
             "BLISTER is explained by itself",
@@ -315,6 +329,61 @@ class OwnSenses(unittest.TestCase):
                     faults = list(checks.own_sense_faults())
                 named = [fault.startswith(str(expected)) for fault in faults]
                 self.assertEqual(named, [True] if expected else [], faults)
+
+
+    def test_the_check_names_each_planted_sense_shorter_than_its_gloss_or_a_label(self) -> None:
+        planted = {
+            "OVERLAY": "(noun) protective covering consisting, for example",  # cut inside a clause
+            "KNEE": "(noun) hinge joint in the human leg connecting the tibia and fibula",
+            "ACIDS": "(noun) plural of ACID: any of various water-soluble compounds having a sour taste",
+            "HAME": "(noun) stable gear consisting of either of two curved supports",  # an extra word
+            "WEEKDAY": "(noun) any day except Sunday",  # an aside that qualifies it
+            "FORMAT": "(verb) determine the arrangement of for storage and display",  # one that is an object
+            "DRAINED": "(adjective) emptied or exhausted of (as by drawing off",  # an example cut inside an aside
+            "OFFBEAT": "(adjective) informal terms; strikingly unconventional",  # a label
+            "FLAMING": "(adjective) informal intensifiers",
+            "BOODLE": "(noun) informal terms for money",
+            "CHAPMAN": "(noun) archaic term for an itinerant peddler",
+        }
+        expected = {
+            "OVERLAY has a sense cut short of its gloss",
+            "KNEE has a sense cut short of its gloss",
+            "ACIDS has a sense cut short of its gloss",
+            "HAME has a sense cut short of its gloss",
+            "WEEKDAY has a sense cut short of its gloss",
+            "FORMAT has a sense cut short of its gloss",
+            "DRAINED has a sense cut short of its gloss",
+            "OFFBEAT has a usage label for a sense",
+            "FLAMING has a usage label for a sense",
+            "BOODLE has a usage label for a sense",
+            "CHAPMAN has a usage label for a sense",
+        }
+        faults = planted_faults(planted)
+        said = {re.sub(r"^database.db: |: \(.*", "", fault) for fault in faults}
+        self.assertEqual(said, expected, faults)
+
+    def test_a_gloss_is_shown_by_whole_clauses_with_the_asides_that_qualify_it_and_without_its_label(self) -> None:
+        glosses = [
+            ("any day except Sunday (and sometimes except Saturday)", None),
+            ("the reason for a court's judgment (as opposed to the decision itself)", None),
+            ("originate (in)", None),
+            ("a mixture (as of gases) in a 75:15:10 ratio", "a mixture in a 75:15:10 ratio"),
+            ("determine the arrangement of (data) for storage and display", None),  # an object
+            (
+                'emptied or exhausted of (as by drawing off e.g. water or other liquid); "a drained marsh"',
+                "emptied or exhausted of (as by drawing off water or other liquid)",  # an example inside an aside
+            ),
+            ('informal terms; strikingly unconventional; "off-the-wall"', "strikingly unconventional"),
+            ("an informal word (abstracted from words with this ending) for some branch", "some branch"),
+            ('informal intensifiers; "what a bally nuisance"', ""),
+            ("a regional term for 'creature'", "creature"),
+            ("colloquial British abbreviation", ""),
+            ('a summary list; as in e.g. "a news roundup"', "a summary list"),
+            ("a strip of land" + " and wide" * 40, ""),  # too long to show whole
+        ]
+        for gloss, shown in glosses:
+            with self.subTest(gloss=gloss):
+                self.assertEqual(shorten(gloss), gloss if shown is None else shown or None)
 
 
 def planted_faults(planted: dict[str, str]) -> list[str]:

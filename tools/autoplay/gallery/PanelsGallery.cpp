@@ -64,7 +64,7 @@ void wordPanels(Gallery& gallery) {
   // Among the longest entries that a board may ask for.
   game.wait(1);
   ui().uIDictionary->Show();
-  ui().uIDictionary->Init({"ACCOUNT", "SYSTEM"});
+  ui().uIDictionary->Init({"CLOCKS", "FLAG"});
   gallery.shoot("dictionary-long");
 }
 

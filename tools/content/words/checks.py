@@ -1,6 +1,7 @@
 """Checks database.db and the word lists behind it."""
 
 import hashlib
+import itertools
 import re
 import sqlite3
 from collections.abc import Iterator
@@ -12,15 +13,20 @@ from pathlib import Path
 from words import wordnet
 from words.database import DATABASE, UNDEFINED
 from words.definitions import (
+    EXAMPLE_TAIL,
+    LABEL,
     LONGEST_WHOLE_SENSE,
     MOST_SENSES,
     PART_NAMES,
     asks_for_more,
+    before_examples,
     dropped_leading,
     hand_written,
+    keeps_aside,
     own_definitions,
     own_sense,
 )
+from words.derived import derive
 from words.forms import FORM_NAMES, form_name, is_circular
 from words.wordlists import LONGEST, SHORTEST, answer_ranks, blocked_words, dictionary_words, is_clean
 
@@ -33,6 +39,10 @@ _KEY = re.compile(f"[A-Z]{{{SHORTEST},{LONGEST}}}")
 _POINTER = re.compile(rf"^\(\w+\) (({'|'.join(FORM_NAMES)}) of [A-Z]+: )?")
 _FORM = re.compile(rf"^\((\w+)\) ({'|'.join(FORM_NAMES)}) of ([A-Z]+)\b", re.MULTILINE)
 _PARTS = {name: part for part, name in PART_NAMES.items()}
+# A sense's part of speech and, where it points to its base, the base whose sense it shows.
+_BASE = re.compile(r"^\((\w+)\) (?:[a-z -]+ of ([A-Z]+): )?")
+_WORDNET_PARTS = {"noun": "noun", "verb": "verb", "adjective": "adj", "adverb": "adv"}
+_LABELLED = re.compile(rf"(^|; )({LABEL.pattern})", LABEL.flags)
 _SENSE = re.compile(
     r"\((noun|verb|adjective|adverb|pronoun|determiner|article|preposition|conjunction|interjection)\) [^<>]+"
 )
@@ -71,6 +81,10 @@ def _entry_faults(word: str, definition: str) -> Iterator[str]:
             yield f"has a sense cut mid-sentence: {sense}"
         if _STUTTER.search(sense):
             yield f"has a sense that stutters: {sense}"
+        if _cut_from_wordnet(word, definition, sense):
+            yield f"has a sense cut short of its gloss: {sense}"
+        if _LABELLED.search(_POINTER.sub("", sense)):
+            yield f"has a usage label for a sense: {sense}"
 
 
 def _form_faults(word: str, definition: str) -> Iterator[str]:
@@ -86,21 +100,69 @@ def _form_faults(word: str, definition: str) -> Iterator[str]:
             yield f"does not say which form it is: ({part}) {named} of {lemma}, where it is the {made}"
 
 
-def _clauses(text: str) -> list[str]:
-    text = re.sub(r"[()]|\be\.g\.", " ", text.split('"')[0].replace("`", "'").replace("_", " "))
-    return [" ".join(clause.split()).strip(" ,.") for clause in text.split(";")]
+def _canonical(text: str) -> str:
+    """The words of a text as a comparison of it with its gloss sees them: WordNet's abbreviations, what they are
+    written out as, punctuation, quotes and a word said twice make no difference."""
+    text = text.lower().replace("`", "'").replace("_", " ")
+    text = re.sub(r"\b(as )?(e\.g|i\.e)\.|\b(for example|that is|such as)\b", " ", text)
+    text = " ".join(re.sub(r"[^\w'-]|(?<!\w)'|'(?!\w)", " ", text).split())
+    return re.sub(r"\b(?!had\b)(\w+) \1\b", r"\1", text)
 
 
-def _cut_from_wordnet(word: str, sense: str) -> bool:
-    """Whether the sense stops on a word that asks for more where the clause of WordNet's behind it goes on:
-    TEA as "a tropical evergreen shrub or small tree extensively cultivated in"."""
-    text = " ".join(_clauses(_POINTER.sub("", sense)))
-    if hand_written(word) or not asks_for_more(text):
+def _asides(clause: str) -> list[tuple[int, int]]:
+    spans, opened = [], []
+    for place, character in enumerate(clause):
+        if character == "(":
+            opened.append(place)
+        elif character == ")" and opened:
+            spans.append((opened.pop(), place + 1))
+    return spans
+
+
+_MOST_ASIDES = 6
+
+
+def _whole_shortenings(clause: str) -> set[str]:
+    """What a clause of WordNet's may be shown as: itself less any of its asides that qualify nothing and are
+    no object, its example tail or its label."""
+    asides = ((start, end) for start, end in _asides(clause) if not keeps_aside(clause[:start], clause[start:end]))
+    droppable = list(asides)[:_MOST_ASIDES]
+    found = set()
+    for dropped in itertools.product((False, True), repeat=len(droppable)):
+        gone = {place for (start, end), drop in zip(droppable, dropped) if drop for place in range(start, end)}
+        text = " ".join("".join(" " if place in gone else character for place, character in enumerate(clause)).split())
+        for shown in (text, re.sub(EXAMPLE_TAIL, "", text)):
+            label = LABEL.match(shown)
+            # What is left may not stop short where the whole does not: TEA's "cultivated in e.g. China".
+            if not asks_for_more(shown) or asks_for_more(clause):
+                found |= {_canonical(shown), _canonical(shown[label.end() :] if label else shown)}
+    return found
+
+
+def _taken_whole(text: str, gloss: str) -> bool:
+    """Whether the text is the gloss with only whole units left out: clauses, examples, asides that qualify
+    nothing, labels. Any other shortening may say something else: KNEE as "hinge joint in the human leg
+    connecting the tibia and fibula", where WordNet goes on "with the femur"."""
+    clauses = [_whole_shortenings(clause) for clause in re.split(";|--| - ", before_examples(gloss))]
+    place = 0
+    for shown in map(_canonical, text.split("; ")):
+        place = next((at + 1 for at in range(place, len(clauses)) if shown in clauses[at]), -1)
+        if place < 0:
+            return False
+    return True
+
+
+def _cut_from_wordnet(word: str, definition: str, sense: str) -> bool:
+    """Whether a sense taken from WordNet leaves out more than whole units of its gloss. A sense of our own, one
+    borrowed from our own sense of its base, or one made from an affix is not WordNet's."""
+    base = _BASE.match(sense)
+    if hand_written(word) or not base:
         return False
-    lemmas = {word, *(stem.lemma for stem in wordnet.stems(word))}
-    senses = (each for lemma in lemmas for part in wordnet.PARTS_OF_SPEECH for each in wordnet.senses(lemma, part))
-    clauses = {clause for each in senses for clause in _clauses(each.gloss)}
-    return text not in clauses and any(clause.startswith(text + " ") for clause in clauses)
+    lemma, text = base[2] or word, sense[base.end() :]
+    glosses = [each.gloss for each in wordnet.senses(lemma, _WORDNET_PARTS.get(base[1], ""))]
+    if not glosses or text in (hand_written(lemma) or "") or any(_taken_whole(text, each) for each in glosses):
+        return False
+    return definition != derive(word)
 
 
 def _leading_dropped(word: str) -> Iterator[str]:
@@ -119,8 +181,6 @@ def _answer_faults(word: str, definition: str) -> Iterator[str]:
     for sense in definition.split("\n"):
         if is_circular(word, _POINTER.sub("", sense)):
             yield f"the answer word {word} is explained by itself: {sense}"
-        if _cut_from_wordnet(word, sense):
-            yield f"the answer word {word} has a sense cut mid-sentence: {sense}"
     yield from _leading_dropped(word)
 
 

@@ -12,8 +12,9 @@ from words.wordlists import dictionary_words, is_clean
 MOST_SENSES = 3
 
 _TERSE, _LONGEST_SENSE = 28, 112
-# A clause with no later phrase to end before is kept whole up to this length: the dictionary's page has room
-# for three such senses, and a cut one reads as missing its point.
+# A clause is shown whole or not at all, up to this length: the dictionary's page has room for three such
+# senses, and one cut inside reads as missing its point, or as saying something else (KNEE as "hinge joint in
+# the human leg connecting the tibia and fibula", where WordNet goes on "with the femur").
 LONGEST_WHOLE_SENSE = 260
 PART_NAMES = {"noun": "noun", "verb": "verb", "adj": "adjective", "adv": "adverb"}
 _SHORT_STEMS = ("AD", "AX", "BE", "DO", "GO", "OX", "UP")
@@ -35,13 +36,6 @@ _UNSUITABLE = re.compile(
     re.IGNORECASE,
 )
 _USAGE_REMARK = re.compile(r"(used )?of [\w ]{3,14}|primarily \w+ senses?|extended meanings")
-_DANGLING = re.compile(
-    r"( (a|an|the|and|or|but|is|are|can be|that|which|of|in|to|for|by|during|usually|especially))+$"
-)
-_PHRASE_START = re.compile(
-    r",|:| (?:that|which|who|whose|with|having|used|usually|especially|esp\.|often|typically|such as|as in|"
-    r"and (?:used|having|usually|often)|so as|in order|consisting|containing|characterized|including)\b"
-)
 
 
 @dataclass(frozen=True)
@@ -107,7 +101,7 @@ def asks_for_more(text: str, strictly: bool = False) -> bool:
     return bool(words) and words[-1] in (_ARTICLES_AND_CONJUNCTIONS if strictly else _ASKS_FOR_MORE)
 
 
-def _examples_cut(gloss: str) -> str:
+def before_examples(gloss: str) -> str:
     """The gloss before its first example: a quotation outside brackets, as in BEHALF's "(usually expressed as
     "on behalf of")", which belongs to the gloss."""
     depth = 0
@@ -145,12 +139,51 @@ def _written_out(text: str) -> str:
     return text
 
 
+# An aside that changes what its clause says, and so stays with it: WEEKDAY as "any day except Sunday (and
+# sometimes except Saturday)", RULING's "(as opposed to the decision itself)", and a particle of the verb, as
+# in "originate (in)". Others only give an example, a field or a remark, and go.
+_QUALIFYING = re.compile(
+    r"\((?:(?:and|or|but|not|nor|except|unless|rather than|as opposed to|instead of|unlike)\b[^()]*|"
+    r"(?:in|to|with|on|into|onto|of|for|from|at|by|up|out|off|about|upon|over)(?: or \w+)?)\)"
+)
+# A remark on usage that stands where a meaning should: "informal intensifiers", "informal terms for money",
+# "an archaic term for a boundary". The meaning is what the term is for, if anything.
+LABEL = re.compile(
+    r"(?:an? )?(?:(?:chiefly|informal|colloquial|archaic|obsolete|old-fashioned|nonstandard|dialect|regional|"
+    r"literary|humorous|euphemistic|alternative|British|English|American|South African|Australian|Scottish|"
+    r"Irish|Canadian|US) )+(?:terms?|names?|words?|usage|intensifiers?|expressions?|abbreviations?)"
+    r"(?: for\b|$|(?=;))",
+    re.IGNORECASE,
+)
+
+
+# A word whose object an aside may be: FORMAT's "determine the arrangement of (data) for storage".
+_TAKES_OBJECT = re.compile(r"\b(of|to|for|with|into|onto|on|upon|from|about|at|by|in|between|among|over)\s*$")
+
+
+def keeps_aside(before: str, aside: str) -> bool:
+    """Whether an aside in brackets stays with its clause: it changes what the clause says, or it is the
+    object of the preposition before it."""
+    return _QUALIFYING.fullmatch(aside) is not None or _TAKES_OBJECT.search(before) is not None
+
+
+# An example that runs to the end of its clause, and is not inside an aside: "cultivated in e.g. China".
+EXAMPLE_TAIL = r",? ?\be\.g\.(?![^()]*\)).*"
+
+
+def _kept_or_dropped(aside: re.Match[str]) -> str:
+    return aside[0] if keeps_aside(aside.string[: aside.start()], aside[0]) else ""
+
+
 def _trimmed(clause: str) -> str:
     """The clause without its asides and examples, or whole where what is left would stop short: "cultivated in
-    e.g. China" keeps its example and "separate (a small unit) from a larger" its aside."""
-    text = re.sub(r"\([^()]*\)", "", clause)
+    e.g. China" keeps its example and "separate (a small unit) from a larger" its aside. An aside that
+    qualifies the clause or is an object is kept; one within another goes first."""
+    text = clause
+    for _ in range(2):
+        text = re.sub(r"\([^()]*\)", _kept_or_dropped, text)
     text = re.sub(r"\bused e\.g\.", "used", text)
-    text = _tidy(re.sub(r",? ?e\.g\..*|[()<>]", "", text))
+    text = _tidy(re.sub(rf"{EXAMPLE_TAIL}|[<>]", "", text))
     whole = _tidy(re.sub("[<>]", "", clause))
     stops_short = asks_for_more(text) and not asks_for_more(whole)
     # An aside straight after a verb is its object.
@@ -158,37 +191,35 @@ def _trimmed(clause: str) -> str:
     return _written_out(whole if stops_short or object_cut else text)
 
 
+def _unlabelled(clause: str) -> str:
+    label = LABEL.match(clause)
+    # What a term is for may be a word in quotes: CRITTER, "a regional term for 'creature'".
+    return clause[label.end() :].strip(" '") if label else clause
+
+
+# What is left of a clause that only led in to its example: ROUNDUP's "a summary list; as in e.g. "a news
+# roundup"".
+_LEAD_IN = re.compile(r"(as in|such as|as|like)( e\.g\.?)?")
+
+
 def _clauses(gloss: str) -> list[str]:
-    """The gloss without its examples, asides and remarks on usage."""
-    clauses = [_trimmed(clause) for clause in re.split(";|--| - ", _examples_cut(gloss))]
-    return [clause for clause in clauses if len(clause) > 2 and not _USAGE_REMARK.fullmatch(clause)]
-
-
-def _cut(text: str) -> str:
-    """Ends a long text before one of its later phrases where what is left does not stop short, or failing that
-    after a whole word."""
-    if len(text) <= _LONGEST_SENSE:
-        return text
-    starts = [match.start() for match in _PHRASE_START.finditer(text, _TERSE, _LONGEST_SENSE)]
-    cuts = [_DANGLING.sub("", text[:start]).rstrip(",") for start in reversed(starts)]
-    whole = next((cut for cut in cuts if not asks_for_more(cut)), None)
-    if whole:
-        return whole
-    if len(text) <= LONGEST_WHOLE_SENSE:
-        return text
-    return _DANGLING.sub("", text[:LONGEST_WHOLE_SENSE].rsplit(" ", 1)[0]).rstrip(",") + "..."
+    """The gloss without its examples, asides, labels and remarks on usage."""
+    clauses = [_unlabelled(_trimmed(clause)) for clause in re.split(";|--| - ", before_examples(gloss))]
+    kept = (clause for clause in clauses if not _USAGE_REMARK.fullmatch(clause) and not _LEAD_IN.fullmatch(clause))
+    return [clause for clause in kept if len(clause) > 2]
 
 
 def shorten(gloss: str, judged: str | None = None) -> str | None:
     """The first clause, helped by the second where it says too little alone; none if what it would show
-    explains the judged word by itself. A later clause that does is left out, and only that clause: KING as
-    "a male sovereign; ruler of a kingdom" is "a male sovereign". What follows a first one may be no more
-    than a remark on it, so that one takes the gloss with it."""
+    explains the judged word by itself or is too long to show whole. A later clause that explains it is left
+    out, and only that clause: KING as "a male sovereign; ruler of a kingdom" is "a male sovereign". What
+    follows a first one may be no more than a remark on it, so that one takes the gloss with it."""
     first, *later = _clauses(gloss) or [""]
     clauses = [first, *(clause for clause in later if not (judged and is_circular(judged, clause)))]
     both = "; ".join(clauses[:2])
-    shown = both if len(first) < _TERSE and len(both) <= _LONGEST_SENSE else _cut(first)
-    return None if not first or (judged and is_circular(judged, shown)) else shown
+    shown = both if len(first) < _TERSE and len(both) <= _LONGEST_SENSE else first
+    too_long = len(shown) > LONGEST_WHOLE_SENSE
+    return None if not first or too_long or (judged and is_circular(judged, shown)) else shown
 
 
 def _suitable(sense: wordnet.Sense) -> bool:

@@ -261,9 +261,9 @@ def _shares_a_base(form: str, lemma: str) -> bool:
 
 def _begins_with(form: str, shapes: frozenset[str], lemma: str) -> bool:
     """Whether the word is a longer one made on the lemma, tied by WordNet or not, judged by its beginning:
-    LAUGHTER of LAUGH. A compound names another thing (BOOKCASE), a word made on the lemma's own base is no
-    word made on the lemma (BREATHING of BREATH), and lists/underived.txt holds the words that only begin
-    alike: ISLAND is not made on ISLE."""
+    LAUGHTER of LAUGH. A compound is no word made on the lemma by a suffix (BOOKCASE: _compounded judges it),
+    nor is a word made on the lemma's own base (BREATHING of BREATH), and lists/underived.txt holds the words
+    that only begin alike: ISLAND is not made on ISLE."""
     if len(lemma) < _SHORTEST_PREFIX or not any(map(form.startswith, _stems(lemma))):
         return False
     if any(len(shape) <= len(lemma) or lemma in derivatives(shape) for shape in shapes):
@@ -271,6 +271,22 @@ def _begins_with(form: str, shapes: frozenset[str], lemma: str) -> bool:
     rest = form.removeprefix(lemma)
     compound = rest != form and len(rest) > 2 and rest in dictionary_words()
     return not compound and shapes.isdisjoint(read_list("underived")) and not _shares_a_base(form, lemma)
+
+
+# The least length of a compound's other part: KEY in KEYBOARD, MAN in POLICEMAN, never the S of a plural.
+_SHORTEST_PART = 3
+
+
+def _compounded(shapes: frozenset[str], lemma: str) -> bool:
+    """Whether a word of a sense is a compound with the lemma as one of its two parts, which teaches nothing of
+    the lemma: BOOK as "a work kept in a bookcase", KEY as "a lever on a keyboard", BOAT as "a sailboat".
+    lists/underived.txt holds the words that only begin alike, where the lemma is no real part: CARTOON."""
+    for shape in shapes - {lemma}:
+        parts = (shape.removeprefix(lemma), shape.removesuffix(lemma))
+        others = (part for part in parts if part != shape and len(part) >= _SHORTEST_PART)
+        if any(other in dictionary_words() for other in others) and shape not in read_list("underived"):
+            return True
+    return False
 
 
 def _made_on(form: str, shapes: frozenset[str], word: str, lemmas: frozenset[str]) -> bool:
@@ -288,6 +304,8 @@ def _leans_on(form: str, word: str, lemmas: frozenset[str], derived: frozenset[s
     irregular = any(word in wordnet.irregular_lemmas(form, part) for part in wordnet.PARTS_OF_SPEECH)
     if irregular or not shapes.isdisjoint(lemmas | derived) or _plainly_made(form, lemmas):
         return True
+    if any(_compounded(shapes, lemma) for lemma in lemmas if len(lemma) >= _SHORTEST_PART):
+        return True
     return _made_on(form, shapes, word, lemmas)
 
 
@@ -297,8 +315,8 @@ def is_circular(word: str, sense: str) -> bool:
     by a word made from it, however the suffix changed the stem (AMEND as "make amendments to", DECIDE as
     "come to a decision", DEEP as "having great depth", CENTER as "an area that is central"). KING as
     "ruler of a kingdom" leans on KINGDOM; SINNER as "a person who sins" and DECISION as "the act of
-    deciding" do not, nor BOOK as "a work kept in a bookcase": a compound names another thing, where
-    BOOKISH is made from it. A longer word that begins like the word counts as made from it where WordNet does
+    deciding" do not. A compound of the word leans on it too: BOOK as "a work kept in a bookcase", POLICE as
+    "the force of policemen". A longer word that begins like the word counts as made from it where WordNet does
     not tie the two: LAUGH as "produce laughter", RESPOND as "show a response".
     A pointer in capitals names the word on purpose, as in "form of HEAL: to make well again"."""
     lemmas = lemmas_of(word)
