@@ -253,84 +253,6 @@ class CircularSenses(unittest.TestCase):
         said = {re.sub(r"^database.db: (the answer word )?|, \(.*|: \(.*", "", fault) for fault in faults}
         self.assertEqual({fault for fault in said if not fault.startswith("own_senses")}, expected, faults)
 
-
-class Forms(unittest.TestCase):
-    def test_a_form_is_named_as_the_language_makes_it_and_none_is_made_where_it_does_not(self) -> None:
-        forms = [
-            ("BIGGEST", "BIG", "adj", "superlative"),
-            ("ITCHIER", "ITCHY", "adj", "comparative"),  # unknown to the lexicon, spelled by the rule
-            ("FLATTER", "FLAT", "adj", "comparative"),  # a verb too
-            ("BETTER", "GOOD", "adj", "comparative"),
-            ("LITTER", "LIT", "adj", None),
-            ("OFFER", "OFF", "adj", None),  # though WordNet's exceptions list it
-            ("OUTER", "OUT", "adj", None),
-            ("SHUTTER", "SHUT", "adj", None),
-            ("FLIER", "FLY", "adj", None),
-            ("SAW", "SEE", "verb", "past tense"),
-            ("SEEN", "SEE", "verb", "past participle"),
-            ("SOUGHT", "SEEK", "verb", "past tense and past participle"),
-            ("RAN", "RUN", "verb", "past tense"),  # beside the participle RUN
-            ("SUNG", "SING", "verb", "past participle"),
-            ("HEALED", "HEAL", "verb", "past tense and past participle"),
-            ("STOPPING", "STOP", "verb", "-ing form"),
-            ("SEES", "SEE", "verb", "-s form"),
-            ("FILES", "FILE", "noun", "plural"),
-        ]
-        for form, lemma, part, name in forms:
-            with self.subTest(form=form):
-                self.assertEqual(form_name(form, lemma, part), name)
-
-    def test_the_check_names_each_planted_false_or_unnamed_form(self) -> None:
-        planted = {
-            "LITTER": "(noun) rubbish left lying about\n(adjective) comparative of LIT: provided with artificial light",
-            "OUTER": "(adjective) form of OUT: no longer burning or lit",
-            "SAW": "(verb) form of SEE: to notice with the eyes",
-            "BIGGEST": "(adjective) form of BIG: large in size",
-            "SEEN": "(verb) past tense of SEE: to notice with the eyes",
-            "ANGERED": "(adjective) made very cross",  # named rightly or no form at all: no fault
-            "HEALING": "(verb) -ing form of HEAL: to make well again",
-        }
-        said = {re.sub(r"^database.db: |: \(.*", "", fault) for fault in planted_faults(planted)}
-        expected = {
-            "LITTER shows a false form",
-            "OUTER shows a false form",
-            "SAW does not say which form it is",
-            "BIGGEST does not say which form it is",
-            "SEEN does not say which form it is",
-        }
-        self.assertEqual(said, expected)
-
-
-class OwnSenses(unittest.TestCase):
-    def test_what_ships_is_judged_against_the_counts_of_use(self) -> None:
-        self.assertEqual(list(checks.own_sense_faults()), [])
-
-    def test_the_check_names_each_own_sense_that_is_unjudged_rare_without_reason_or_changed(self) -> None:
-        # FILE's verb as it was, its rarest sense: 3 uses against 50 for filing papers away.
-        walking, vessel = "to walk one behind another", "a drinking vessel"
-        file = {"FILE": re.sub(r"^\(verb\) .*", f"(verb) {walking}", own_definitions()["FILE"], flags=re.MULTILINE)}
-        glass = {"GLASS": f"(noun) {vessel}"}
-        judged_walking, judged_vessel = checks.fingerprint(walking), checks.fingerprint(vessel)
-        cases = [
-            (file, {("FILE", "verb"): (3, judged_walking, "")}, "FILE (verb) gives WordNet's sense 3, 3 uses,"),
-            (file, {("FILE", "verb"): (3, judged_walking, "walking in file")}, None),
-            (file, {}, "FILE (verb) has changed since it was judged"),  # judged as filing papers away
-            (glass, {}, "GLASS (noun) is not judged"),
-            (glass, {("GLASS", "noun"): (None, judged_vessel, "")}, "GLASS (noun) gives a meaning of our own"),
-            (glass, {("GLASS", "noun"): (1, judged_vessel, "")}, None),
-            (glass, {("GLASS", "noun"): (40, judged_vessel, "")}, "GLASS (noun) is judged to give a sense 40"),
-            ({}, {("GLASS", "noun"): (1, judged_vessel, "")}, "GLASS (noun) is judged, but is no own word"),
-            ({}, {("ABOUND", "adjective"): (1, judged_vessel, "")}, "ABOUND (adjective) is judged, but has no own"),
-        ]
-        for own, judged, expected in cases:
-            with self.subTest(own=own, judged=judged):
-                judgements = {key: checks.Judgement(*judgement) for key, judgement in judged.items()}
-                with mock.patch.dict(own_definitions(), own), mock.patch.dict(checks.judged_senses(), judgements):
-                    faults = list(checks.own_sense_faults())
-                named = [fault.startswith(str(expected)) for fault in faults]
-                self.assertEqual(named, [True] if expected else [], faults)
-
-
     def test_the_check_names_each_planted_sense_shorter_than_its_gloss_or_a_label(self) -> None:
         planted = {
             "OVERLAY": "(noun) protective covering consisting, for example",  # cut inside a clause
@@ -384,6 +306,85 @@ class OwnSenses(unittest.TestCase):
         for gloss, shown in glosses:
             with self.subTest(gloss=gloss):
                 self.assertEqual(shorten(gloss), gloss if shown is None else shown or None)
+
+
+class Forms(unittest.TestCase):
+    def test_a_form_is_named_as_the_language_makes_it_and_none_is_made_where_it_does_not(self) -> None:
+        forms = [
+            ("BIGGEST", "BIG", "adj", "superlative"),
+            ("ITCHIER", "ITCHY", "adj", "comparative"),  # unknown to the lexicon, spelled by the rule
+            ("FLATTER", "FLAT", "adj", "comparative"),  # a verb too
+            ("BETTER", "GOOD", "adj", "comparative"),
+            ("LITTER", "LIT", "adj", None),
+            ("OFFER", "OFF", "adj", None),  # though WordNet's exceptions list it
+            ("OUTER", "OUT", "adj", None),
+            ("SHUTTER", "SHUT", "adj", None),
+            ("FLIER", "FLY", "adj", None),
+            ("SAW", "SEE", "verb", "past tense"),
+            ("SEEN", "SEE", "verb", "past participle"),
+            ("SOUGHT", "SEEK", "verb", "past tense and past participle"),
+            ("RAN", "RUN", "verb", "past tense"),  # beside the participle RUN
+            ("SUNG", "SING", "verb", "past participle"),
+            ("HEALED", "HEAL", "verb", "past tense and past participle"),
+            ("STOPPING", "STOP", "verb", "-ing form"),
+            ("SEES", "SEE", "verb", "-s form"),
+            ("FILES", "FILE", "noun", "plural"),
+        ]
+        for form, lemma, part, name in forms:
+            with self.subTest(form=form):
+                self.assertEqual(form_name(form, lemma, part), name)
+
+    def test_the_check_names_each_planted_false_or_unnamed_form(self) -> None:
+        planted = {
+            "LITTER": "(noun) rubbish left lying about\n(adjective) comparative of LIT: provided with artificial light",
+            "OUTER": "(adjective) form of OUT: no longer burning or lit",
+            "SAW": "(verb) form of SEE: to notice with the eyes",
+            "BIGGEST": "(adjective) form of BIG: large in size",
+            "SEEN": "(verb) past tense of SEE: to notice with the eyes",
+            "ANGERED": "(adjective) made very cross",  # named rightly or no form at all: no fault
+            "HEALING": "(verb) -ing form of HEAL: to make well again",
+        }
+        # The planted senses are made up, not WordNet's, so the check also finds them cut short of its glosses.
+        faults = [fault for fault in planted_faults(planted) if "cut short of its gloss" not in fault]
+        said = {re.sub(r"^database.db: |: \(.*", "", fault) for fault in faults}
+        expected = {
+            "LITTER shows a false form",
+            "OUTER shows a false form",
+            "SAW does not say which form it is",
+            "BIGGEST does not say which form it is",
+            "SEEN does not say which form it is",
+        }
+        self.assertEqual(said, expected)
+
+
+class OwnSenses(unittest.TestCase):
+    def test_what_ships_is_judged_against_the_counts_of_use(self) -> None:
+        self.assertEqual(list(checks.own_sense_faults()), [])
+
+    def test_the_check_names_each_own_sense_that_is_unjudged_rare_without_reason_or_changed(self) -> None:
+        # FILE's verb as it was, its rarest sense: 3 uses against 50 for filing papers away.
+        walking, vessel = "to walk one behind another", "a drinking vessel"
+        file = {"FILE": re.sub(r"^\(verb\) .*", f"(verb) {walking}", own_definitions()["FILE"], flags=re.MULTILINE)}
+        glass = {"GLASS": f"(noun) {vessel}"}
+        judged_walking, judged_vessel = checks.fingerprint(walking), checks.fingerprint(vessel)
+        cases = [
+            (file, {("FILE", "verb"): (3, judged_walking, "")}, "FILE (verb) gives WordNet's sense 3, 3 uses,"),
+            (file, {("FILE", "verb"): (3, judged_walking, "walking in file")}, None),
+            (file, {}, "FILE (verb) has changed since it was judged"),  # judged as filing papers away
+            (glass, {}, "GLASS (noun) is not judged"),
+            (glass, {("GLASS", "noun"): (None, judged_vessel, "")}, "GLASS (noun) gives a meaning of our own"),
+            (glass, {("GLASS", "noun"): (1, judged_vessel, "")}, None),
+            (glass, {("GLASS", "noun"): (40, judged_vessel, "")}, "GLASS (noun) is judged to give a sense 40"),
+            ({}, {("GLASS", "noun"): (1, judged_vessel, "")}, "GLASS (noun) is judged, but is no own word"),
+            ({}, {("ABOUND", "adjective"): (1, judged_vessel, "")}, "ABOUND (adjective) is judged, but has no own"),
+        ]
+        for own, judged, expected in cases:
+            with self.subTest(own=own, judged=judged):
+                judgements = {key: checks.Judgement(*judgement) for key, judgement in judged.items()}
+                with mock.patch.dict(own_definitions(), own), mock.patch.dict(checks.judged_senses(), judgements):
+                    faults = list(checks.own_sense_faults())
+                named = [fault.startswith(str(expected)) for fault in faults]
+                self.assertEqual(named, [True] if expected else [], faults)
 
 
 def planted_faults(planted: dict[str, str]) -> list[str]:

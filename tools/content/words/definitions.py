@@ -209,6 +209,7 @@ def _clauses(gloss: str) -> list[str]:
     return [clause for clause in kept if len(clause) > 2]
 
 
+@cache
 def shorten(gloss: str, judged: str | None = None) -> str | None:
     """The first clause, helped by the second where it says too little alone; none if what it would show
     explains the judged word by itself or is too long to show whole. A later clause that explains it is left

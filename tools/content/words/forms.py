@@ -309,6 +309,7 @@ def _leans_on(form: str, word: str, lemmas: frozenset[str], derived: frozenset[s
     return _made_on(form, shapes, word, lemmas)
 
 
+@cache
 def is_circular(word: str, sense: str) -> bool:
     """Whether a sense explains the word by the word itself or one of its forms, at any length (HEAL as "heal
     or recover", KNIT as "make by knitting", REEQUIP as "re-equip a plant", GOOD as "better than average"), or
