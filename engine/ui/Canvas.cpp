@@ -147,12 +147,11 @@ const Visit* frontmostHolder(const std::vector<Visit>& all) {
   return holder == all.rend() ? nullptr : &*holder;
 }
 
-void tellCover(const Visit* holder) {
-  Cover& cover = world().state<Cover>();
-  if (!holder) return cover.drawn(nullptr, {});
+std::pair<const Image*, Cover::Look> lookOf(const Visit* holder) {
+  if (!holder) return {nullptr, {}};
   const Placed& placed = holder->placed;
-  cover.drawn(static_cast<const Image*>(holder->graphic),
-              {placed.context.alpha, holder->graphic->color, onScreen(placed, placed.rect)});
+  return {static_cast<const Image*>(holder->graphic),
+          {placed.context.alpha, holder->graphic->color, onScreen(placed, placed.rect)}};
 }
 
 /// Every graphic of every canvas that shows, back to front.
@@ -260,7 +259,8 @@ void drawCanvases(Painter& painter) {
   std::vector<Visit> all = visits();
   const Visit* held = frontmostHolder(all);
   const Graphic* holder = held ? held->graphic : nullptr;
-  tellCover(held);
+  const auto [frontmost, look] = lookOf(held);
+  world().state<Cover>().drawn(frontmost, look);
   dropHidden(all);
   gatherSoft(all);
   const auto backdrop = std::ranges::find_if(all.rbegin(), all.rend(), isBackdrop);
@@ -272,6 +272,11 @@ void drawCanvases(Painter& painter) {
     if (backdrop != all.rend() && &visit == &*backdrop)
       painter.markBackdrop(world().state<Cover>().settled() && visit.graphic == holder);
   }
+}
+
+std::pair<const Image*, Cover::Look> frontmostBackdrop() {
+  const std::vector<Visit> all = visits();
+  return lookOf(frontmostHolder(all));
 }
 
 Node* hitCanvases(Vec2 pixel) {

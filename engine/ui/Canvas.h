@@ -1,6 +1,9 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/Node.h"
+#include "engine/ui/Cover.h"
 
 namespace engine {
 
@@ -55,5 +58,7 @@ class Canvas final : public Component {
 void drawCanvases(Painter& painter);
 /// The nearest node of any canvas that takes a press at the pixel.
 Node* hitCanvases(Vec2 pixel);
+/// The dialog's backdrop in front of all others, as drawing the canvases now would find it, and its look.
+std::pair<const Image*, Cover::Look> frontmostBackdrop();
 
 }  // namespace engine

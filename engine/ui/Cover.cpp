@@ -55,18 +55,28 @@ bool whollyBehind(const Node& node, const Node& front) {
 
 }  // namespace
 
-bool Cover::holds(const Node& node) const {
-  // Only while the screen is being drawn: what is not seen need not hold still, and a backdrop that went
-  // while nothing was drawn has not been seen to go.
-  const bool drawnLately = frame_ && *frame_ + 1 >= world().time.frame;
+bool Cover::holds(const Node& node) {
+  // Once a frame, after one that was not drawn, the backdrop is looked at as drawing would have found it:
+  // otherwise what holds still would move on while nothing is drawn, and the whole scene would be drawn
+  // again as soon as something is. The look counts for the frame before, so that a drawing of this frame
+  // still counts too. Only a settled backdrop needs it: nothing holds behind another.
+  const std::uint64_t now = world().time.frame;
+  if (settled_ && frame_ && *frame_ + 1 < now) {
+    const auto [frontmost, look] = frontmostBackdrop();
+    see(frontmost, look);
+    frame_ = now - 1;
+  }
   const Image* backdrop = backdrop_.get();
-  return settled_ && drawnLately && backdrop && backdrop->node().activeInScene() &&
-         whollyBehind(node, backdrop->node());
+  return settled_ && backdrop && backdrop->node().activeInScene() && whollyBehind(node, backdrop->node());
 }
 
 void Cover::drawn(const Image* frontmost, const Look& look) {
   if (frame_ == world().time.frame) return;
   frame_ = world().time.frame;
+  see(frontmost, look);
+}
+
+void Cover::see(const Image* frontmost, const Look& look) {
   const bool same = frontmost && frontmost == backdrop_.get();
   settled_ = same && look == look_ && look.alpha * look.color.a >= leastDimming;
   backdrop_ = frontmost;

@@ -18,7 +18,9 @@ class Node;
 class Cover {
  public:
   /// Whether decoration at the node holds still: it lies behind a backdrop that kept still last frame.
-  bool holds(const Node& node) const;
+  /// A frame that was not drawn counts as drawn as it stood, so that decoration does not move on unseen
+  /// and then have the scene drawn again when drawing resumes.
+  bool holds(const Node& node);
   /// Whether the backdrop is the one that keeps still.
   bool settled() const { return settled_; }
 
@@ -35,6 +37,8 @@ class Cover {
   void drawn(const Image* frontmost, const Look& look);
 
  private:
+  void see(const Image* frontmost, const Look& look);
+
   Handle<const Image> backdrop_;
   Look look_;
   bool settled_ = false;

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <map>
 #include <set>
+#include <string>
 
 #include "engine/device/Files.h"
 #include "engine/host/Offscreen.h"
@@ -69,6 +72,53 @@ TEST(Home, ItsPulsesHoldStillBehindTheSettledRacePosterWhileTheRaceCountdownTick
   }
   EXPECT_NE(game.textOf("home/raceEntry/race/price/label"), countdown);
   game.afterFrame = {};
+}
+
+/// Where every live animator behind the dialog is in its clip, by its node.
+std::map<std::string, std::pair<std::string, float>> posesBehind(const Node& dialog) {
+  std::map<std::string, std::pair<std::string, float>> poses;
+  for (const Animator* animator : world().root().getAllBelow<Animator>())
+    if (animator->live() && !animator->node().isWithin(dialog))
+      poses[animator->node().path()] = {std::string{animator->currentState()}, animator->normalizedTime()};
+  return poses;
+}
+
+// Behind the settled race poster every loop of the scene holds still, whether the frames are drawn, left
+// undrawn, or drawn now and then: a loop that moved on while nothing was drawn would have the whole scene
+// drawn again once something is.
+TEST(Home, NoLoopBehindTheSettledRacePosterMovesOnWhetherItsFramesAreDrawnOrNot) {
+  auto game = Game::atLevel(874, {.clock = day::race, .size = {540, 960}, .dismissesInterruptions = false});
+  game.afterFrame = [&game] { game.offscreen().drawChanges(); };
+  game.waitUntil([] { return ui().uIPVP_Poster->state() == UIDialog::ReadyState::IDLE; }, "the race poster");
+  game.wait(0.5f);
+  const Node& poster = ui().uIPVP_Poster->node();
+  const auto held = posesBehind(poster);
+  ASSERT_TRUE(held.contains(game.find("home/play/motion")->path()));
+  ASSERT_TRUE(held.contains(ui().uIHome->node().find("widgets/brilliance/brilliance/motion")->path()));
+  const std::string countdown = game.textOf("home/raceEntry/race/price/label");
+  const std::pair<const char*, std::function<void()>> schedules[] = {
+      {"undrawn", {}},
+      {"drawn where it changes", [&game] { game.offscreen().drawChanges(); }},
+      {"drawn every third frame",
+       [&game] {
+         if (game.frames() % 3 == 0) game.offscreen().drawChanges();
+       }},
+      {"undrawn again", {}},
+      {"drawn in full", [&game] { game.offscreen().draw(); }},
+  };
+  for (const auto& [name, schedule] : schedules) {
+    game.afterFrame = schedule;
+    game.wait(1);
+    EXPECT_EQ(posesBehind(poster), held) << name;
+  }
+  game.afterFrame = {};
+  EXPECT_NE(game.textOf("home/raceEntry/race/price/label"), countdown);
+  // A poster that begins to close unseen lets them go on at once.
+  game.tap("racePoster/close");
+  game.step(3);
+  ASSERT_TRUE(poster.activeInScene());
+  EXPECT_NE(posesBehind(poster).at(game.find("home/play/motion")->path()),
+            held.at(game.find("home/play/motion")->path()));
 }
 
 TEST(DailyGift, ComesOnceADayAndCountsStreaksAcrossAMonthsEnd) {

@@ -69,6 +69,9 @@ void timeFrames(Driver& game, Cost& cost) {
 /// The whole frame, logic included, drawn only when it shows something new, as the window does.
 void timeRest(Driver& game, Cost& cost) {
   constexpr float seconds = 3;
+  // As in the window, where every frame is drawn, a dialog is seen to settle before the count begins;
+  // unseen, the decoration behind it would move on until it had been drawn twice.
+  game.afterFrame = [&game] { game.offscreen().drawChanges(); };
   game.wait(1);
   int drawn = 0;
   int frames = 0;
