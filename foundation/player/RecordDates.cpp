@@ -143,7 +143,8 @@ void save(const Stored& stored) {
 Stored load() {
   const std::string text = world().store.getString(storeKey);
   std::optional<Stored> stored = text.empty() ? Stored{} : engine::json::read<Stored>(text);
-  const bool trusted = !text.empty() && stored && Storage::checkValueOf(text) == world().store.getString(checkKey);
+  const bool trusted =
+      !text.empty() && stored && Storage::checkValueOf(text) == world().store.getString(checkKey);
   if (!stored) {
     // The next date kept replaces the text.
     const std::string kept =
