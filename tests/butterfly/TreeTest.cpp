@@ -62,7 +62,8 @@ TEST(ButterflyTree, AFullTreeOfGlowingButterfliesFillsFewPixelsAFrame) {
   game.wait(2);
   // The landscape, the tree and the screen's buttons fill some three screens. Drawn in place, the glows and
   // shadows would fill four more; drawn at a quarter of the resolution and laid over the screen, under two.
-  EXPECT_LT(most / static_cast<float>(screen.x * screen.y), 5.5f);
+  // Drawn on their rectangles, the wings and bodies would fill 4.76 in all; around their outlines, 4.53.
+  EXPECT_LT(most / static_cast<float>(screen.x * screen.y), 4.65f);
 }
 
 TEST(ButterflyTree, ItsIdleLifeWaitsBehindASettledDialogAndGoesOnOnceItCloses) {
