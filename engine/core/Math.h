@@ -56,6 +56,9 @@ struct Color {
   bool operator==(const Color&) const = default;
 };
 
+/// Positive where `b` turns counter-clockwise from `a`, with y upward.
+constexpr float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
 /// Unclamped linear blend, so that overshooting eases work.
 template <class T>
 constexpr T blend(const T& from, const T& to, float t) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <numeric>
 #include <utility>
 
@@ -190,7 +191,7 @@ void Batch::beginFrame(const SDL_Rect& viewport) {
 Batch::Record& Batch::gathering() { return openLayer_ ? openLayer_->calls : frame_; }
 
 void Batch::add(const Mesh& mesh, const Painter::Context& context, const Material& material,
-                std::optional<Vec2> fixedUv) {
+                std::optional<Vec2> fixedUv, bool addsLight) {
   Record& record = gathering();
   const Vec2 scale = openLayer_ ? openLayer_->resolution : Vec2{1};
   const Rect clip{context.clip.min * scale, context.clip.max * scale};
@@ -212,11 +213,17 @@ void Batch::add(const Mesh& mesh, const Painter::Context& context, const Materia
     const float alpha = color.a * context.alpha;
     const float share = material.premultiplied ? alpha : 1;
     using sdl::byteOf;
-    vertices.push_back(
-        {{pixel.x * scale.x, (screenHeight - pixel.y) * scale.y},
-         {byteOf(color.r * share), byteOf(color.g * share), byteOf(color.b * share), byteOf(alpha)},
-         {uv.x, uv.y}});
+    vertices.push_back({{pixel.x * scale.x, (screenHeight - pixel.y) * scale.y},
+                        {byteOf(color.r * share), byteOf(color.g * share), byteOf(color.b * share),
+                         byteOf(addsLight ? 0 : alpha)},
+                        {uv.x, uv.y}});
   }
+}
+
+void Batch::retexture(SDL_Texture* from, SDL_Texture* to) {
+  if (!callOpen_) return;
+  SDL_Texture*& texture = gathering().calls.back().material.texture;
+  if (texture == from) texture = to;
 }
 
 void Batch::breakCall(bool still) {
@@ -365,12 +372,26 @@ bool Batch::drawLayer(Layer& layer) {
     layer.touched.assign(static_cast<std::size_t>(layer.cells.x * layer.cells.y), false);
   }
   // A cell is touched where a triangle may reach it, or where smoothing the picture brings a pixel of one.
+  // The glows of a whole flock may share a call, whose bounds would span them all.
   const std::size_t count = layer.calls.calls.size();
-  for (std::size_t each = layer.sent; each < count; ++each) {
-    const SDL_Rect reach = layer.calls.bounds(each);
-    const glm::ivec2 low = glm::max(glm::ivec2{reach.x - 1, reach.y - 1} / cell, glm::ivec2{0});
+  const Record& calls = layer.calls;
+  const auto indexAt = [&](std::size_t call) {
+    return static_cast<std::size_t>(calls.calls[call].firstIndex);
+  };
+  const std::size_t lastIndex =
+      count > layer.sent ? indexAt(count - 1) + static_cast<std::size_t>(calls.calls[count - 1].indexCount)
+                         : 0;
+  for (std::size_t each = count > layer.sent ? indexAt(layer.sent) : 0; each + 2 < lastIndex; each += 3) {
+    Vec2 min{std::numeric_limits<float>::max()};
+    Vec2 max{std::numeric_limits<float>::lowest()};
+    for (std::size_t corner = each; corner < each + 3; ++corner) {
+      const SDL_FPoint at = calls.vertices[static_cast<std::size_t>(calls.indices[corner])].position;
+      min = glm::min(min, Vec2{at.x, at.y});
+      max = glm::max(max, Vec2{at.x, at.y});
+    }
+    const glm::ivec2 low = glm::max(glm::ivec2{glm::floor(min)} - 1, glm::ivec2{0}) / cell;
     const glm::ivec2 high =
-        glm::min(glm::ivec2{reach.x + reach.w + 1, reach.y + reach.h + 1} / cell, layer.cells - 1);
+        glm::min(glm::max(glm::ivec2{glm::ceil(max)} + 1, glm::ivec2{0}) / cell, layer.cells - 1);
     for (int row = low.y; row <= high.y; ++row)
       for (int column = low.x; column <= high.x; ++column)
         layer.touched[static_cast<std::size_t>(row * layer.cells.x + column)] = true;

@@ -29,9 +29,11 @@ class Batch {
   explicit Batch(SDL_Renderer& renderer);
 
   void beginFrame(const SDL_Rect& viewport);
-  /// `fixedUv` replaces that of every vertex.
+  /// `fixedUv` replaces that of every vertex. `addsLight`, with a material whose colours are multiplied by
+  /// their alpha laid over: the vertices' colours are multiplied by their alpha, which is then none, so that
+  /// what they draw is added to what lies beneath.
   void add(const Mesh& mesh, const Painter::Context& context, const Material& material,
-           std::optional<Vec2> fixedUv = {});
+           std::optional<Vec2> fixedUv = {}, bool addsLight = false);
   /// What is added from now until `endLayer` is drawn into a picture with `resolution` of the screen's pixels
   /// along each axis, which is laid over the screen in one call where the layer begins, with its colours
   /// multiplied by their alpha. Soft light and shade, as glows and the shadows beneath them, look the same so
@@ -42,6 +44,10 @@ class Batch {
   void endLayer(std::uint64_t textureGeneration);
   /// Of the screen's pixels along each axis, in the layer that is open; 1 where none is.
   float resolution() const;
+  bool inLayer() const { return openLayer_ != nullptr; }
+  /// The call that is open, if it is drawn from `from`, is drawn from `to` instead, as another level of the
+  /// same picture: its vertices stay as they are.
+  void retexture(SDL_Texture* from, SDL_Texture* to);
   /// Draws what has gathered so far at once, for a texture that is about to change.
   void drawNow();
   /// The renderer has drawn into a texture: what follows goes to the screen again.

@@ -80,7 +80,10 @@ void Painter::forget() {
   backend_->atlas.reset();
 }
 
-void Painter::beginSoft() { backend_->batch.beginLayer(softResolution); }
+void Painter::beginSoft() {
+  backend_->batch.beginLayer(softResolution);
+  softSprite_.clear();
+}
 
 void Painter::endSoft() { backend_->batch.endLayer(backend_->textures.generation()); }
 
@@ -113,12 +116,30 @@ void Painter::fill(const Mesh& mesh, Blend blend) {
 }
 
 void Painter::fill(const Mesh& mesh, const Sprite& sprite, float unitsPerTexel, Blend blend) {
+  Batch& batch = backend_->batch;
+  // In the picture of soft graphics, shade and added light of one picture are laid over alike, from its
+  // colours multiplied by its alpha, and so share a call.
+  // A picture drawn after one of the same sprite, as a glow after the shadow beneath it, is drawn at the
+  // finer of their levels, and so is the call so far.
+  if (batch.inLayer()) {
+    const bool follows = sprite.key() == softSprite_;
+    const float wanted = std::max(unitsPerTexel * scale(), follows ? softScale_ : 0.f);
+    const auto found = backend_->textures.find(sprite, wanted, true);
+    if (!found.texture) return;
+    if (follows) batch.retexture(softTexture_, found.texture);
+    softSprite_ = sprite.key();
+    softScale_ = wanted;
+    softTexture_ = found.texture;
+    batch.add(mesh, context_, {found.texture, premultipliedModeOf(Blend::Cover), true}, {},
+              blend == Blend::Add);
+    return;
+  }
   const auto [texture, opaque] = backend_->textures.find(sprite, unitsPerTexel * scale());
   if (!texture) return;
   // A backdrop covers the whole screen, so it pays not to blend it.
   const bool solid = opaque && blend == Blend::Cover && context_.alpha >= 1 &&
                      std::ranges::all_of(mesh.vertices, [](const Vertex& each) { return each.color.a >= 1; });
-  backend_->batch.add(mesh, context_, {texture, solid ? SDL_BLENDMODE_NONE : modeOf(blend)});
+  batch.add(mesh, context_, {texture, solid ? SDL_BLENDMODE_NONE : modeOf(blend)});
 }
 
 namespace {

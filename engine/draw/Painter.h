@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -98,6 +99,11 @@ class Painter {
 
   Context context_;
   std::unique_ptr<Backend> backend_;
+  /// Of the last picture drawn among the soft graphics: its sprite, the texture it was drawn from, and the
+  /// scale that the texture suits.
+  std::string softSprite_;
+  SDL_Texture* softTexture_ = nullptr;
+  float softScale_ = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -28,6 +29,11 @@ class Sprite {
   Vec2 size() const;
   /// Whether every pixel is opaque, as in a photograph.
   bool opaque() const;
+  /// A convex loop of at most `outlineCorners` around all its pixels that are not wholly clear, in its
+  /// pixels from the upper left corner; empty where none shows.
+  /// The picture is decoded for it once, when it is first asked for.
+  const std::vector<Vec2>& outline() const;
+  static constexpr std::size_t outlineCorners = 10;
   bool operator==(const Sprite& other) const { return key_ == other.key_; }
 
   /// The character of an emoji; empty for any other sprite.

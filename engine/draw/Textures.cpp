@@ -31,11 +31,12 @@ bool Textures::Picture::serves(int level) const {
   return levels.empty() || (level >= firstLevel && level < firstLevel + std::ssize(levels));
 }
 
-Textures::Found Textures::find(const Sprite& sprite, float scale) {
+Textures::Found Textures::find(const Sprite& sprite, float scale, bool premultiplied) {
   const int level = levelFor(scale);
-  auto [entry, end] = pictures_.equal_range(sprite.key());
+  const std::string key = premultiplied ? "premultiplied:" + sprite.key() : sprite.key();
+  auto [entry, end] = pictures_.equal_range(key);
   while (entry != end && !entry->second.serves(level)) ++entry;
-  if (entry == end) entry = pictures_.emplace(sprite.key(), load(sprite, level));
+  if (entry == end) entry = pictures_.emplace(key, load(sprite, level, premultiplied));
 
   Picture& picture = entry->second;
   picture.lastUsed = frame_;
@@ -43,7 +44,7 @@ Textures::Found Textures::find(const Sprite& sprite, float scale) {
   return {picture.levels[static_cast<std::size_t>(level - picture.firstLevel)].get(), picture.opaque};
 }
 
-Textures::Picture Textures::load(const Sprite& sprite, int level) {
+Textures::Picture Textures::load(const Sprite& sprite, int level, bool premultiplied) {
   const std::string_view emoji = sprite.emojiCharacter();
   const std::string bytes = emoji.empty() ? sprite.encoded() : "";
   Picture picture{.opaque = isJpeg(bytes)};
@@ -58,6 +59,12 @@ Textures::Picture Textures::load(const Sprite& sprite, int level) {
   const int last = picture.opaque && level < lastLevelOfDecoder ? level : lastLevel;
   for (int each = picture.firstLevel; each <= last; ++each) {
     if (each > picture.firstLevel) bitmap = bitmap.halved();
+    if (premultiplied) {
+      Bitmap multiplied = bitmap;
+      multiplied.premultiply();
+      addLevel(picture, multiplied);
+      continue;
+    }
     if (!picture.opaque) bitmap.bleed();
     addLevel(picture, bitmap);
   }

@@ -22,7 +22,8 @@ class Textures {
   explicit Textures(SDL_Renderer& renderer) : renderer_(renderer) {}
 
   /// The level that suits `scale` screen pixels to one of the picture. It stays until the frame ends.
-  Found find(const Sprite& sprite, float scale);
+  /// `premultiplied`: with its colours multiplied by its alpha.
+  Found find(const Sprite& sprite, float scale, bool premultiplied = false);
   void endFrame() { ++frame_; }
   std::size_t residentBytes() const { return residentBytes_; }
   /// Changes whenever a texture is dropped, whose handle a new one may then reuse.
@@ -39,7 +40,7 @@ class Textures {
     bool serves(int level) const;
   };
 
-  Picture load(const Sprite& sprite, int level);
+  Picture load(const Sprite& sprite, int level, bool premultiplied);
   void addLevel(Picture& picture, const Bitmap& bitmap);
   void makeRoom(std::size_t bytes);
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -58,6 +59,8 @@ class Drawing {
   Vec2 drop(const Spoke& spoke) const { return {0, spoke.lower ? -lip_ : 0}; }
   void addEdge(Mesh& mesh) const;
   void addAroundDisc(Mesh& mesh) const;
+  /// Around the picture's outline, where the rest of it is clear.
+  void addAroundOutline(Mesh& mesh, Vec2 span, Vec2 texel) const;
   void addSlices(Mesh& mesh, float texel) const;
   void cutToFill(Mesh& mesh) const;
   Mesh& newMesh() const { return meshes_ ? meshes_->emplace_back() : painter_.scratchMesh(); }
@@ -157,11 +160,13 @@ void Drawing::picture(Vec2 texel) const {
   if (image_.fit == Image::Fit::Sliced) {
     addSlices(mesh, texel.x);
   } else {
+    const Vec2 span = texel * image_.sprite.size() * Vec2{1, -1};
     if (image_.withinDisc && image_.fit != Image::Fit::Cover) addAroundDisc(mesh);
+    else if (image_.clearEdges && image_.radius <= 0 && !image_.sprite.outline().empty())
+      addAroundOutline(mesh, span, texel);
     else if (image_.radius > 0 || (!painter_.upright() && !image_.clearEdges))
       contour_.addSolid(mesh, Color::white());
     else mesh.addQuad(rect_, Color::white());
-    const Vec2 span = texel * image_.sprite.size() * Vec2{1, -1};
     for (Vertex& vertex : mesh.vertices) vertex.uv = (vertex.position - rect_.centre()) / span + 0.5f;
   }
   for (Vertex& vertex : mesh.vertices) vertex.color = vertex.color * tintAt(vertex.position);
@@ -179,6 +184,50 @@ void Drawing::addAroundDisc(Mesh& mesh) const {
   for (int corner = 0; corner < sides; ++corner)
     mesh.vertices.push_back({rect_.centre() + polar(turn * (corner + 0.5f), reach) * half, Color::white()});
   mesh.fillLoop(sides);
+}
+
+// A smaller level of the picture reaches further than the picture by a texel of its own, and filtering it
+// by one more. Such a texel is at most a pixel of the screen; an enlarged picture's is larger.
+void Drawing::addAroundOutline(Mesh& mesh, Vec2 span, Vec2 texel) const {
+  constexpr float texelsBeyond = 2.5f;
+  const Vec2 margin = texelsBeyond * glm::max(texel, painter_.pixel());
+  const Vec2 size = image_.sprite.size();
+  std::vector<Vec2> loop;
+  for (const Vec2 corner : image_.sprite.outline())
+    loop.push_back(rect_.centre() + (corner / size - 0.5f) * span);
+  float twiceArea = 0;
+  for (std::size_t each = 0; each < loop.size(); ++each)
+    twiceArea += cross(loop[each], loop[(each + 1) % loop.size()]);
+  if (twiceArea < 0) std::ranges::reverse(loop);
+  // Each side moves out by the margin, and the corners to where the moved sides meet.
+  std::vector<Vec2> grown;
+  for (std::size_t each = 0; each < loop.size(); ++each) {
+    const Vec2 corner = loop[each];
+    const Vec2 in = glm::normalize(corner - loop[(each + loop.size() - 1) % loop.size()]);
+    const Vec2 out = glm::normalize(loop[(each + 1) % loop.size()] - corner);
+    const Vec2 outward = glm::normalize(Vec2{in.y, -in.x} + Vec2{out.y, -out.x});
+    const float reach = 1 / std::max(glm::dot(outward, Vec2{in.y, -in.x}), 0.5f);
+    grown.push_back(corner + outward * margin * reach);
+  }
+  // Beyond the picture's rectangle its edge's texels would be drawn on.
+  const Rect within{glm::max(rect_.min, rect_.centre() - glm::abs(span) / 2.f),
+                    glm::min(rect_.max, rect_.centre() + glm::abs(span) / 2.f)};
+  for (const HalfPlane& side : {HalfPlane{within.min, {1, 0}}, HalfPlane{within.min, {0, 1}},
+                                HalfPlane{within.max, {-1, 0}}, HalfPlane{within.max, {0, -1}}}) {
+    std::vector<Vec2> kept;
+    for (std::size_t each = 0; each < grown.size(); ++each) {
+      const Vec2 from = grown[each];
+      const Vec2 to = grown[(each + 1) % grown.size()];
+      const float fromDepth = side.depthOf(from);
+      const float toDepth = side.depthOf(to);
+      if (fromDepth >= 0) kept.push_back(from);
+      if ((fromDepth >= 0) != (toDepth >= 0))
+        kept.push_back(blend(from, to, fromDepth / (fromDepth - toDepth)));
+    }
+    grown = std::move(kept);
+  }
+  for (const Vec2 corner : grown) mesh.vertices.push_back({corner, Color::white()});
+  mesh.fillLoop(mesh.vertexCount());
 }
 
 void Drawing::addSlices(Mesh& mesh, float texel) const {

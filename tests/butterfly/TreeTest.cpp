@@ -55,14 +55,18 @@ TEST(ButterflyTree, AFullTreeOfGlowingButterfliesFillsFewPixelsAFrame) {
   game.openTree();
   game.wait(3);
   float most = 0;
+  int calls = 0;
   game.afterFrame = [&] {
     game.offscreen().draw();
     most = std::max(most, game.offscreen().pixelsFilled());
+    calls = std::max(calls, game.offscreen().drawCalls());
   };
   game.wait(2);
   // The landscape, the tree and the screen's buttons fill some three screens. Drawn in place, the glows and
   // shadows would fill four more; drawn at a quarter of the resolution and laid over the screen, under two.
-  EXPECT_LT(most / static_cast<float>(screen.x * screen.y), 5.5f);
+  // Drawn on their rectangles, the wings and bodies would fill 4.76 in all; around their outlines, 4.53.
+  EXPECT_LT(most / static_cast<float>(screen.x * screen.y), 4.65f);
+  EXPECT_LE(calls, 120) << "the glows and shadows in one call, where each took one";
 }
 
 TEST(ButterflyTree, ItsIdleLifeWaitsBehindASettledDialogAndGoesOnOnceItCloses) {

@@ -199,6 +199,52 @@ TEST_F(DrawTest, ATurnedPictureClearAtItsEdgesLooksTheSameWithoutASmoothOutline)
   }
 }
 
+TEST_F(DrawTest, APictureClearAtItsEdgesIsDrawnOnlyAroundWhatShowsOfItAndLooksTheSame) {
+  place<Image>({0, 0}, {600, 600}).color = Color::hex(0x2060A0);
+  Image& picture = place<Image>({0, 0}, {0, 0});
+  struct Case {
+    const char* sprite;
+    Vec2 size;
+    Image::Fit fit;
+    Vec3 turn;
+    float mostShare;  ///< Of the pixels that its rectangle would fill.
+  };
+  // Turned, the picture is compared with its smooth-edged rectangle, which only the body is clear along.
+  for (const auto& [sprite, size, fit, turn, mostShare] :
+       {Case{"art/butterfly/0/wing0", {145, 235}, Image::Fit::Stretch, Vec3{0}, 0.65f},
+        Case{"art/butterfly/0/body0", {270, 480}, Image::Fit::Stretch, Vec3{0, 55, 20}, 0.5f},
+        Case{"art/butterfly/0/body0", {180, 320}, Image::Fit::Stretch, Vec3{0, 0, -30}, 0.5f},
+        Case{"art/butterfly/0/body0", {400, 320}, Image::Fit::Contain, Vec3{0}, 0.5f},
+        Case{"art/butterfly/0/wing0", {150, 150}, Image::Fit::Cover, Vec3{0}, 0.85f}}) {
+    SCOPED_TRACE(fmt::format("{} {}x{} turned {} {}", sprite, size.x, size.y, turn.y, turn.z));
+    picture.sprite = Sprite{sprite};
+    picture.node().sizeDelta = size;
+    picture.fit = fit;
+    picture.node().rotation = turn;
+    std::array<std::vector<Color>, 2> seen;
+    std::array<float, 2> filled{};
+    for (const bool clear : {false, true}) {
+      picture.clearEdges = clear;
+      offscreen.draw();
+      filled.at(clear) = offscreen.pixelsFilled();
+      for (float x = -250; x <= 250; x += 3)
+        for (float y = -250; y <= 250; y += 3)
+          seen.at(clear).push_back(offscreen.colorAt(canvas().toScreen({x, y})));
+    }
+    picture.node().alpha = 0;
+    offscreen.draw();
+    const float behind = offscreen.pixelsFilled();
+    picture.node().alpha = 1;
+    EXPECT_LE(filled[1] - behind, mostShare * (filled[0] - behind));
+    for (std::size_t at = 0; at < seen[0].size(); ++at) {
+      const Color whole = seen[0][at], outlined = seen[1][at];
+      for (const auto& [before, after] :
+           {std::pair{whole.r, outlined.r}, {whole.g, outlined.g}, {whole.b, outlined.b}})
+        ASSERT_NEAR(before, after, 1.5f / 255) << at;
+    }
+  }
+}
+
 TEST_F(DrawTest, TilesAndLettersShareOneCallAndOutliveAFullAtlas) {
   place<Image>({0, 0}, {100, 100}).color = Color::black();
   Text& letter = place<Text>({0, 0}, {0, 0});
