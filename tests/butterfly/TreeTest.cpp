@@ -68,8 +68,10 @@ TEST_P(HeldTree, ItsIdleLifeWaitsBehindASettledDialogAndGoesOnOnceItCloses) {
   game.waitUntil([] { return world().state<engine::Cover>().settled() && airborne() == 0; },
                  "those on their way to land", 6 * 60);
   const auto held = poses();
+  const int refills = game.offscreen().atlasRefills();
   game.wait(3);
   EXPECT_EQ(poses(), held);
+  EXPECT_EQ(game.offscreen().atlasRefills(), refills) << "the atlas began again at rest";
 
   game.tap("treeInfo/ok");
   game.waitUntilGone("treeInfo");

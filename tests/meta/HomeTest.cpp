@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/device/Files.h"
+#include "engine/host/Offscreen.h"
 #include "foundation/DataSetting.h"
 #include "meta/LocalNotificationSender.h"
 #include "meta/gifts/UIDailyRewards.h"
@@ -223,7 +224,9 @@ TEST_P(HeldHome, ItsDecorationHoldsStillBehindTheOpenShopAndMovesAgainOnceTheSho
   game.tap("top/shop");
   game.waitUntil([] { return ui().uIShop->state() == UIDialog::ReadyState::IDLE; }, "the shop to open");
   game.wait(0.5f);
+  const int refills = game.offscreen().atlasRefills();
   EXPECT_LT(framesDrawnIn(game, 1), 3);
+  EXPECT_EQ(game.offscreen().atlasRefills(), refills) << "the atlas began again at rest";
 
   game.tap("shopDialog/close");
   game.waitUntilGone("shopDialog");
