@@ -31,11 +31,21 @@ Atlas::Atlas(SDL_Renderer& renderer, bool premultiplied, Callback beforeReuse)
 }
 
 void Atlas::reset() {
-  ++generation_;
+  clearGlyphs();
+  clearPictures();
+}
+
+void Atlas::clearGlyphs() {
+  ++glyphGeneration_;
   entries_.clear();
-  room_.clear();
+  glyphRoom_.clear();
   const Bitmap white({4, 4}, Bitmap::Pixel{255});
-  upload(white, *room_.place(white.size));
+  upload(white, *glyphRoom_.place(white.size));
+}
+
+void Atlas::clearPictures() {
+  ++pictureGeneration_;
+  pictureRoom_.clear();
 }
 
 Atlas::Entry Atlas::glyph(Glyph glyph, float emPixels, float outlineEms) {
@@ -58,7 +68,7 @@ Atlas::Entry Atlas::add(const GlyphPicture& picture) {
   Bitmap bitmap = picture.bitmap.padded();
   if (premultiplied_) bitmap.premultiply();
   else bitmap.bleed();
-  const auto at = place(bitmap.size);
+  const auto at = placeGlyph(bitmap.size);
   if (!at) return {};
   upload(bitmap, *at);
 
@@ -69,17 +79,24 @@ Atlas::Entry Atlas::add(const GlyphPicture& picture) {
   return {picture.box.grown(halfTexel), {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}};
 }
 
-std::optional<glm::ivec2> Atlas::place(glm::ivec2 size) {
-  if (const auto at = room_.place(size)) return at;
-  if (size.x > side || size.y > side) return std::nullopt;
-  restart();
-  return room_.place(size);
-}
-
-void Atlas::restart() {
+std::optional<glm::ivec2> Atlas::placeGlyph(glm::ivec2 size) {
+  if (const auto at = glyphRoom_.place(size)) return at;
+  if (size.x > side || size.y > side - pictureRows) return std::nullopt;
   ++refills_;
   beforeReuse_();
-  reset();
+  clearGlyphs();
+  return glyphRoom_.place(size);
+}
+
+std::optional<glm::ivec2> Atlas::placePicture(glm::ivec2 size) {
+  const glm::ivec2 below{0, side - pictureRows};
+  if (const auto at = pictureRoom_.place(size)) return *at + below;
+  if (size.x > side || size.y > pictureRows) return std::nullopt;
+  ++refills_;
+  beforeReuse_();
+  clearPictures();
+  const auto at = pictureRoom_.place(size);
+  return at ? std::optional{*at + below} : std::nullopt;
 }
 
 void Atlas::upload(const Bitmap& bitmap, glm::ivec2 at) {

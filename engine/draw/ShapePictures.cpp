@@ -19,14 +19,13 @@ ShapePictures::ShapePictures(SDL_Renderer& renderer, Atlas& atlas)
     : renderer_(renderer), atlas_(atlas), enabled_(atlas.premultiplied()) {}
 
 void ShapePictures::followAtlas() {
-  if (atlas_.generation() == atlasGeneration_) return;
-  atlasGeneration_ = atlas_.generation();
+  if (atlas_.pictureGeneration() == atlasGeneration_) return;
+  atlasGeneration_ = atlas_.pictureGeneration();
   pictures_.clear();
-  pixelsUsed_ = 0;
 }
 
 std::optional<Rect> ShapePictures::find(const std::string& key) const {
-  if (atlas_.generation() != atlasGeneration_) return std::nullopt;
+  if (atlas_.pictureGeneration() != atlasGeneration_) return std::nullopt;
   const auto found = pictures_.find(key);
   if (found == pictures_.end()) return std::nullopt;
   return found->second;
@@ -35,17 +34,14 @@ std::optional<Rect> ShapePictures::find(const std::string& key) const {
 std::optional<Rect> ShapePictures::add(const std::string& key, glm::ivec2 pixels, const Rect& shown,
                                        const std::vector<Mesh>& meshes, const std::function<void()>& resume) {
   // Shapes that change as they move, such as a cell that pulses, leave pictures behind on every frame:
-  // once they crowd the glyphs, all begin again.
-  constexpr int mostPixels = Atlas::side * Atlas::side / 4;
+  // once they fill their room in the atlas, the pictures begin again, and the glyphs stay.
   constexpr int border = 1;
   if (!enabled_) return std::nullopt;
   followAtlas();
-  if (pixelsUsed_ > mostPixels) atlas_.restart();
   const glm::ivec2 room = pixels + 2 * border;
-  const std::optional<glm::ivec2> at = atlas_.place(room);
+  const std::optional<glm::ivec2> at = atlas_.placePicture(room);
   followAtlas();
   if (!at) return std::nullopt;
-  pixelsUsed_ += room.x * room.y;
 
   const Vec2 origin = Vec2{*at} + static_cast<float>(border);
   const auto inAtlas = [&](Vec2 pixel) {

@@ -38,7 +38,6 @@ class ShapePictures {
   Atlas& atlas_;
   bool enabled_;
   std::unordered_map<std::string, Rect> pictures_;
-  int pixelsUsed_ = 0;
   std::uint64_t atlasGeneration_ = 0;
 };
 

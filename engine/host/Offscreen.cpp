@@ -51,9 +51,14 @@ bool Offscreen::drawChanges() {
   return drew;
 }
 
-void Offscreen::savePng(const std::filesystem::path& file) {
+Bitmap Offscreen::picture() {
   Bitmap picture = parts_->read({0, 0, parts_->size.x, parts_->size.y});
   for (Bitmap::Pixel& pixel : picture.pixels) pixel.a = SDL_ALPHA_OPAQUE;
+  return picture;
+}
+
+void Offscreen::savePng(const std::filesystem::path& file) {
+  Bitmap picture = this->picture();
   std::error_code reportedBelow;
   std::filesystem::create_directories(file.parent_path(), reportedBelow);
   if (IMG_SavePNG(sdl::surfaceOver(picture).get(), file.c_str()) != 0)

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Math.h"
+#include "engine/draw/Bitmap.h"
 
 namespace engine {
 
@@ -21,6 +22,8 @@ class Offscreen {
   bool drawChanges();
   /// Writes what was drawn last, making the folder if need be. Throws `FatalError` when it cannot.
   void savePng(const std::filesystem::path& file);
+  /// What was drawn last, opaque.
+  Bitmap picture();
   /// Of what was drawn last, counted from the lower left corner.
   Color colorAt(glm::ivec2 pixel);
 

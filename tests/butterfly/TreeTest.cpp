@@ -8,7 +8,9 @@
 #include "butterfly/tree/Flight.h"
 #include "butterfly/tree/Slot3d.h"
 #include "engine/host/Offscreen.h"
+#include "engine/ui/Cover.h"
 #include "tests/butterfly/EventGame.h"
+#include "tools/driver/Screens.h"
 
 using testing::ElementsAre;
 
@@ -69,8 +71,10 @@ TEST(ButterflyTree, AFullTreeOfGlowingButterfliesFillsFewPixelsAFrame) {
   EXPECT_LE(calls, 120) << "the glows and shadows in one call, where each took one";
 }
 
-TEST(ButterflyTree, ItsIdleLifeWaitsBehindASettledDialogAndGoesOnOnceItCloses) {
-  EventGame game{[](GameUser& player) { ownLarge(player, 12); }, 81, {540, 960}};
+class HeldTree : public testing::TestWithParam<glm::ivec2> {};
+
+TEST_P(HeldTree, ItsIdleLifeWaitsBehindASettledDialogAndGoesOnOnceItCloses) {
+  EventGame game{[](GameUser& player) { ownLarge(player, 12); }, 81, GetParam()};
   game.openTree();
   // What is not seen need not hold still.
   game.afterFrame = [&game] { game.offscreen().drawChanges(); };
@@ -81,17 +85,21 @@ TEST(ButterflyTree, ItsIdleLifeWaitsBehindASettledDialogAndGoesOnOnceItCloses) {
     return seen;
   };
   game.tap("butterflies/openTreeInfo");
-  // Long enough for those on their way to land.
-  game.wait(6);
+  game.waitUntil([] { return world().state<engine::Cover>().settled() && airborne() == 0; },
+                 "those on their way to land", 6 * 60);
   const auto held = poses();
-  game.wait(5);
+  const int refills = game.offscreen().atlasRefills();
+  game.wait(3);
   EXPECT_EQ(poses(), held);
+  EXPECT_EQ(game.offscreen().atlasRefills(), refills) << "the atlas began again at rest";
 
   game.tap("treeInfo/ok");
   game.waitUntilGone("treeInfo");
-  game.wait(5);
-  EXPECT_NE(poses(), held);
+  game.waitUntil([&] { return poses() != held; }, "the idle life to go on", 5 * 60);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HeldTree, testing::ValuesIn(screenShapes),
+                         [](const auto& shape) { return shapeName(shape.param); });
 
 TEST(ButterflyTree, FlightsEndOnTheirPerchAtTheirSpeed) {
   EventGame game;

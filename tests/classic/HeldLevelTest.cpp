@@ -25,7 +25,8 @@ TEST_P(HeldLevel, ItsDecorationHoldsStillBehindASettledShopOnAnEventDayAndAQuiet
     Player{game}.enterLevel();
     ASSERT_EQ(ui().uIGame->activityObj->activeInScene(), each.event) << each.name;
     ASSERT_TRUE(ui().uIGame->TimeGiftContent->activeInScene()) << each.name;
-    const int level = framesDrawnIn(game, 3);
+    // A second of the live level and of the level again after the shop tells as much as three did.
+    const int level = framesDrawnIn(game, 1);
     EXPECT_GT(level, 30) << each.name;
 
     game.tap("top/shop");
@@ -35,7 +36,7 @@ TEST_P(HeldLevel, ItsDecorationHoldsStillBehindASettledShopOnAnEventDayAndAQuiet
 
     game.tap("shopDialog/close");
     game.waitUntilGone("shopDialog");
-    EXPECT_GT(framesDrawnIn(game, 3), level - 10) << each.name;
+    EXPECT_GT(framesDrawnIn(game, 1), level - 10) << each.name;
   }
 }
 

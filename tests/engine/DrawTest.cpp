@@ -8,15 +8,16 @@
 #include "scene/kit/Kit.h"
 #include "tests/support/LoggedErrors.h"
 #include "tests/support/WorldTest.h"
+#include "tools/driver/Screens.h"
 
 using namespace engine;
 
 namespace {
 
-/// Draws on black, at half a pixel to the unit.
+/// Draws on black, at half a pixel to the unit unless told another size.
 class DrawTest : public WorldTest {
  protected:
-  DrawTest() { world().resize(screen / 2.f); }
+  explicit DrawTest(Vec2 pixels = screen / 2.f) : pixels(pixels) { world().resize(pixels); }
 
   template <class T, class... Args>
   T& place(Vec2 at, Vec2 size, Args... args) {
@@ -28,7 +29,8 @@ class DrawTest : public WorldTest {
   float redAt(Vec2 at) { return offscreen.colorAt(canvas().toScreen(at)).r; }
 
   static constexpr float tolerance = 0.02f;
-  Offscreen offscreen{screen / 2.f};
+  const Vec2 pixels;
+  Offscreen offscreen{pixels};
 };
 
 TEST_F(DrawTest, TranslucentShapesAndLinesDoNotOverlapThemselves) {
@@ -580,10 +582,11 @@ TEST_F(DrawTest, ShapesThatStayTheSameBetweenWhatMovesAreLaidOverItFromAPictureT
     }
 }
 
-/// A dialog over a scene whose stars twinkle on their own, and whose tile may move on its own.
-class HeldSceneTest : public DrawTest {
+/// A dialog over a scene whose stars twinkle on their own, and whose tile may move on its own, on a screen
+/// of each shape that the game is played at.
+class HeldSceneTest : public DrawTest, public testing::WithParamInterface<glm::ivec2> {
  protected:
-  HeldSceneTest() {
+  HeldSceneTest() : DrawTest(GetParam()) {
     shade.color = Color::black(0.5f);
     shade.holdsSceneBehind = true;
     panel.color = {1, 0, 0};
@@ -596,24 +599,39 @@ class HeldSceneTest : public DrawTest {
       offscreen.drawChanges();
     }
   }
-  /// Against a picture drawn afresh.
+  /// Against a picture drawn afresh. Two atlases that were filled in another order give their pictures
+  /// other places, whose filtering may round a pixel of an edge the other way: that differs by one step of
+  /// a channel, where a seam, an offset or another scale differs by many.
   void expectLooksAsDrawnAfresh(const char* name) {
-    offscreen.savePng(dataDir / "kept.png");
-    Offscreen direct{screen / 2.f};
+    const Bitmap kept = offscreen.picture();
+    Offscreen direct{pixels};
     direct.draw();
-    direct.savePng(dataDir / "direct.png");
-    EXPECT_EQ(readFile(dataDir / "kept.png"), readFile(dataDir / "direct.png")) << name;
+    const Bitmap drawn = direct.picture();
+    ASSERT_FALSE(kept.empty()) << name;
+    ASSERT_EQ(kept.size, drawn.size) << name;
+    int differing = 0;
+    for (std::size_t each = 0; each < kept.pixels.size(); ++each) {
+      const Bitmap::Pixel a = kept.pixels[each];
+      const Bitmap::Pixel b = drawn.pixels[each];
+      const glm::ivec4 apart = glm::abs(glm::ivec4{a} - glm::ivec4{b});
+      const int most = std::max({apart.r, apart.g, apart.b});
+      ASSERT_LE(most, 1) << name << " at pixel " << each % static_cast<std::size_t>(kept.size.x) << ", "
+                         << each / static_cast<std::size_t>(kept.size.x);
+      differing += most > 0 ? 1 : 0;
+    }
+    // An edge rounded the other way all along its length is as far as filtering goes.
+    EXPECT_LT(differing, 2 * (kept.size.x + kept.size.y)) << name;
   }
 
   Particles& stars = place<Particles>(
       {0, 500}, {900, 400},
       Particles::Options{.rate = 30, .prewarm = true, .life = {50, 50}, .size = {30, 30}, .speed = {40, 40}});
   Image& tile = place<Image>({0, -700}, {100, 100});
-  Image& shade = place<Image>({0, 0}, screen);
+  Image& shade = place<Image>({0, 0}, canvas().size());
   Image& panel = place<Image>({0, -200}, {300, 300});
 };
 
-TEST_F(HeldSceneTest, DecorationHoldsStillBehindASettledBackdropAndAllElseBeneathShowsAtOnce) {
+TEST_P(HeldSceneTest, DecorationHoldsStillBehindASettledBackdropAndAllElseBeneathShowsAtOnce) {
   struct Case {
     const char* name;
     std::function<void()> eachFrame;
@@ -634,7 +652,7 @@ TEST_F(HeldSceneTest, DecorationHoldsStillBehindASettledBackdropAndAllElseBeneat
       {"another screen size", [&] { world().resize(screen / (shrink += 1)); }, true, false},
   };
   for (const Case& each : cases) {
-    world().resize(screen / 2.f);
+    world().resize(pixels);
     canvas().alpha = 1;
     tile.node().anchoredPosition = {0, -700};
     panel.node().anchoredPosition = {0, -200};
@@ -659,7 +677,7 @@ TEST_F(HeldSceneTest, DecorationHoldsStillBehindASettledBackdropAndAllElseBeneat
   }
 }
 
-TEST_F(HeldSceneTest, AnEndlessLoopHoldsStillBehindASettledBackdropUnlessItCallsOnOrIsLeft) {
+TEST_P(HeldSceneTest, AnEndlessLoopHoldsStillBehindASettledBackdropUnlessItCallsOnOrIsLeft) {
   Node& tileNode = tile.node();
   auto& animator = tileNode.add<Animator>();
   int laps = 0;
@@ -689,7 +707,7 @@ TEST_F(HeldSceneTest, AnEndlessLoopHoldsStillBehindASettledBackdropUnlessItCalls
   EXPECT_TRUE(stillBeneath());
 }
 
-TEST_F(HeldSceneTest, DecorationMovesOnWhileNothingIsDrawn) {
+TEST_P(HeldSceneTest, DecorationMovesOnWhileNothingIsDrawn) {
   settle();
   ASSERT_TRUE(stillBeneath());
   // Not seen to go, since nothing is drawn.
@@ -701,7 +719,7 @@ TEST_F(HeldSceneTest, DecorationMovesOnWhileNothingIsDrawn) {
   EXPECT_FALSE(stillBeneath());
 }
 
-TEST_F(HeldSceneTest, TheHeldSceneIsDrawnOnceIntoTheKeptPictureAndMovesOnOnceTheDialogCloses) {
+TEST_P(HeldSceneTest, TheHeldSceneIsDrawnOnceIntoTheKeptPictureAndMovesOnOnceTheDialogCloses) {
   settle();
   for (int frame = 0; frame < 3; ++frame) {
     step();
@@ -719,6 +737,9 @@ TEST_F(HeldSceneTest, TheHeldSceneIsDrawnOnceIntoTheKeptPictureAndMovesOnOnceThe
   }
   EXPECT_EQ(drawn, 10);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HeldSceneTest, testing::ValuesIn(screenShapes),
+                         [](const auto& shape) { return shapeName(shape.param); });
 
 TEST_F(DrawTest, DrawsAFrameOnlyWhenItWouldLookDifferent) {
   Image& tile = place<Image>({0, 0}, {200, 200});

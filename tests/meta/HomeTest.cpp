@@ -18,6 +18,7 @@
 #include "online/race/UIPVP_Poster.h"
 #include "tests/support/Game.h"
 #include "tools/driver/Player.h"
+#include "tools/driver/Screens.h"
 
 using testing::ElementsAre;
 
@@ -310,26 +311,26 @@ TEST(Notifications, RegistersChannelsAndSchedulesOnlyWhatThePlayerAllows) {
   EXPECT_EQ(reminders[0]["repeat_seconds"], "28800");
 }
 
-}  // namespace
+class HeldHome : public testing::TestWithParam<glm::ivec2> {};
 
-TEST(Home, ItsDecorationHoldsStillBehindTheOpenShopAndMovesAgainOnceTheShopCloses) {
-  auto game = Game::atLevel(74);
-  const auto framesDrawnIn = [&game](float seconds) {
-    int drawn = 0;
-    game.afterFrame = [&] { drawn += game.offscreen().drawChanges() ? 1 : 0; };
-    game.wait(seconds);
-    game.afterFrame = {};
-    return drawn;
-  };
-  const int home = framesDrawnIn(1);
+TEST_P(HeldHome, ItsDecorationHoldsStillBehindTheOpenShopAndMovesAgainOnceTheShopCloses) {
+  auto game = Game::atLevel(74, {.size = GetParam()});
+  const int home = framesDrawnIn(game, 1);
   EXPECT_GT(home, 50);
 
   game.tap("top/shop");
   game.waitUntil([] { return ui().uIShop->state() == UIDialog::ReadyState::IDLE; }, "the shop to open");
   game.wait(0.5f);
-  EXPECT_LT(framesDrawnIn(1), 3);
+  const int refills = game.offscreen().atlasRefills();
+  EXPECT_LT(framesDrawnIn(game, 1), 3);
+  EXPECT_EQ(game.offscreen().atlasRefills(), refills) << "the atlas began again at rest";
 
   game.tap("shopDialog/close");
   game.waitUntilGone("shopDialog");
-  EXPECT_GT(framesDrawnIn(1), home - 5);
+  EXPECT_GT(framesDrawnIn(game, 1), home - 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HeldHome, testing::ValuesIn(screenShapes),
+                         [](const auto& shape) { return shapeName(shape.param); });
+
+}  // namespace

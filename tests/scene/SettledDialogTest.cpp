@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/host/Offscreen.h"
 #include "tests/support/Game.h"
 #include "tools/driver/Screens.h"
 
@@ -42,11 +43,13 @@ TEST_P(SettledDialog, DrawsAtMostTwoFramesOfThreeSecondsAndNoLoopBehindItMovesOn
   Game game{start};
   screen->reach(game);
   game.wait(4);
+  const int refills = game.offscreen().atlasRefills();
   EXPECT_LE(framesDrawnIn(game, 3), 2);
   // Held only while it is seen to be drawn.
   const auto held = posesOfAnimators();
   framesDrawnIn(game, 1);
   EXPECT_THAT(movedOnSince(held), testing::IsEmpty());
+  EXPECT_EQ(game.offscreen().atlasRefills(), refills) << "the atlas began again at rest";
 }
 
 INSTANTIATE_TEST_SUITE_P(OfTheBench, SettledDialog,
