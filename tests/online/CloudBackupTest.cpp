@@ -34,6 +34,17 @@ void restoreUnasked(Game& game) {
   finishBoot(game);
 }
 
+/// Fills the piggy bank to its capacity and buys it from home.
+void buyAFullBank(Game& game) {
+  user().piggyBankMoney = user().piggyBankMaxValue;
+  user().StarPigCountTime = static_cast<int>(world().clock.unixTime());
+  GameUser::Save();
+  game.tap("home/piggy");
+  game.tap("piggyBank/buy");
+  pay(game);
+  collect(game);
+}
+
 /// A player who has just logged in, with the settings open.
 class CloudBackup : public testing::Test {
  protected:
@@ -356,13 +367,7 @@ TEST(CloudRestore, APiggyBankBoughtSinceTheBackupComesBackWithWhatItPaid) {
     game.tap("options/close");
     game.waitUntilGone("options");
     const int backedUp = user().GameMoney;
-    user().piggyBankMoney = user().piggyBankMaxValue;
-    user().StarPigCountTime = static_cast<int>(world().clock.unixTime());
-    GameUser::Save();
-    game.tap("home/piggy");
-    game.tap("piggyBank/buy");
-    pay(game);
-    collect(game);
+    buyAFullBank(game);
     ASSERT_EQ(user().GameMoney, backedUp + 1450);
     restoreUnasked(game);
     EXPECT_EQ(user().GameMoney, backedUp + 1450);
@@ -547,13 +552,7 @@ TEST(CloudRestore, APiggyBankPaysAgainWhatItHeldWhenBoughtWhateverTheLogIsEdited
     game.restart();
     game.wait(2);
     const int backedUp = user().GameMoney;
-    user().piggyBankMoney = user().piggyBankMaxValue;
-    user().StarPigCountTime = static_cast<int>(world().clock.unixTime());
-    GameUser::Save();
-    game.tap("home/piggy");
-    game.tap("piggyBank/buy");
-    pay(game);
-    collect(game);
+    buyAFullBank(game);
     ASSERT_EQ(user().GameMoney, backedUp + capacity);
     if (change) {
       auto log = nlohmann::json::parse(world().store.getString(DataOrder::SaveName));
