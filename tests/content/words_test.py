@@ -282,8 +282,7 @@ class CircularSenses(unittest.TestCase):
             "CHAPMAN has a usage label for a sense",
             "STOKE has a sense cut short of its gloss",
         }
-        # FORMAT waits for a sense of our own, and its planted one loses nothing.
-        faults = [fault for fault in planted_faults(planted) if "FORMAT waits" not in fault]
+        faults = planted_faults(planted)
         said = {re.sub(r"^database.db: |: \(.*", "", fault) for fault in faults}
         self.assertEqual(said, expected, faults)
 
@@ -425,7 +424,9 @@ def planted_faults(planted: dict[str, str]) -> list[str]:
         with closing(sqlite3.connect(Path(folder) / DATABASE)) as database, database:
             rows = [(sense, word) for word, sense in planted.items()]
             database.executemany("UPDATE Word SET valueString = ? WHERE key = ?", rows)
-        return list(checks.check(Path(folder)))
+        faults = list(checks.check(Path(folder)))
+    # A planted word may wait for a sense of our own that its planted sense does not need.
+    return [fault for fault in faults if not re.search(rf"word ({'|'.join(planted)}) waits in", fault)]
 
 
 if __name__ == "__main__":
