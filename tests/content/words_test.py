@@ -266,6 +266,7 @@ class CircularSenses(unittest.TestCase):
             "FLAMING": "(adjective) informal intensifiers",
             "BOODLE": "(noun) informal terms for money",
             "CHAPMAN": "(noun) archaic term for an itinerant peddler",
+            "STOKE": "(verb) stir up or tend",  # without the clause that says what is stoked
         }
         expected = {
             "OVERLAY has a sense cut short of its gloss",
@@ -279,10 +280,32 @@ class CircularSenses(unittest.TestCase):
             "FLAMING has a usage label for a sense",
             "BOODLE has a usage label for a sense",
             "CHAPMAN has a usage label for a sense",
+            "STOKE has a sense cut short of its gloss",
         }
         faults = planted_faults(planted)
         said = {re.sub(r"^database.db: |: \(.*", "", fault) for fault in faults}
         self.assertEqual(said, expected, faults)
+
+    def test_the_check_names_an_answer_that_lost_the_everyday_sense_of_any_part_of_speech_it_shows(self) -> None:
+        planted = {
+            "STRAP": "(noun) a strip for binding things\n(verb) beat severely with a whip or rod",  # beside its noun
+            "READIED": "(verb) past tense and past participle of READY: prepare for eating by applying heat",
+            "RIOTING": "(verb) -ing form of RIOT: engage in boisterous, drunken merrymaking",  # as often met
+        }
+        # Without our own senses, and with TEA, which has its own, waiting for one.
+        waiting = checks.waiting_for_own_sense() | {"TEA"}
+        with mock.patch.dict(own_definitions()), mock.patch.object(checks, "waiting_for_own_sense", lambda: waiting):
+            for word in ("STRAP", "READY", "RIOT"):
+                own_definitions().pop(word)
+            faults = planted_faults(planted)
+        said = {re.sub(r"^database.db: the answer word |, \(.*| for a .*", "", fault) for fault in faults}
+        expected = {
+            "STRAP lost the leading sense of STRAP",
+            "READIED lost the leading sense of READY",
+            "RIOTING lost the leading sense of RIOT",
+            "TEA waits in waiting_for_own_sense.txt",
+        }
+        self.assertEqual({fault for fault in said if " lost " in fault or " waits " in fault}, expected, faults)
 
     def test_a_gloss_is_shown_by_whole_clauses_with_the_asides_that_qualify_it_and_without_its_label(self) -> None:
         glosses = [
@@ -302,6 +325,13 @@ class CircularSenses(unittest.TestCase):
             ("colloquial British abbreviation", ""),
             ('a summary list; as in e.g. "a news roundup"', "a summary list"),
             ("a strip of land" + " and wide" * 40, ""),  # too long to show whole
+            ("stir up or tend; of a fire", None),  # a clause that says what the first is said of goes with it
+            ("take out of a game; of players; sit out", "take out of a game; of players"),
+            ("of textiles; having a rough surface", "having a rough surface"),  # before it, it only leads in
+            (  # a longer one is a meaning of its own, and may go
+                "having parts closely crowded together; of a specific thickness or of great extent",
+                "having parts closely crowded together",
+            ),
         ]
         for gloss, shown in glosses:
             with self.subTest(gloss=gloss):
@@ -394,7 +424,9 @@ def planted_faults(planted: dict[str, str]) -> list[str]:
         with closing(sqlite3.connect(Path(folder) / DATABASE)) as database, database:
             rows = [(sense, word) for word, sense in planted.items()]
             database.executemany("UPDATE Word SET valueString = ? WHERE key = ?", rows)
-        return list(checks.check(Path(folder)))
+        faults = list(checks.check(Path(folder)))
+    # A planted word may wait for a sense of our own that its planted sense does not need.
+    return [fault for fault in faults if not re.search(rf"word ({'|'.join(planted)}) waits in", fault)]
 
 
 if __name__ == "__main__":

@@ -18,8 +18,10 @@ from words.definitions import (
     LONGEST_WHOLE_SENSE,
     MOST_SENSES,
     PART_NAMES,
+    QUALIFIER,
     asks_for_more,
     before_examples,
+    dropped_beside,
     dropped_leading,
     hand_written,
     keeps_aside,
@@ -143,13 +145,17 @@ def _taken_whole(text: str, gloss: str) -> bool:
     """Whether the text is the gloss with only whole units left out: clauses, examples, asides that qualify
     nothing, labels. Any other shortening may say something else: KNEE as "hinge joint in the human leg
     connecting the tibia and fibula", where WordNet goes on "with the femur"."""
-    clauses = [_whole_shortenings(clause) for clause in re.split(";|--| - ", before_examples(gloss))]
-    place = 0
+    whole = re.split(";|--| - ", before_examples(gloss))
+    clauses = [_whole_shortenings(clause) for clause in whole]
+    place, taken = 0, []
     for shown in map(_canonical, text.split("; ")):
         place = next((at + 1 for at in range(place, len(clauses)) if shown in clauses[at]), -1)
         if place < 0:
             return False
-    return True
+        taken.append(place - 1)
+    # A clause that only says what the one before it is said of goes with it: STOKE's "stir up or tend; of a fire".
+    qualified = (at for at in taken if at + 1 < len(whole) and QUALIFIER.fullmatch(whole[at + 1].strip(" .,:")))
+    return all(at + 1 in taken for at in qualified)
 
 
 def _cut_from_wordnet(word: str, definition: str, sense: str) -> bool:
@@ -165,12 +171,23 @@ def _cut_from_wordnet(word: str, definition: str, sense: str) -> bool:
     return definition != derive(word)
 
 
-def _leading_dropped(word: str) -> Iterator[str]:
-    """The word, or the one it borrows from, shows a rarer sense where the leading one leans on the word."""
+def _leading_dropped(word: str, definition: str) -> Iterator[str]:
+    """The word, or the one it borrows from, shows a rarer sense where the leading one leans on the word: the
+    leading one of all its senses, or of any part of speech it shows, its own or borrowed."""
     listed = (stem.lemma for stem in wordnet.stems(word) if stem.lemma in dictionary_words())
-    for lemma in dict.fromkeys((word, *listed)):
-        if dropped := dropped_leading(lemma):
-            yield f"the answer word {word} lost the leading sense of {lemma}, {dropped}: write one of our own"
+    lost = [(lemma, dropped) for lemma in dict.fromkeys((word, *listed)) if (dropped := dropped_leading(lemma))]
+    shown: dict[tuple[str, str], list[str]] = {}
+    for sense in [] if hand_written(word) else definition.split("\n"):
+        base = _BASE.match(sense)
+        lemma, text = (base[2] or word, sense[base.end() :]) if base else (word, "")
+        part = _WORDNET_PARTS.get(base[1], "") if base else ""
+        if part and text not in (hand_written(lemma) or ""):
+            shown.setdefault((lemma, part), []).append(text)
+    for (lemma, part), texts in shown.items():
+        if dropped := dropped_beside(word, lemma, part, texts):
+            lost.append((lemma, dropped))
+    for lemma, dropped in dict.fromkeys(lost):
+        yield f"the answer word {word} lost the leading sense of {lemma}, {dropped}: write one of our own"
 
 
 def _answer_faults(word: str, definition: str) -> Iterator[str]:
@@ -181,7 +198,22 @@ def _answer_faults(word: str, definition: str) -> Iterator[str]:
     for sense in definition.split("\n"):
         if is_circular(word, _POINTER.sub("", sense)):
             yield f"the answer word {word} is explained by itself: {sense}"
-    yield from _leading_dropped(word)
+    lost = list(_leading_dropped(word, definition))
+    if word not in waiting_for_own_sense():
+        yield from lost
+    elif not lost:
+        yield f"the answer word {word} waits in {_WAITING} for a sense of our own, but has lost none"
+
+
+_WAITING = "waiting_for_own_sense.txt"
+
+
+@cache
+def waiting_for_own_sense() -> frozenset[str]:
+    """The answers known to show a rarer sense where WordNet's everyday one leans on the word, and not yet given
+    a sense of our own: the check names any other, and any of these that no longer needs one."""
+    lines = (Path(__file__).parent / _WAITING).read_text().splitlines()
+    return frozenset(line for line in lines if line and not line.startswith("#"))
 
 
 def _faults(database: sqlite3.Connection) -> Iterator[str]:

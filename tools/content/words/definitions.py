@@ -35,7 +35,16 @@ _UNSUITABLE = re.compile(
     r"evil-looking|eliminate urine|retain urine|\bgay (or|feeling)",
     re.IGNORECASE,
 )
-_USAGE_REMARK = re.compile(r"(used )?of [\w ]{3,14}|primarily \w+ senses?|extended meanings")
+# A short clause that says what the sense is said of: "of textiles; having a rough surface" before it, STOKE's
+# "stir up or tend; of a fire" after it. Before, it only leads in; after, the clause before it says something
+# else without it, so the two are shown together. A longer one, as THICK's "of a specific thickness", is a
+# meaning of its own.
+_SAID_OF = r"(?:used )?of [\w ]{3,14}"
+QUALIFIER = re.compile(
+    rf"(?:(?:used|said|as|especially|chiefly|usually|mostly|often|typically|primarily|mainly|in the case) ){{1,2}}"
+    rf"of\b(?! or\b).*|{_SAID_OF}"
+)
+_USAGE_REMARK = re.compile(rf"{_SAID_OF}|primarily \w+ senses?|extended meanings")
 
 
 @dataclass(frozen=True)
@@ -204,9 +213,16 @@ _LEAD_IN = re.compile(r"(as in|such as|as|like)( e\.g\.?)?")
 
 def _clauses(gloss: str) -> list[str]:
     """The gloss without its examples, asides, labels and remarks on usage."""
-    clauses = [_unlabelled(_trimmed(clause)) for clause in re.split(";|--| - ", before_examples(gloss))]
-    kept = (clause for clause in clauses if not _USAGE_REMARK.fullmatch(clause) and not _LEAD_IN.fullmatch(clause))
-    return [clause for clause in kept if len(clause) > 2]
+    clauses: list[str | None] = []
+    for clause in (_unlabelled(_trimmed(each)) for each in re.split(";|--| - ", before_examples(gloss))):
+        if clauses and QUALIFIER.fullmatch(clause):
+            # It goes with the clause it qualifies, and with that clause if that one goes.
+            clauses[-1] = clauses[-1] and f"{clauses[-1]}; {clause}"
+        elif _USAGE_REMARK.fullmatch(clause) or _LEAD_IN.fullmatch(clause) or len(clause) <= 2:
+            clauses.append(None)
+        else:
+            clauses.append(clause)
+    return [clause for clause in clauses if clause]
 
 
 @cache
@@ -319,6 +335,24 @@ def dropped_leading(word: str) -> str | None:
     if shorten(leading.gloss, word) or _weight(leading) < max(candidate.weight for candidate in kept):
         return None
     return _line(PART_NAMES[part], shorten(leading.gloss) or "")
+
+
+def dropped_beside(word: str, lemma: str, part: str, shown: list[str]) -> str | None:
+    """WordNet's sense of the lemma as that part of speech that leans on the word and was dropped, where it is met
+    in use at least as often as the senses shown in its place: READIED shows READY's "prepare for eating by
+    applying heat", as often met as "make ready", and RIOTING a merrymaking before WordNet's "take part in a
+    riot". Such a word needs a sense of our own with that meaning."""
+    senses = [sense for sense in wordnet.senses(lemma, part) if _suitable(sense) and shorten(sense.gloss)]
+    showing = [sense for sense in senses if shorten(sense.gloss, word) in shown]
+    if not showing:
+        return None
+    best = max(showing, key=_weight)
+    lost = [
+        sense
+        for sense in senses
+        if not shorten(sense.gloss, word) and sense.uses >= best.uses and (sense.uses > 0 or sense.rank < best.rank)
+    ]
+    return _line(PART_NAMES[part], shorten(max(lost, key=_weight).gloss) or "") if lost else None
 
 
 def shows_as(word: str, part: str) -> bool:
