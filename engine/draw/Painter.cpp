@@ -201,8 +201,10 @@ bool Painter::fillShape(const Shape& shape, bool mayMakeOne,
                         const std::function<std::vector<Mesh>(const Rect&)>& meshesOf) {
   // Larger ones are few, and would crowd out the glyphs.
   constexpr float largestPixels = 320;
-  // A picture falls between the screen's pixels in steps of this, and is moved onto the nearest.
-  constexpr float phases = 2;
+  // A picture falls between the screen's pixels in steps of this, and is moved onto the nearest. In steps of
+  // half a pixel, each way that a shape's ends fell between pixels took a picture of its own, up to sixteen
+  // of each shape, and a board in play filled the room for them every few seconds; half a pixel is not seen.
+  constexpr float phases = 1;
   const Matrix& matrix = context_.toScreen;
   if (!upright() || matrix[0].x <= 0 || matrix[1].y <= 0) return false;
   const Vec2 scale{matrix[0].x, matrix[1].y};

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "classic/game/UIGame.h"
+#include "engine/host/Offscreen.h"
 #include "meta/shop/UIShop.h"
 #include "tests/support/Game.h"
 #include "tools/driver/Player.h"
@@ -41,6 +42,26 @@ TEST_P(HeldLevel, ItsDecorationHoldsStillBehindASettledShopOnAnEventDayAndAQuiet
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HeldLevel, testing::ValuesIn(screenShapes),
+                         [](const auto& shape) { return shapeName(shape.param); });
+
+class PlayedLevel : public testing::TestWithParam<glm::ivec2> {};
+
+// The cells, the wheel's letters and the line move and grow as a board is played, and their pictures in
+// the atlas are made as they are drawn: at the larger screens, those of one level filled their room twice.
+TEST_P(PlayedLevel, FillsTheAtlasAtMostOnceFromTheFirstSwipeToTheVictoryPanel) {
+  auto game = Game::atLevel(25, {.size = GetParam()});
+  Player player{game};
+  player.enterLevel();
+  const int before = game.offscreen().atlasRefills();
+  game.afterFrame = [&] { game.offscreen().drawChanges(); };
+  player.solve();
+  player.awaitVictory();
+  game.wait(3);
+  EXPECT_LE(game.offscreen().atlasRefills() - before, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(LargeShapes, PlayedLevel,
+                         testing::Values(glm::ivec2{1080, 1920}, glm::ivec2{1536, 2048}),
                          [](const auto& shape) { return shapeName(shape.param); });
 
 }  // namespace

@@ -751,7 +751,7 @@ TEST_F(DrawTest, DrawsAFrameOnlyWhenItWouldLookDifferent) {
        [&] {
          tile.color = {1, 0, 0};
        }},
-      {"a place", [&] { tile.node().anchoredPosition.x += 0.5f; }},
+      {"a place", [&] { tile.node().anchoredPosition.x += 2; }},
       {"a text", [&] { label.text = "B"; }},
       {"a fade", [&] { canvas().alpha = 0.9f; }},
       {"a node gone", [&] { label.node().setActive(false); }},
@@ -919,7 +919,7 @@ TEST_F(KeptRunTest, LightAddedOverWhatMovesLooksAsDrawnInPlaceThoughItPassesWhit
 
 TEST_F(DrawTest, DrawsEveryFrameOfATweenAndEachBlinkOfTheCaret) {
   Image& tile = place<Image>({0, 0}, {200, 200});
-  tween::moveAnchored(tile.node(), {100, 0}, 0.5f);
+  tween::moveAnchored(tile.node(), {400, 0}, 0.5f);
   int drawn = 0;
   for (int frame = 0; frame < 25; ++frame) {
     step();
