@@ -8,6 +8,8 @@
 #include <numeric>
 #include <utility>
 
+#include "engine/draw/Fill.h"
+
 namespace engine {
 namespace {
 
@@ -172,7 +174,8 @@ void Batch::Record::copyStart(const Record& from, std::size_t callCount) {
   vertices.assign(from.vertices.begin(), from.vertices.begin() + vertexEnd);
 }
 
-Batch::Batch(SDL_Renderer& renderer) : renderer_(renderer), software_(isSoftware(renderer)) {}
+Batch::Batch(SDL_Renderer& renderer, PixelsOf pixelsOf)
+    : renderer_(renderer), software_(isSoftware(renderer)), pixelsOf_(std::move(pixelsOf)) {}
 
 void Batch::beginFrame(const SDL_Rect& viewport) {
   frame_.clear();
@@ -182,6 +185,7 @@ void Batch::beginFrame(const SDL_Rect& viewport) {
   stillCalls_ = 0;
   sentDrawCalls_ = 0;
   sentTriangles_ = 0;
+  sentPictures_ = 0;
   layersOpened_ = 0;
   openLayer_ = nullptr;
   layerDepth_ = 0;
@@ -348,15 +352,27 @@ void Batch::endLayer(std::uint64_t textureGeneration) {
   if (count > 0) layOver(layer);
 }
 
+namespace {
+
+constexpr int cell = 8;
+
+}  // namespace
+
 bool Batch::drawLayer(Layer& layer) {
-  constexpr int cell = 8;
   const bool fresh = layer.sent == 0;
   const glm::ivec2 size{layer.calls.viewport.w, layer.calls.viewport.h};
-  if (fresh) layer.shown = 1 - layer.shown;
+  if (fresh) {
+    layer.shown = 1 - layer.shown;
+    layer.cells = (size + cell - 1) / cell;
+    layer.touched.assign(static_cast<std::size_t>(layer.cells.x * layer.cells.y), false);
+  }
+  touch(layer);
+  if (fillLayer(layer, fresh)) return true;
   auto& picture = layer.pictures.at(layer.shown);
   glm::ivec2 has{0};
-  if (picture) SDL_QueryTexture(picture.get(), nullptr, nullptr, &has.x, &has.y);
-  if (fresh && has != size) {
+  int access = SDL_TEXTUREACCESS_STATIC;
+  if (picture) SDL_QueryTexture(picture.get(), nullptr, &access, &has.x, &has.y);
+  if (fresh && (has != size || access != SDL_TEXTUREACCESS_TARGET)) {
     picture.reset(
         SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
     if (picture) SDL_SetTextureScaleMode(picture.get(), SDL_ScaleModeLinear);
@@ -365,14 +381,68 @@ bool Batch::drawLayer(Layer& layer) {
     picture.reset();
     return false;
   }
+  ++sentPictures_;
   if (fresh) {
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
     SDL_RenderClear(&renderer_);
-    layer.cells = (size + cell - 1) / cell;
-    layer.touched.assign(static_cast<std::size_t>(layer.cells.x * layer.cells.y), false);
   }
-  // A cell is touched where a triangle may reach it, or where smoothing the picture brings a pixel of one.
-  // The glows of a whole flock may share a call, whose bounds would span them all.
+  const std::size_t count = layer.calls.calls.size();
+  send(layer.calls, layer.sent, count);
+  layer.sent = count;
+  SDL_SetRenderTarget(&renderer_, nullptr);
+  SDL_RenderSetViewport(&renderer_, &frame_.viewport);
+  return true;
+}
+
+// Drawing into a texture of its own costs a renderer without a graphics card some 4 ms however little the
+// picture holds, while the processor fills one in some 30 ns a pixel: so a picture whose calls fill fewer
+// pixels than would take that long is filled here, and sent whole. A flock's glows and shadows, a quarter of
+// the screen along each axis, fill some 90,000 to 100,000 pixels on a small phone's screen and four times as
+// many on a large one.
+bool Batch::fillLayer(Layer& layer, bool fresh) {
+  constexpr float mostPixels = 150'000;
+  const Record& calls = layer.calls;
+  const std::size_t count = calls.calls.size();
+  if (!pixelsOf_ || calls.area(layer.sent, count) > mostPixels) return false;
+  std::vector<const Bitmap*> textures;
+  for (std::size_t each = layer.sent; each < count; ++each) {
+    const Material& material = calls.calls[each].material;
+    const Bitmap* pixels = material.premultiplied && material.blend == premultipliedOver()
+                               ? pixelsOf_(material.texture)
+                               : nullptr;
+    if (!pixels) return false;
+    textures.push_back(pixels);
+  }
+  const glm::ivec2 size{calls.viewport.w, calls.viewport.h};
+  auto& picture = layer.pictures.at(layer.shown);
+  glm::ivec2 has{0};
+  int access = SDL_TEXTUREACCESS_STATIC;
+  if (picture) SDL_QueryTexture(picture.get(), nullptr, &access, &has.x, &has.y);
+  if (has != size || access != SDL_TEXTUREACCESS_STREAMING) {
+    if (!fresh) return false;
+    picture = sdl::makeTexture(renderer_, size, SDL_TEXTUREACCESS_STREAMING);
+    if (!picture) return false;
+  }
+  if (fresh) layer.filled = Bitmap{size};
+  for (std::size_t each = layer.sent; each < count; ++each) {
+    const Call& call = calls.calls[each];
+    const glm::ivec2 min = glm::round(call.clip.min);
+    const glm::ivec2 max = glm::round(call.clip.max);
+    const SDL_Rect clip{min.x, size.y - max.y, max.x - min.x, max.y - min.y};
+    fillTriangles(layer.filled, *textures[each - layer.sent], calls.vertices,
+                  std::span{calls.indices}.subspan(static_cast<std::size_t>(call.firstIndex),
+                                                   static_cast<std::size_t>(call.indexCount)),
+                  clip);
+    sentTriangles_ += call.indexCount / 3;
+  }
+  SDL_UpdateTexture(picture.get(), nullptr, layer.filled.pixels.data(), layer.filled.pitch());
+  layer.sent = count;
+  return true;
+}
+
+// A cell is touched where a triangle may reach it, or where smoothing the picture brings a pixel of one.
+// The glows of a whole flock may share a call, whose bounds would span them all.
+void Batch::touch(Layer& layer) const {
   const std::size_t count = layer.calls.calls.size();
   const Record& calls = layer.calls;
   const auto indexAt = [&](std::size_t call) {
@@ -396,11 +466,6 @@ bool Batch::drawLayer(Layer& layer) {
       for (int column = low.x; column <= high.x; ++column)
         layer.touched[static_cast<std::size_t>(row * layer.cells.x + column)] = true;
   }
-  send(layer.calls, layer.sent, count);
-  layer.sent = count;
-  SDL_SetRenderTarget(&renderer_, nullptr);
-  SDL_RenderSetViewport(&renderer_, &frame_.viewport);
-  return true;
 }
 
 void Batch::layOver(const Layer& layer) {
@@ -497,6 +562,7 @@ bool Batch::endFrame(bool onlyChanges, std::uint64_t textureGeneration) {
   }
   drawCalls_ = sentDrawCalls_;
   triangles_ = sentTriangles_;
+  picturesDrawn_ = sentPictures_;
   pixelsFilled_ = frame_.area(0, frame_.calls.size()) + layerPixels_;
   std::swap(frame_, last_);
   std::swap(same_, lastSame_);
@@ -555,6 +621,7 @@ bool Batch::drawInto(sdl::Owned<SDL_Texture>& picture, SDL_BlendMode blend, SDL_
     picture.reset();
     return false;
   }
+  ++sentPictures_;
   SDL_SetRenderDrawColor(&renderer_, clear.r, clear.g, clear.b, clear.a);
   SDL_RenderClear(&renderer_);
   // The frame's figures tell what it takes to show it while the picture lasts.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,7 +27,10 @@ class Batch {
     bool operator==(const Material&) const = default;
   };
 
-  explicit Batch(SDL_Renderer& renderer);
+  /// The pixels of a texture, where they are at hand on the processor.
+  using PixelsOf = std::function<const Bitmap*(SDL_Texture*)>;
+
+  explicit Batch(SDL_Renderer& renderer, PixelsOf pixelsOf = {});
 
   void beginFrame(const SDL_Rect& viewport);
   /// `fixedUv` replaces that of every vertex. `addsLight`, with a material whose colours are multiplied by
@@ -65,6 +69,9 @@ class Batch {
   /// Of the last frame that was drawn.
   int drawCalls() const { return drawCalls_; }
   int triangles() const { return triangles_; }
+  /// The pictures that the renderer drew into: without a graphics card, each costs about half as much as
+  /// filling the screen, however little it holds.
+  int picturesDrawn() const { return picturesDrawn_; }
   /// Of the pictures that stand for calls, and those spare.
   std::size_t pictureBytes() const;
   /// The pixels that the calls of the last frame that was drawn fill, on the screen and in the pictures of
@@ -115,6 +122,8 @@ class Batch {
     std::optional<std::uint64_t> generation;
     /// Drawn into by turns, so that a picture that changes gets a handle that differs from last frame's.
     std::array<sdl::Owned<SDL_Texture>, 2> pictures;
+    /// The picture as it is filled on the processor, where its textures' pixels are at hand there.
+    Bitmap filled;
     std::size_t shown = 0;
     /// Of the picture's cells, those that the calls may touch, row by row.
     std::vector<bool> touched;
@@ -131,6 +140,10 @@ class Batch {
   void send(const Record& record, std::size_t fromCall, std::size_t toCall);
   /// Draws the open layer's calls that are not in its picture yet, into a new picture where none are.
   bool drawLayer(Layer& layer);
+  /// Likewise on the processor, where it can, which for a small picture costs a fraction of drawing into it.
+  bool fillLayer(Layer& layer, bool fresh);
+  /// Marks the picture's cells that the calls not yet in it may touch.
+  void touch(Layer& layer) const;
   /// Lays the layer's picture over the screen, where its calls may have touched.
   void layOver(const Layer& layer);
   /// Where the layer cannot be drawn into a picture, its calls are drawn on the screen instead.
@@ -166,6 +179,7 @@ class Batch {
 
   SDL_Renderer& renderer_;
   bool software_;
+  PixelsOf pixelsOf_;
   Record frame_;
   bool callOpen_ = false;
   std::size_t sentCalls_ = 0;   ///< Those of this frame that have been drawn already.
@@ -193,8 +207,10 @@ class Batch {
   float pixelsFilled_ = 0;
   int sentDrawCalls_ = 0;
   int sentTriangles_ = 0;
+  int sentPictures_ = 0;
   int drawCalls_ = 0;
   int triangles_ = 0;
+  int picturesDrawn_ = 0;
 };
 
 }  // namespace engine

@@ -47,7 +47,7 @@ Batch::Material materialOf(const Atlas& atlas, Blend blend) {
 
 struct Painter::Backend {
   explicit Backend(SDL_Renderer& renderer)
-      : batch(renderer),
+      : batch(renderer, [this](SDL_Texture* texture) { return textures.pixelsOf(texture); }),
         atlas(renderer, drawsIntoTextures(renderer), [this] { batch.drawNow(); }),
         shapes(renderer, atlas),
         textures(renderer) {}
@@ -259,6 +259,8 @@ void Painter::drawGlyph(Glyph glyph, Vec2 pen, float size, Color color, float ou
 int Painter::drawCalls() const { return backend_->batch.drawCalls(); }
 
 int Painter::triangles() const { return backend_->batch.triangles(); }
+
+int Painter::picturesDrawn() const { return backend_->batch.picturesDrawn(); }
 
 float Painter::pixelsFilled() const { return backend_->batch.pixelsFilled(); }
 

@@ -88,6 +88,8 @@ class Painter {
   /// Of the last frame that was drawn.
   int drawCalls() const;
   int triangles() const;
+  /// The pictures that the renderer drew into, beside the screen.
+  int picturesDrawn() const;
   /// Overlaps counted each time, on the screen and in the picture of soft graphics.
   float pixelsFilled() const;
   std::size_t textureBytes() const;

@@ -36,7 +36,11 @@ Textures::Found Textures::find(const Sprite& sprite, float scale, bool premultip
   const std::string key = premultiplied ? "premultiplied:" + sprite.key() : sprite.key();
   auto [entry, end] = pictures_.equal_range(key);
   while (entry != end && !entry->second.serves(level)) ++entry;
-  if (entry == end) entry = pictures_.emplace(key, load(sprite, level, premultiplied));
+  if (entry == end) {
+    entry = pictures_.emplace(key, load(sprite, level, premultiplied));
+    for (std::size_t each = 0; each < entry->second.pixels.size(); ++each)
+      pixels_.emplace(entry->second.levels[each].get(), &entry->second.pixels[each]);
+  }
 
   Picture& picture = entry->second;
   picture.lastUsed = frame_;
@@ -62,7 +66,7 @@ Textures::Picture Textures::load(const Sprite& sprite, int level, bool premultip
     if (premultiplied) {
       Bitmap multiplied = bitmap;
       multiplied.premultiply();
-      addLevel(picture, multiplied);
+      addLevel(picture, std::move(multiplied), true);
       continue;
     }
     if (!picture.opaque) bitmap.bleed();
@@ -71,11 +75,17 @@ Textures::Picture Textures::load(const Sprite& sprite, int level, bool premultip
   return picture;
 }
 
-void Textures::addLevel(Picture& picture, const Bitmap& bitmap) {
-  const std::size_t bytes = bitmap.pixels.size() * sizeof(Bitmap::Pixel);
+const Bitmap* Textures::pixelsOf(SDL_Texture* texture) const {
+  const auto found = pixels_.find(texture);
+  return found == pixels_.end() ? nullptr : found->second;
+}
+
+void Textures::addLevel(Picture& picture, Bitmap bitmap, bool keepPixels) {
+  const std::size_t bytes = bitmap.pixels.size() * sizeof(Bitmap::Pixel) * (keepPixels ? 2 : 1);
   makeRoom(bytes);
   picture.levels.push_back(sdl::makeTexture(renderer_, bitmap.size));
   SDL_UpdateTexture(picture.levels.back().get(), nullptr, bitmap.pixels.data(), bitmap.pitch());
+  if (keepPixels) picture.pixels.push_back(std::move(bitmap));
   picture.bytes += bytes;
   residentBytes_ += bytes;
 }
@@ -86,6 +96,7 @@ void Textures::makeRoom(std::size_t bytes) {
         std::ranges::min_element(pictures_, {}, [](const auto& entry) { return entry.second.lastUsed; });
     if (oldest == pictures_.end() || oldest->second.lastUsed == frame_) return;
     residentBytes_ -= oldest->second.bytes;
+    for (const auto& level : oldest->second.levels) pixels_.erase(level.get());
     pictures_.erase(oldest);
     ++generation_;
   }

@@ -24,6 +24,9 @@ class Textures {
   /// The level that suits `scale` screen pixels to one of the picture. It stays until the frame ends.
   /// `premultiplied`: with its colours multiplied by its alpha.
   Found find(const Sprite& sprite, float scale, bool premultiplied = false);
+  /// The pixels of a level with its colours multiplied by their alpha, for filling on the processor; null for
+  /// any other texture.
+  const Bitmap* pixelsOf(SDL_Texture* texture) const;
   void endFrame() { ++frame_; }
   std::size_t residentBytes() const { return residentBytes_; }
   /// Changes whenever a texture is dropped, whose handle a new one may then reuse.
@@ -33,6 +36,8 @@ class Textures {
   struct Picture {
     int firstLevel = 0;
     std::vector<sdl::Owned<SDL_Texture>> levels;  ///< None when the picture cannot be decoded.
+    /// Of one with its colours multiplied by their alpha, the levels again, on the processor.
+    std::vector<Bitmap> pixels;
     bool opaque = false;
     std::size_t bytes = 0;
     std::uint64_t lastUsed = 0;
@@ -41,12 +46,13 @@ class Textures {
   };
 
   Picture load(const Sprite& sprite, int level, bool premultiplied);
-  void addLevel(Picture& picture, const Bitmap& bitmap);
+  void addLevel(Picture& picture, Bitmap bitmap, bool keepPixels = false);
   void makeRoom(std::size_t bytes);
 
   SDL_Renderer& renderer_;
   /// A photograph is decoded for one level at a time, and so may be here more than once.
   std::unordered_multimap<std::string, Picture> pictures_;
+  std::unordered_map<SDL_Texture*, const Bitmap*> pixels_;
   std::size_t residentBytes_ = 0;
   std::uint64_t frame_ = 0;
   std::uint64_t generation_ = 0;

@@ -74,6 +74,8 @@ int Offscreen::drawCalls() const { return parts_->display.painter().drawCalls();
 
 int Offscreen::triangles() const { return parts_->display.painter().triangles(); }
 
+int Offscreen::picturesDrawn() const { return parts_->display.painter().picturesDrawn(); }
+
 float Offscreen::pixelsFilled() const { return parts_->display.painter().pixelsFilled(); }
 
 std::size_t Offscreen::textureBytes() const { return parts_->display.painter().textureBytes(); }

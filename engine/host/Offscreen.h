@@ -30,6 +30,8 @@ class Offscreen {
   /// Of the last drawing.
   int drawCalls() const;
   int triangles() const;
+  /// The pictures that the renderer drew into, beside the screen.
+  int picturesDrawn() const;
   /// On the screen and in the pictures of soft graphics, overlaps counted each time.
   float pixelsFilled() const;
   std::size_t textureBytes() const;

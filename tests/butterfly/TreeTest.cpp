@@ -58,10 +58,12 @@ TEST(ButterflyTree, AFullTreeOfGlowingButterfliesFillsFewPixelsAFrame) {
   game.wait(3);
   float most = 0;
   int calls = 0;
+  int framesWithPictures = 0;
   game.afterFrame = [&] {
     game.offscreen().draw();
     most = std::max(most, game.offscreen().pixelsFilled());
     calls = std::max(calls, game.offscreen().drawCalls());
+    framesWithPictures += game.offscreen().picturesDrawn() > 0 ? 1 : 0;
   };
   game.wait(2);
   // The landscape, the tree and the screen's buttons fill some three screens. Drawn in place, the glows and
@@ -69,6 +71,9 @@ TEST(ButterflyTree, AFullTreeOfGlowingButterfliesFillsFewPixelsAFrame) {
   // Drawn on their rectangles, the wings and bodies would fill 4.76 in all; around their outlines, 4.53.
   EXPECT_LT(most / static_cast<float>(screen.x * screen.y), 4.65f);
   EXPECT_LE(calls, 120) << "the glows and shadows in one call, where each took one";
+  // Drawing into a texture of its own costs a renderer without a graphics card more than a small picture
+  // holds.
+  EXPECT_LE(framesWithPictures, 12) << "of 120: the glows and shadows filled on the processor";
 }
 
 class HeldTree : public testing::TestWithParam<glm::ivec2> {};

@@ -39,17 +39,23 @@ struct Cost {
 
 /// The screen and the floor are drawn in runs by turns, so that both meet the same machine. The game goes on
 /// between the drawings, so that whatever moves on the screen moves, and whatever keeps still keeps still:
-/// the floor hides the game while it is drawn, and leaves it as it is.
-void timeFrames(Driver& game, Cost& cost) {
+/// the floor hides the game while it is drawn, and leaves it as it is. It is drawn on a screen of its own,
+/// since on the game's it would take the place of the pictures that the game's still parts are kept in, and
+/// the first frames of each run would draw them anew.
+void timeFrames(Driver& game, Cost& cost, glm::ivec2 size) {
   constexpr int turns = 15;
   constexpr int run = 6;
   Node& floor = addLandscape();
+  engine::Offscreen floorScreen{size};
   std::vector<double> ofScreen;
   std::vector<double> ofFloor;
   std::vector<double>* times = &ofScreen;
   game.afterFrame = [&] {
+    if (times != &ofScreen) {
+      times->push_back(secondsToDraw(floorScreen));
+      return;
+    }
     times->push_back(secondsToDraw(game.offscreen()));
-    if (times != &ofScreen) return;
     cost.triangles = game.offscreen().triangles();
     cost.drawCalls = game.offscreen().drawCalls();
   };
@@ -97,7 +103,7 @@ Cost measure(const LongScreen& screen, glm::ivec2 size) {
   game.wait(3);
   Cost cost;
   timeRest(game, cost);
-  timeFrames(game, cost);
+  timeFrames(game, cost, size);
   return cost;
 }
 
