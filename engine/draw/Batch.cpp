@@ -130,6 +130,17 @@ bool Batch::Record::drawsAlike(const Record& other, std::size_t index) const {
                      static_cast<std::size_t>(call.vertexEnd - start) * sizeof(SDL_Vertex)) == 0;
 }
 
+bool Batch::Record::drawsNearly(const Record& other, float shift) const {
+  const auto near = [shift](const SDL_Vertex& a, const SDL_Vertex& b) {
+    const auto step = [](Uint8 one, Uint8 another) { return std::abs(one - another) <= 1; };
+    return std::abs(a.position.x - b.position.x) <= shift && std::abs(a.position.y - b.position.y) <= shift &&
+           a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y && step(a.color.r, b.color.r) &&
+           step(a.color.g, b.color.g) && step(a.color.b, b.color.b) && step(a.color.a, b.color.a);
+  };
+  return viewport == other.viewport && calls == other.calls && indices == other.indices &&
+         std::ranges::equal(vertices, other.vertices, near);
+}
+
 SDL_Rect Batch::Record::bounds(std::size_t index) const {
   Vec2 min{static_cast<float>(viewport.w), static_cast<float>(viewport.h)};
   Vec2 max{0};
@@ -324,7 +335,14 @@ void Batch::beginLayer(float resolution) {
   layer.calls.clear();
   layer.calls.viewport = {0, 0, size.x, size.y};
   layer.sent = 0;
+  layer.keepingPlace.reset();
   openLayer_ = &layer;
+}
+
+void Batch::moveLayer() {
+  if (!openLayer_ || layerDepth_ != 1) return;
+  closeCall();
+  openLayer_->keepingPlace = openLayer_->calls.calls.size();
 }
 
 float Batch::resolution() const { return openLayer_ ? openLayer_->resolution.x : 1; }
@@ -334,13 +352,12 @@ void Batch::endLayer(std::uint64_t textureGeneration) {
   closeCall();
   Layer& layer = *std::exchange(openLayer_, nullptr);
   const std::size_t count = layer.calls.calls.size();
-  layerPixels_ += layer.calls.area(0, count);
   const bool interrupted = layer.sent > 0;
   const auto& shown = layer.pictures.at(layer.shown);
   const bool unchanged = !interrupted && shown && layer.generation == textureGeneration &&
                          layer.drawn.calls.size() == count && layer.calls.startsLike(layer.drawn, count);
   if (!unchanged) {
-    if (!drawLayer(layer)) {
+    if (!drawLayer(layer, true)) {
       layer.generation.reset();
       drawInPlace(layer);
       return;
@@ -358,7 +375,7 @@ constexpr int cell = 8;
 
 }  // namespace
 
-bool Batch::drawLayer(Layer& layer) {
+bool Batch::drawLayer(Layer& layer, bool whole) {
   const bool fresh = layer.sent == 0;
   const glm::ivec2 size{layer.calls.viewport.w, layer.calls.viewport.h};
   if (fresh) {
@@ -367,7 +384,8 @@ bool Batch::drawLayer(Layer& layer) {
     layer.touched.assign(static_cast<std::size_t>(layer.cells.x * layer.cells.y), false);
   }
   touch(layer);
-  if (fillLayer(layer, fresh)) return true;
+  if (fillLayer(layer, fresh, whole)) return true;
+  layer.keptFilled = {};
   auto& picture = layer.pictures.at(layer.shown);
   glm::ivec2 has{0};
   int access = SDL_TEXTUREACCESS_STATIC;
@@ -387,6 +405,7 @@ bool Batch::drawLayer(Layer& layer) {
     SDL_RenderClear(&renderer_);
   }
   const std::size_t count = layer.calls.calls.size();
+  layerPixels_ += layer.calls.area(layer.sent, count);
   send(layer.calls, layer.sent, count);
   layer.sent = count;
   SDL_SetRenderTarget(&renderer_, nullptr);
@@ -399,7 +418,7 @@ bool Batch::drawLayer(Layer& layer) {
 // pixels than would take that long is filled here, and sent whole. A flock's glows and shadows, a quarter of
 // the screen along each axis, fill some 90,000 to 100,000 pixels on a small phone's screen and four times as
 // many on a large one.
-bool Batch::fillLayer(Layer& layer, bool fresh) {
+bool Batch::fillLayer(Layer& layer, bool fresh, bool whole) {
   constexpr float mostPixels = 150'000;
   const Record& calls = layer.calls;
   const std::size_t count = calls.calls.size();
@@ -423,21 +442,45 @@ bool Batch::fillLayer(Layer& layer, bool fresh) {
     picture = sdl::makeTexture(renderer_, size, SDL_TEXTUREACCESS_STREAMING);
     if (!picture) return false;
   }
-  if (fresh) layer.filled = Bitmap{size};
-  for (std::size_t each = layer.sent; each < count; ++each) {
+  // What keeps its place, as the glows of butterflies that sit, which only pulse, is filled again once it has
+  // moved by half a pixel of the picture; what moves is filled over it each time.
+  constexpr float unseenShift = 0.5f;
+  std::size_t first = layer.sent;
+  if (fresh) {
+    const std::size_t keeping = whole ? std::min(layer.keepingPlace.value_or(count), count) : 0;
+    Record keepers;
+    keepers.copyStart(calls, keeping);
+    if (keeping > 0 && layer.keptFilled.size == size && keepers.drawsNearly(layer.kept, unseenShift)) {
+      layer.filled = layer.keptFilled;
+    } else {
+      layer.filled = Bitmap{size};
+      fill(layer, 0, keeping, textures);
+      layer.kept = std::move(keepers);
+      layer.keptFilled = keeping > 0 ? layer.filled : Bitmap{};
+    }
+    first = keeping;
+  }
+  fill(layer, first, count, textures);
+  SDL_UpdateTexture(picture.get(), nullptr, layer.filled.pixels.data(), layer.filled.pitch());
+  layer.sent = count;
+  return true;
+}
+
+void Batch::fill(Layer& layer, std::size_t first, std::size_t end,
+                 const std::vector<const Bitmap*>& textures) {
+  const Record& calls = layer.calls;
+  for (std::size_t each = first; each < end; ++each) {
     const Call& call = calls.calls[each];
     const glm::ivec2 min = glm::round(call.clip.min);
     const glm::ivec2 max = glm::round(call.clip.max);
-    const SDL_Rect clip{min.x, size.y - max.y, max.x - min.x, max.y - min.y};
+    const SDL_Rect clip{min.x, layer.filled.size.y - max.y, max.x - min.x, max.y - min.y};
     fillTriangles(layer.filled, *textures[each - layer.sent], calls.vertices,
                   std::span{calls.indices}.subspan(static_cast<std::size_t>(call.firstIndex),
                                                    static_cast<std::size_t>(call.indexCount)),
                   clip);
     sentTriangles_ += call.indexCount / 3;
   }
-  SDL_UpdateTexture(picture.get(), nullptr, layer.filled.pixels.data(), layer.filled.pitch());
-  layer.sent = count;
-  return true;
+  layerPixels_ += calls.area(first, end);
 }
 
 // A cell is touched where a triangle may reach it, or where smoothing the picture brings a pixel of one.

@@ -44,6 +44,9 @@ class Batch {
   /// and fill a fraction of the pixels. The picture is drawn again only when what it shows changes. A
   /// renderer that cannot draw into textures draws the layer in place.
   void beginLayer(float resolution);
+  /// What is added from now on in the open layer moves, over what came before, which keeps its place: the
+  /// layer's picture of the latter may be kept while it stays nearly the same.
+  void moveLayer();
   /// `textureGeneration` as for `endFrame`.
   void endLayer(std::uint64_t textureGeneration);
   /// Of the screen's pixels along each axis, in the layer that is open; 1 where none is.
@@ -74,8 +77,9 @@ class Batch {
   int picturesDrawn() const { return picturesDrawn_; }
   /// Of the pictures that stand for calls, and those spare.
   std::size_t pictureBytes() const;
-  /// The pixels that the calls of the last frame that was drawn fill, on the screen and in the pictures of
-  /// its layers, overlaps counted each time; whether or not a kept picture stood for some of them.
+  /// The pixels that the calls of the last frame that was drawn fill, overlaps counted each time: on the
+  /// screen, whether or not a kept picture stood for some of them, and in the pictures of its layers, as far
+  /// as they were drawn anew.
   float pixelsFilled() const { return pixelsFilled_; }
 
  private:
@@ -105,6 +109,9 @@ class Batch {
     float work(std::size_t first, std::size_t end) const;
     /// Whether call `index` draws the same in both, wherever its vertices lie.
     bool drawsAlike(const Record& other, std::size_t index) const;
+    /// Whether it draws what `other` does, with each vertex at most `shift` pixels away along each axis and
+    /// its colour at most a step away.
+    bool drawsNearly(const Record& other, float shift) const;
     /// The screen's pixels that call `index` may touch.
     SDL_Rect bounds(std::size_t index) const;
     /// Rectangles that do not overlap and hold all that calls `first` to `end` may touch.
@@ -124,6 +131,11 @@ class Batch {
     std::array<sdl::Owned<SDL_Texture>, 2> pictures;
     /// The picture as it is filled on the processor, where its textures' pixels are at hand there.
     Bitmap filled;
+    /// Of this frame's calls, those before the first that moves.
+    std::optional<std::size_t> keepingPlace;
+    /// The calls that keep their place, as last filled alone, and the picture of them.
+    Record kept;
+    Bitmap keptFilled;
     std::size_t shown = 0;
     /// Of the picture's cells, those that the calls may touch, row by row.
     std::vector<bool> touched;
@@ -139,9 +151,12 @@ class Batch {
   void send(std::size_t fromCall, std::size_t toCall);
   void send(const Record& record, std::size_t fromCall, std::size_t toCall);
   /// Draws the open layer's calls that are not in its picture yet, into a new picture where none are.
-  bool drawLayer(Layer& layer);
+  bool drawLayer(Layer& layer, bool whole = false);
   /// Likewise on the processor, where it can, which for a small picture costs a fraction of drawing into it.
-  bool fillLayer(Layer& layer, bool fresh);
+  /// Once the layer is `whole`, the calls that keep their place are filled from the picture of them kept.
+  bool fillLayer(Layer& layer, bool fresh, bool whole);
+  /// Fills calls `first` to `end` of the layer into its picture on the processor.
+  void fill(Layer& layer, std::size_t first, std::size_t end, const std::vector<const Bitmap*>& textures);
   /// Marks the picture's cells that the calls not yet in it may touch.
   void touch(Layer& layer) const;
   /// Lays the layer's picture over the screen, where its calls may have touched.

@@ -85,6 +85,8 @@ void Painter::beginSoft() {
   softSprite_.clear();
 }
 
+void Painter::moveSoft() { backend_->batch.moveLayer(); }
+
 void Painter::endSoft() { backend_->batch.endLayer(backend_->textures.generation()); }
 
 float Painter::scale() const {

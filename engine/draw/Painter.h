@@ -45,6 +45,8 @@ class Painter {
   /// Soft light and shade, as glows and the blurred shadows beneath them, drawn from now until `endSoft` at
   /// a quarter of the screen's resolution along each axis, and laid over the screen as one picture.
   void beginSoft();
+  /// What follows in the picture of soft graphics moves, over what came before, which keeps its place.
+  void moveSoft();
   void endSoft();
   static constexpr float softResolution = 0.25f;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <glm/mat2x2.hpp>
 #include <glm/matrix.hpp>
+#include <unordered_map>
 
 #include "engine/core/World.h"
 #include "engine/draw/Painter.h"
@@ -70,8 +71,9 @@ Placed onScreen(const Canvas& canvas) {
 struct Visit {
   Graphic* graphic;
   Placed placed;
-  bool beginsSoft = false;  ///< The first of a picture of soft graphics.
-  bool endsSoft = false;    ///< The last of one.
+  bool beginsSoft = false;    ///< The first of a picture of soft graphics.
+  bool endsSoft = false;      ///< The last of one.
+  bool beginsMoving = false;  ///< The first in it of those that move.
 };
 
 bool upright(const Placed& placed) {
@@ -184,20 +186,54 @@ const Node* softGatherer(const Graphic& graphic) {
   return gatherer;
 }
 
-/// Below a node that draws soft graphics first, those come first, in their order, marked as one picture.
+/// Where and which way each soft graphic below a node that draws them first lay on the screen when it was
+/// last drawn.
+struct SoftPlaces {
+  struct Place {
+    Vec2 centre{0};
+    Vec2 across{0};  ///< The direction of its width.
+    std::uint64_t drawing = 0;
+  };
+  std::unordered_map<const Graphic*, Place> places;
+  std::uint64_t drawings = 0;
+};
+
+/// Below a node that draws soft graphics first, those come first, marked as one picture: those that keep
+/// their places, in their order, then those that have moved or turned since they were last drawn, as the glow
+/// of a butterfly in flight, so that the picture of the former may be kept while the latter move over it.
 /// All that a node draws lies together among the visits, so each such node's visits are moved among
 /// themselves.
 void gatherSoft(std::vector<Visit>& all) {
+  constexpr float still = 0.01f;
+  // Those that have not been drawn for so many drawings are forgotten, for they may be gone.
+  constexpr std::uint64_t forgotten = 600;
+  auto& [places, drawings] = world().state<SoftPlaces>();
+  ++drawings;
+  std::erase_if(places, [&](const auto& entry) { return entry.second.drawing + forgotten < drawings; });
+  const auto keepsItsPlace = [&](const Visit& visit) {
+    const Vec2 axis{visit.placed.context.toScreen[0]};
+    const SoftPlaces::Place place{visit.placed.toScreen(visit.placed.rect.centre()),
+                                  glm::length(axis) > 0 ? glm::normalize(axis) : axis, drawings};
+    const auto [last, isNew] = places.try_emplace(visit.graphic, place);
+    const bool keeps = isNew || (glm::distance(last->second.centre, place.centre) <= still &&
+                                 glm::distance(last->second.across, place.across) <= still / 100);
+    last->second = place;
+    return keeps;
+  };
   std::vector<Visit> ordered;
   ordered.reserve(all.size());
+  std::vector<Visit> moving;
   for (std::size_t first = 0; first < all.size();) {
     const Node* gatherer = softGatherer(*all[first].graphic);
     std::size_t end = first + 1;
     while (gatherer && end < all.size() && softGatherer(*all[end].graphic) == gatherer) ++end;
     const std::size_t softStart = ordered.size();
+    moving.clear();
     if (gatherer)
       for (std::size_t each = first; each < end; ++each)
-        if (all[each].graphic->soft) ordered.push_back(all[each]);
+        if (all[each].graphic->soft) (keepsItsPlace(all[each]) ? ordered : moving).push_back(all[each]);
+    if (!moving.empty()) moving.front().beginsMoving = true;
+    ordered.insert(ordered.end(), moving.begin(), moving.end());
     if (ordered.size() > softStart) {
       ordered[softStart].beginsSoft = true;
       ordered.back().endsSoft = true;
@@ -266,6 +302,7 @@ void drawCanvases(Painter& painter) {
   const auto backdrop = std::ranges::find_if(all.rbegin(), all.rend(), isBackdrop);
   for (const Visit& visit : all) {
     if (visit.beginsSoft) painter.beginSoft();
+    if (visit.beginsMoving) painter.moveSoft();
     painter.setContext(visit.placed.context);
     visit.graphic->draw(painter, visit.placed.rect);
     if (visit.endsSoft) painter.endSoft();

@@ -172,6 +172,50 @@ TEST_F(DrawTest, SoftGlowsAndShadowsDrawnFirstAtAQuarterOfTheResolutionLookAsDra
   EXPECT_FALSE(offscreen.drawChanges());
 }
 
+// A butterfly that flies across a flock that sits has the glows of the others filled once, not each frame,
+// and its own laid over them, where it is now.
+TEST_F(DrawTest, SoftGlowsThatKeepTheirPlaceAreFilledOnceWhileOneMovesOverThem) {
+  place<Image>({0, 0}, canvas().size()).color = {0.3f, 0.3f, 0.5f};
+  Node& flock = canvas().addChild("flock");
+  flock.drawsSoftFirst = true;
+  const auto addGlow = [&](Vec2 at) -> Node& {
+    Image& glow = place<Image>(at, {300, 300});
+    glow.node().setParent(flock);
+    glow.sprite = Sprite{"art/fx/glow"};
+    glow.color = Color::hex(0xFFD870, 0.6f);
+    glow.additive = glow.withinDisc = glow.soft = true;
+    return glow.node();
+  };
+  for (const float x : {-400.f, 0.f, 400.f}) addGlow({x, 300});
+  Node& flier = addGlow({-256, -300});
+  const auto moved = [&](float x) {
+    flier.anchoredPosition.x = x;
+    offscreen.draw();
+    return offscreen.pixelsFilled();
+  };
+  // By steps of a cell of the picture on the screen, so that it is laid over the same number of cells.
+  constexpr float cell = 64;
+  moved(-256);
+  const float first = moved(-256 + cell);
+  std::vector<float> after;
+  for (float x = -256 + 2 * cell; x <= 256; x += cell) after.push_back(moved(x));
+  // Each glow fills some 1,100 pixels of the picture, a quarter of its size along each axis.
+  for (const float filled : after) EXPECT_LT(filled, first - 3000) << "the glows that sit filled again";
+  std::vector<Color> seen;
+  for (float x = -500; x <= 500; x += 20)
+    for (float y = -450; y <= 450; y += 20) seen.push_back(offscreen.colorAt(canvas().toScreen({x, y})));
+  flock.drawsSoftFirst = false;
+  offscreen.draw();
+  std::size_t at = 0;
+  for (float x = -500; x <= 500; x += 20)
+    for (float y = -450; y <= 450; y += 20, ++at) {
+      const Color inPlace = offscreen.colorAt(canvas().toScreen({x, y}));
+      for (const auto& [gathered, drawn] :
+           {std::pair{seen[at].r, inPlace.r}, {seen[at].g, inPlace.g}, {seen[at].b, inPlace.b}})
+        ASSERT_NEAR(gathered, drawn, 4.f / 255) << x << ", " << y;
+    }
+}
+
 TEST_F(DrawTest, ATurnedPictureClearAtItsEdgesLooksTheSameWithoutASmoothOutline) {
   place<Image>({0, 0}, {400, 400}).color = Color::hex(0x2060A0);
   Image& wing = place<Image>({0, 0}, {240, 160});
