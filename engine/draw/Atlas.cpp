@@ -1,5 +1,6 @@
 #include "engine/draw/Atlas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/World.h"
@@ -44,8 +45,13 @@ void Atlas::clearGlyphs() {
 }
 
 void Atlas::clearPictures() {
+  for (Page& page : pages_) clearPage(page);
+}
+
+void Atlas::clearPage(Page& page) {
   ++pictureGeneration_;
-  pictureRoom_.clear();
+  page.generation = pictureGeneration_;
+  page.room.clear();
 }
 
 Atlas::Entry Atlas::glyph(Glyph glyph, float emPixels, float outlineEms) {
@@ -88,15 +94,40 @@ std::optional<glm::ivec2> Atlas::placeGlyph(glm::ivec2 size) {
   return glyphRoom_.place(size);
 }
 
-std::optional<glm::ivec2> Atlas::placePicture(glm::ivec2 size) {
-  const glm::ivec2 below{0, side - pictureRows};
-  if (const auto at = pictureRoom_.place(size)) return *at + below;
-  if (size.x > side || size.y > pictureRows) return std::nullopt;
-  ++refills_;
-  beforeReuse_();
-  clearPictures();
-  const auto at = pictureRoom_.place(size);
-  return at ? std::optional{*at + below} : std::nullopt;
+std::optional<Atlas::Placed> Atlas::placePicture(glm::ivec2 size) {
+  if (size.x > pageSize.x || size.y > pageSize.y) return std::nullopt;
+  const auto placedIn = [&](int index) -> std::optional<Placed> {
+    Page& page = pages_.at(index);
+    const auto at = page.room.place(size);
+    if (!at) return std::nullopt;
+    page.lastShown = frame_;
+    constexpr int across = side / pageSize.x;
+    const glm::ivec2 corner{index % across * pageSize.x, side - pictureRows + index / across * pageSize.y};
+    return Placed{corner + *at, index, page.generation};
+  };
+  // Pictures made together go together, so that those of a screen left behind empty their pages together:
+  // the page filled last, then one that no call of this frame or of those kept uses, then any with room.
+  if (const auto placed = placedIn(filling_)) return placed;
+  const auto oldest = std::ranges::min_element(pages_, {}, &Page::lastShown);
+  const bool idle = oldest->lastShown + idleFrames <= frame_;
+  if (!idle)
+    for (int index = 0; index < pages; ++index)
+      if (const auto placed = placedIn(index)) return placed;
+  // What was gathered with the pictures of one in use is drawn before they go.
+  if (!idle) {
+    ++refills_;
+    beforeReuse_();
+  }
+  // One never filled has nothing to drop.
+  if (oldest->room.usedArea() > 0) clearPage(*oldest);
+  filling_ = static_cast<int>(oldest - pages_.begin());
+  return placedIn(filling_);
+}
+
+bool Atlas::showPicture(const Placed& placed) {
+  if (!holds(placed)) return false;
+  pages_.at(placed.page).lastShown = frame_;
+  return true;
 }
 
 void Atlas::upload(const Bitmap& bitmap, glm::ivec2 at) {

@@ -70,6 +70,7 @@ void Painter::beginFrame(glm::ivec2 topLeft, glm::ivec2 screenPixels) {
 bool Painter::endFrame(bool onlyChanges) {
   const bool drew = backend_->batch.endFrame(onlyChanges, backend_->textures.generation());
   backend_->textures.endFrame();
+  backend_->atlas.endFrame();
   return drew;
 }
 

@@ -21,29 +21,29 @@ ShapePictures::ShapePictures(SDL_Renderer& renderer, Atlas& atlas)
 void ShapePictures::followAtlas() {
   if (atlas_.pictureGeneration() == atlasGeneration_) return;
   atlasGeneration_ = atlas_.pictureGeneration();
-  pictures_.clear();
+  std::erase_if(pictures_, [&](const auto& each) { return !atlas_.holds(each.second.placed); });
 }
 
-std::optional<Rect> ShapePictures::find(const std::string& key) const {
-  if (atlas_.pictureGeneration() != atlasGeneration_) return std::nullopt;
+std::optional<Rect> ShapePictures::find(const std::string& key) {
   const auto found = pictures_.find(key);
-  if (found == pictures_.end()) return std::nullopt;
-  return found->second;
+  if (found == pictures_.end() || !atlas_.showPicture(found->second.placed)) return std::nullopt;
+  return found->second.uv;
 }
 
 std::optional<Rect> ShapePictures::add(const std::string& key, glm::ivec2 pixels, const Rect& shown,
                                        const std::vector<Mesh>& meshes, const std::function<void()>& resume) {
-  // Shapes that change as they move, such as a cell that pulses, leave pictures behind on every frame:
-  // once they fill their room in the atlas, the pictures begin again, and the glyphs stay.
+  // Shapes that change as they move, such as a cell that pulses, and the screens left behind leave pictures
+  // behind: once they fill their room in the atlas, a page of them begins again, and the glyphs stay.
   constexpr int border = 1;
   if (!enabled_) return std::nullopt;
   followAtlas();
   const glm::ivec2 room = pixels + 2 * border;
-  const std::optional<glm::ivec2> at = atlas_.placePicture(room);
+  const std::optional<Atlas::Placed> placed = atlas_.placePicture(room);
   followAtlas();
-  if (!at) return std::nullopt;
+  if (!placed) return std::nullopt;
 
-  const Vec2 origin = Vec2{*at} + static_cast<float>(border);
+  const glm::ivec2 at = placed->at;
+  const Vec2 origin = Vec2{at} + static_cast<float>(border);
   const auto inAtlas = [&](Vec2 pixel) {
     return origin + Vec2{pixel.x, static_cast<float>(pixels.y) - pixel.y};
   };
@@ -61,12 +61,12 @@ std::optional<Rect> ShapePictures::add(const std::string& key, glm::ivec2 pixels
            {0, 0}});
     }
   }
-  const bool drawn = draw({at->x, at->y, room.x, room.y}, vertices, indices);
+  const bool drawn = draw({at.x, at.y, room.x, room.y}, vertices, indices);
   resume();
   if (!drawn) return std::nullopt;
   const Rect uv{inAtlas({shown.min.x, shown.max.y}) / float{Atlas::side},
                 inAtlas({shown.max.x, shown.min.y}) / float{Atlas::side}};
-  pictures_[key] = uv;
+  pictures_[key] = {uv, *placed};
   return uv;
 }
 

@@ -22,7 +22,7 @@ class ShapePictures {
 
   /// `key` stands for all that the shape's look depends on. Returns where it lies in the atlas, in
   /// texture coordinates from the upper left; none where there is no picture of it.
-  std::optional<Rect> find(const std::string& key) const;
+  std::optional<Rect> find(const std::string& key);
   /// Makes a picture of `pixels` from `meshes`, in pixels from its lower left, and returns where its part
   /// `shown`, which `key` finds from now on, lies in the atlas. `resume` is called once the renderer
   /// draws on the screen again.
@@ -30,14 +30,18 @@ class ShapePictures {
                           const std::vector<Mesh>& meshes, const std::function<void()>& resume);
 
  private:
-  /// Whatever lay in an atlas that has begun again is gone.
+  struct Picture {
+    Rect uv;
+    Atlas::Placed placed;
+  };
+  /// Whatever lay in a page of the atlas that has begun again is gone.
   void followAtlas();
   bool draw(const SDL_Rect& area, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
 
   SDL_Renderer& renderer_;
   Atlas& atlas_;
   bool enabled_;
-  std::unordered_map<std::string, Rect> pictures_;
+  std::unordered_map<std::string, Picture> pictures_;
   std::uint64_t atlasGeneration_ = 0;
 };
 

@@ -64,4 +64,40 @@ INSTANTIATE_TEST_SUITE_P(LargeShapes, PlayedLevel,
                          testing::Values(glm::ivec2{1080, 1920}, glm::ivec2{1536, 2048}),
                          [](const auto& shape) { return shapeName(shape.param); });
 
+class PlayedMinute : public testing::TestWithParam<glm::ivec2> {};
+
+// A new player's first minute: the tutorial, its victory panel and the levels after it, a word every second
+// and a half, each screen with cells and buttons of its own sizes. Those of the screens left behind filled
+// the pictures' room and emptied it, with the pictures in use, several times a minute.
+TEST_P(PlayedMinute, FillsTheAtlasAtMostOnceFromTheTutorialOn) {
+  constexpr std::int64_t minute = 60 * 60;
+  auto game = Game::newPlayer({.size = GetParam()});
+  Player player{game};
+  const std::int64_t began = game.frames();
+  const int before = game.offscreen().atlasRefills();
+  game.afterFrame = [&] { game.offscreen().drawChanges(); };
+  const auto playing = [&] { return game.frames() - began < minute; };
+  int levels = 0;
+  while (playing()) {
+    player.enterLevel();
+    while (!Player::missingWords().empty() && playing()) {
+      game.wait(1.5f);
+      player.waitUntil([] { return Player::wheelIsFree() || Player::missingWords().empty(); }, "the wheel");
+      if (!Player::missingWords().empty()) player.swipe(Player::missingWords().at(0));
+    }
+    if (!playing()) break;
+    player.awaitVictory();
+    game.wait(1.5f);
+    player.goOn();
+    ++levels;
+  }
+  game.afterFrame = {};
+  EXPECT_GE(levels, 4) << "the tutorial and the levels after it";
+  EXPECT_LE(game.offscreen().atlasRefills() - before, 1);
+}
+
+// A minute takes about a minute to draw at each: the smallest, and one of the three that filled it most.
+INSTANTIATE_TEST_SUITE_P(Shapes, PlayedMinute, testing::Values(glm::ivec2{540, 960}, glm::ivec2{1080, 1920}),
+                         [](const auto& shape) { return shapeName(shape.param); });
+
 }  // namespace

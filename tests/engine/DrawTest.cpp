@@ -311,6 +311,57 @@ TEST_F(DrawTest, TilesAndLettersShareOneCallAndOutliveAFullAtlas) {
   EXPECT_EQ(redAt({40, 0}), 0);
 }
 
+// Screens that come and go, each with round tiles of sizes of its own beside one that stays, fill the
+// pictures' room in the atlas twice over: those of the screens left behind make room, and the tile that stays
+// is never dropped. A screen that comes back draws its tiles anew, not from where others have taken their
+// place.
+TEST_F(DrawTest, ScreensLeftBehindMakeRoomForTheNextInTheAtlasAndNoneIsShownFromAPlaceTaken) {
+  place<Image>({0, 0}, screen).color = {0.2f, 0.6f, 0.3f};
+  const auto tile = [&](Vec2 at, float size) -> Image& {
+    Image& made = place<Image>(at, {size, size});
+    made.color = {0.9f, 0.6f, 0.2f};
+    made.radius = size / 2;
+    made.shadow = {16, {0, -6}, Color::black(0.5f)};
+    return made;
+  };
+  tile({0, 700}, 400);
+  std::vector<Node*> screens;
+  for (int each = 0; each < 12; ++each) {
+    Node& shown = canvas().addChild("screen");
+    for (int column = 0; column < 3; ++column) {
+      const float size = 380 + 16.f * static_cast<float>(each) + 6.f * static_cast<float>(column);
+      tile({-400.f + 400.f * static_cast<float>(column), -300}, size).node().setParent(shown);
+    }
+    shown.setActive(false);
+    screens.push_back(&shown);
+  }
+  // Placed elsewhere in the atlas, an edge may be filtered a few steps of a channel apart; a picture shown
+  // from a place that another has taken is wrong by far more.
+  const auto pixelsAmiss = [&] {
+    const Bitmap kept = offscreen.picture();
+    Offscreen direct{pixels};
+    direct.draw();
+    const Bitmap drawn = direct.picture();
+    int amiss = 0;
+    for (std::size_t each = 0; each < kept.pixels.size(); ++each) {
+      const glm::ivec4 apart = glm::abs(glm::ivec4{kept.pixels[each]} - glm::ivec4{drawn.pixels[each]});
+      amiss += std::max({apart.r, apart.g, apart.b}) > 16 ? 1 : 0;
+    }
+    return amiss;
+  };
+  const int before = offscreen.atlasRefills();
+  for (const int shown : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0}) {
+    screens.at(shown)->setActive(true);
+    for (int frame = 0; frame < 20; ++frame) {
+      step();
+      offscreen.drawChanges();
+    }
+    EXPECT_EQ(pixelsAmiss(), 0) << "screen " << shown;
+    screens.at(shown)->setActive(false);
+  }
+  EXPECT_EQ(offscreen.atlasRefills() - before, 0);
+}
+
 // Cells of a board, each a face with a lip and a soft shadow under a stroked frame, on a green ground.
 TEST_F(DrawTest, ShapesDrawnAlikeTakeFewTrianglesAndKeepTheirColours) {
   const Color ground{0.2f, 0.6f, 0.3f};
