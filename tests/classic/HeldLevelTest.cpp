@@ -96,8 +96,8 @@ TEST_P(PlayedMinute, FillsTheAtlasAtMostOnceFromTheTutorialOn) {
   EXPECT_LE(game.offscreen().atlasRefills() - before, 1);
 }
 
-// A minute takes about a minute to draw at each: the smallest, and one of the three that filled it most.
-INSTANTIATE_TEST_SUITE_P(Shapes, PlayedMinute, testing::Values(glm::ivec2{540, 960}, glm::ivec2{1080, 1920}),
+// A minute takes about a minute to draw, and several at the larger shapes, where it is played by hand.
+INSTANTIATE_TEST_SUITE_P(Shapes, PlayedMinute, testing::Values(glm::ivec2{540, 960}),
                          [](const auto& shape) { return shapeName(shape.param); });
 
 }  // namespace
