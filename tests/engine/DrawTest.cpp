@@ -27,6 +27,22 @@ class DrawTest : public WorldTest {
     return node.add<T>(args...);
   }
   float redAt(Vec2 at) { return offscreen.colorAt(canvas().toScreen(at)).r; }
+  /// What was drawn last, at points `step` apart over `area` of the canvas, column by column.
+  std::vector<Color> colorsOver(const Rect& area, float step) {
+    std::vector<Color> seen;
+    for (float x = area.min.x; x <= area.max.x; x += step)
+      for (float y = area.min.y; y <= area.max.y; y += step)
+        seen.push_back(offscreen.colorAt(canvas().toScreen({x, y})));
+    return seen;
+  }
+  /// Each channel at each point within `tolerance` of the other's.
+  static void expectAlike(const std::vector<Color>& one, const std::vector<Color>& other, float tolerance) {
+    ASSERT_EQ(one.size(), other.size());
+    for (std::size_t at = 0; at < one.size(); ++at)
+      for (const auto& [a, b] :
+           {std::pair{one[at].r, other[at].r}, {one[at].g, other[at].g}, {one[at].b, other[at].b}})
+        ASSERT_NEAR(a, b, tolerance) << "at point " << at;
+  }
 
   static constexpr float tolerance = 0.02f;
   const Vec2 pixels;
@@ -120,17 +136,10 @@ TEST_F(DrawTest, AGlowCutToItsDiscLooksAsItDidOnItsSquare) {
     for (const bool cut : {false, true}) {
       glow.withinDisc = cut;
       offscreen.draw();
-      for (float x = -180; x <= 180; x += 6)
-        for (float y = -180; y <= 180; y += 6)
-          seen.at(cut).push_back(offscreen.colorAt(canvas().toScreen({x, y})));
+      seen.at(cut) = colorsOver({Vec2{-180}, Vec2{180}}, 6);
     }
     EXPECT_GT(seen[1][seen[1].size() / 2].r, 0.5f) << "the middle of the disc";
-    for (std::size_t at = 0; at < seen[0].size(); ++at) {
-      const Color square = seen[0][at], disc = seen[1][at];
-      for (const auto& [before, after] :
-           {std::pair{square.r, disc.r}, {square.g, disc.g}, {square.b, disc.b}})
-        ASSERT_NEAR(before, after, 1.5f / 255) << at;
-    }
+    expectAlike(seen[0], seen[1], 1.5f / 255);
     glow.node().destroy();
   }
 }
@@ -155,16 +164,9 @@ TEST_F(DrawTest, SoftGlowsAndShadowsDrawnFirstAtAQuarterOfTheResolutionLookAsDra
   for (const bool gathered : {false, true}) {
     flock.drawsSoftFirst = gathered;
     offscreen.draw();
-    for (float x = -300; x <= 300; x += 10)
-      for (float y = -250; y <= 250; y += 10)
-        seen.at(gathered).push_back(offscreen.colorAt(canvas().toScreen({x, y})));
+    seen.at(gathered) = colorsOver({{-300, -250}, {300, 250}}, 10);
   }
-  for (std::size_t at = 0; at < seen[0].size(); ++at) {
-    const Color inPlace = seen[0][at], gathered = seen[1][at];
-    for (const auto& [before, after] :
-         {std::pair{inPlace.r, gathered.r}, {inPlace.g, gathered.g}, {inPlace.b, gathered.b}})
-      ASSERT_NEAR(before, after, 4.f / 255) << at;
-  }
+  expectAlike(seen[0], seen[1], 4.f / 255);
   EXPECT_EQ(redAt({-120, 0}), 1) << "the figure over its glow";
   EXPECT_FALSE(offscreen.drawChanges()) << "the same picture of the glows, so the same frame";
   flock.child(1).scale = Vec3{1.1f};
@@ -201,19 +203,11 @@ TEST_F(DrawTest, SoftGlowsThatKeepTheirPlaceAreFilledOnceWhileOneMovesOverThem) 
   for (float x = -256 + 2 * cell; x <= 256; x += cell) after.push_back(moved(x));
   // Each glow fills some 1,100 pixels of the picture, a quarter of its size along each axis.
   for (const float filled : after) EXPECT_LT(filled, first - 3000) << "the glows that sit filled again";
-  std::vector<Color> seen;
-  for (float x = -500; x <= 500; x += 20)
-    for (float y = -450; y <= 450; y += 20) seen.push_back(offscreen.colorAt(canvas().toScreen({x, y})));
+  const Rect area{{-500, -450}, {500, 450}};
+  const std::vector<Color> gathered = colorsOver(area, 20);
   flock.drawsSoftFirst = false;
   offscreen.draw();
-  std::size_t at = 0;
-  for (float x = -500; x <= 500; x += 20)
-    for (float y = -450; y <= 450; y += 20, ++at) {
-      const Color inPlace = offscreen.colorAt(canvas().toScreen({x, y}));
-      for (const auto& [gathered, drawn] :
-           {std::pair{seen[at].r, inPlace.r}, {seen[at].g, inPlace.g}, {seen[at].b, inPlace.b}})
-        ASSERT_NEAR(gathered, drawn, 4.f / 255) << x << ", " << y;
-    }
+  expectAlike(gathered, colorsOver(area, 20), 4.f / 255);
 }
 
 TEST_F(DrawTest, ATurnedPictureClearAtItsEdgesLooksTheSameWithoutASmoothOutline) {
@@ -231,17 +225,10 @@ TEST_F(DrawTest, ATurnedPictureClearAtItsEdgesLooksTheSameWithoutASmoothOutline)
       wing.clearEdges = clear;
       offscreen.draw();
       triangles.at(clear) = offscreen.triangles();
-      for (float x = -150; x <= 150; x += 5)
-        for (float y = -150; y <= 150; y += 5)
-          seen.at(clear).push_back(offscreen.colorAt(canvas().toScreen({x, y})));
+      seen.at(clear) = colorsOver({Vec2{-150}, Vec2{150}}, 5);
     }
     EXPECT_LE(triangles[1] + 20, triangles[0]) << "no outline";
-    for (std::size_t at = 0; at < seen[0].size(); ++at) {
-      const Color outlined = seen[0][at], plain = seen[1][at];
-      for (const auto& [before, after] :
-           {std::pair{outlined.r, plain.r}, {outlined.g, plain.g}, {outlined.b, plain.b}})
-        ASSERT_NEAR(before, after, 1.5f / 255) << at;
-    }
+    expectAlike(seen[0], seen[1], 1.5f / 255);
   }
 }
 
@@ -273,21 +260,14 @@ TEST_F(DrawTest, APictureClearAtItsEdgesIsDrawnOnlyAroundWhatShowsOfItAndLooksTh
       picture.clearEdges = clear;
       offscreen.draw();
       filled.at(clear) = offscreen.pixelsFilled();
-      for (float x = -250; x <= 250; x += 3)
-        for (float y = -250; y <= 250; y += 3)
-          seen.at(clear).push_back(offscreen.colorAt(canvas().toScreen({x, y})));
+      seen.at(clear) = colorsOver({Vec2{-250}, Vec2{250}}, 3);
     }
     picture.node().alpha = 0;
     offscreen.draw();
     const float behind = offscreen.pixelsFilled();
     picture.node().alpha = 1;
     EXPECT_LE(filled[1] - behind, mostShare * (filled[0] - behind));
-    for (std::size_t at = 0; at < seen[0].size(); ++at) {
-      const Color whole = seen[0][at], outlined = seen[1][at];
-      for (const auto& [before, after] :
-           {std::pair{whole.r, outlined.r}, {whole.g, outlined.g}, {whole.b, outlined.b}})
-        ASSERT_NEAR(before, after, 1.5f / 255) << at;
-    }
+    expectAlike(seen[0], seen[1], 1.5f / 255);
   }
 }
 
