@@ -472,12 +472,14 @@ bool Batch::drawLayer(Layer& layer, bool whole) {
 // picture holds, while the processor fills one in some 30 ns a pixel: so a picture whose calls fill fewer
 // pixels than would take that long is filled here, and sent whole. A flock's glows and shadows, a quarter of
 // the screen along each axis, fill some 90,000 to 100,000 pixels on a small phone's screen and four times as
-// many on a large one.
+// many on a large one. Laid right over the picture of the still calls, as last frame's were, the picture is
+// laid over that here too, which saves the renderer far more than filling it here costs, at any size.
 bool Batch::fillLayer(Layer& layer, bool fresh, bool whole) {
   constexpr float mostPixels = 150'000;
   const Record& calls = layer.calls;
   const std::size_t count = calls.calls.size();
-  if (!pixelsOf_ || calls.area(layer.sent, count) > mostPixels) return false;
+  const bool overStill = still_.picture && still_.end == frame_.calls.size();
+  if (!pixelsOf_ || (!overStill && calls.area(layer.sent, count) > mostPixels)) return false;
   std::vector<const Bitmap*> textures;
   for (std::size_t each = layer.sent; each < count; ++each) {
     const Material& material = calls.calls[each].material;

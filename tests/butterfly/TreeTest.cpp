@@ -51,8 +51,10 @@ TEST(ButterflyTree, LargeButterfliesFitOnEveryPerchOfATallScreen) {
   }
 }
 
-TEST(ButterflyTree, AFullTreeOfGlowingButterfliesFillsFewPixelsAFrame) {
-  constexpr glm::ivec2 screen{540, 960};
+class FullTree : public testing::TestWithParam<glm::ivec2> {};
+
+TEST_P(FullTree, OfGlowingButterfliesFillsFewPixelsAFrame) {
+  const glm::ivec2 screen = GetParam();
   EventGame game{[](GameUser& player) { ownLarge(player, butterflies::hatchesPerTree - 1); }, 81, screen};
   game.openTree();
   game.wait(3);
@@ -80,6 +82,10 @@ TEST(ButterflyTree, AFullTreeOfGlowingButterfliesFillsFewPixelsAFrame) {
   // fills the wings and bodies, the sparkles and the buttons, some 0.8 of the screen, over it.
   EXPECT_LE(framesLaidOverTwice, 12) << "of 120: the glows laid over the tree's picture by the renderer";
 }
+
+// A small screen and a large one, on which the glows fill four times as many pixels.
+INSTANTIATE_TEST_SUITE_P(Shapes, FullTree, testing::Values(glm::ivec2{540, 960}, glm::ivec2{1080, 1920}),
+                         [](const auto& shape) { return shapeName(shape.param); });
 
 class HeldTree : public testing::TestWithParam<glm::ivec2> {};
 
