@@ -197,6 +197,7 @@ void Batch::beginFrame(const SDL_Rect& viewport) {
   sentDrawCalls_ = 0;
   sentTriangles_ = 0;
   sentPictures_ = 0;
+  sentPixels_ = 0;
   layersOpened_ = 0;
   openLayer_ = nullptr;
   layerDepth_ = 0;
@@ -288,20 +289,72 @@ void Batch::clearScreen() {
 
 void Batch::send(std::size_t fromCall, std::size_t toCall) { send(frame_, fromCall, toCall); }
 
+void Batch::sendToScreen(std::size_t first, std::size_t end) {
+  send(first, end);
+  sentPixels_ += frame_.area(first, end);
+}
+
+// Without a graphics card, each change of texture costs the renderer some 60 us, as much as filling a tenth
+// of a small screen, while calls that go on with the same texture cost next to nothing: a tree's butterflies,
+// each its sparkles, wings and body, changed texture three times a butterfly. A call may be sent before those
+// ahead of it whose pixels it cannot touch, which leaves every pixel as it would be, so it joins the calls of
+// its texture where it can. It looks only so far ahead, that the search stays short.
+std::vector<std::size_t> Batch::Record::sendingOrder(std::size_t first, std::size_t end) const {
+  constexpr std::size_t farthest = 64;
+  const std::size_t count = end - first;
+  std::vector<SDL_Rect> reach;
+  for (std::size_t each = first; each < end; ++each) reach.push_back(bounds(each));
+  std::vector<bool> taken(count, false);
+  std::vector<std::size_t> order;
+  std::size_t waiting = 0;  ///< The first not yet sent.
+  while (order.size() < count) {
+    while (taken[waiting]) ++waiting;
+    std::size_t next = waiting;
+    const auto joins = [&](std::size_t at) {
+      const Call& call = calls[first + at];
+      const Call& last = calls[order.back()];
+      return call.material == last.material && call.clip == last.clip;
+    };
+    const auto free = [&](std::size_t at) {
+      for (std::size_t ahead = waiting; ahead < at; ++ahead)
+        if (!taken[ahead] && SDL_HasIntersection(&reach[ahead], &reach[at])) return false;
+      return true;
+    };
+    if (!order.empty() && !joins(waiting))
+      for (std::size_t at = waiting + 1; at < std::min(count, waiting + farthest); ++at)
+        if (!taken[at] && joins(at) && free(at)) {
+          next = at;
+          break;
+        }
+    taken[next] = true;
+    order.push_back(first + next);
+  }
+  return order;
+}
+
 void Batch::send(const Record& record, std::size_t fromCall, std::size_t toCall) {
   const int screenHeight = record.viewport.h;
-  for (std::size_t each = fromCall; each < toCall; ++each) {
-    const Call& call = record.calls[each];
+  const std::vector<std::size_t> order = record.sendingOrder(fromCall, toCall);
+  for (std::size_t at = 0; at < order.size();) {
+    const Call& call = record.calls[order[at]];
+    // Calls of the same texture and clip that follow each other go as one.
+    joined_.clear();
+    for (; at < order.size(); ++at) {
+      const Call& next = record.calls[order[at]];
+      if (!(next.material == call.material) || next.clip != call.clip) break;
+      joined_.insert(joined_.end(), record.indices.begin() + next.firstIndex,
+                     record.indices.begin() + next.firstIndex + next.indexCount);
+    }
     const glm::ivec2 min = glm::round(call.clip.min);
     const glm::ivec2 max = glm::round(call.clip.max);
     const SDL_Rect clip{min.x, screenHeight - max.y, max.x - min.x, max.y - min.y};
     SDL_RenderSetClipRect(&renderer_, &clip);
     SDL_SetTextureBlendMode(call.material.texture, call.material.blend);
     SDL_RenderGeometry(&renderer_, call.material.texture, record.vertices.data(),
-                       static_cast<int>(record.vertices.size()), record.indices.data() + call.firstIndex,
-                       call.indexCount);
+                       static_cast<int>(record.vertices.size()), joined_.data(),
+                       static_cast<int>(joined_.size()));
     ++sentDrawCalls_;
-    sentTriangles_ += call.indexCount / 3;
+    sentTriangles_ += static_cast<int>(joined_.size()) / 3;
   }
 }
 
@@ -315,7 +368,7 @@ void Batch::drawNow() {
   // The open layer's calls so far go into its picture, which the rest of them are then drawn over.
   if (openLayer_) drawLayer(*openLayer_);
   if (sentCalls_ == 0) clearScreen();
-  send(sentCalls_, frame_.calls.size());
+  sendToScreen(sentCalls_, frame_.calls.size());
   sentCalls_ = frame_.calls.size();
   // Some of what was sent may look different once the texture has changed.
   lastGeneration_.reset();
@@ -336,6 +389,7 @@ void Batch::beginLayer(float resolution) {
   layer.calls.viewport = {0, 0, size.x, size.y};
   layer.sent = 0;
   layer.keepingPlace.reset();
+  layer.layingCall.reset();
   openLayer_ = &layer;
 }
 
@@ -385,6 +439,7 @@ bool Batch::drawLayer(Layer& layer, bool whole) {
   }
   touch(layer);
   if (fillLayer(layer, fresh, whole)) return true;
+  layer.onProcessor = false;
   layer.keptFilled = {};
   auto& picture = layer.pictures.at(layer.shown);
   glm::ivec2 has{0};
@@ -417,12 +472,14 @@ bool Batch::drawLayer(Layer& layer, bool whole) {
 // picture holds, while the processor fills one in some 30 ns a pixel: so a picture whose calls fill fewer
 // pixels than would take that long is filled here, and sent whole. A flock's glows and shadows, a quarter of
 // the screen along each axis, fill some 90,000 to 100,000 pixels on a small phone's screen and four times as
-// many on a large one.
+// many on a large one. Laid right over the picture of the still calls, as last frame's were, the picture is
+// laid over that here too, which saves the renderer far more than filling it here costs, at any size.
 bool Batch::fillLayer(Layer& layer, bool fresh, bool whole) {
   constexpr float mostPixels = 150'000;
   const Record& calls = layer.calls;
   const std::size_t count = calls.calls.size();
-  if (!pixelsOf_ || calls.area(layer.sent, count) > mostPixels) return false;
+  const bool overStill = still_.picture && still_.end == frame_.calls.size();
+  if (!pixelsOf_ || (!overStill && calls.area(layer.sent, count) > mostPixels)) return false;
   std::vector<const Bitmap*> textures;
   for (std::size_t each = layer.sent; each < count; ++each) {
     const Material& material = calls.calls[each].material;
@@ -463,6 +520,7 @@ bool Batch::fillLayer(Layer& layer, bool fresh, bool whole) {
   fill(layer, first, count, textures);
   SDL_UpdateTexture(picture.get(), nullptr, layer.filled.pixels.data(), layer.filled.pitch());
   layer.sent = count;
+  layer.onProcessor = true;
   return true;
 }
 
@@ -511,7 +569,7 @@ void Batch::touch(Layer& layer) const {
   }
 }
 
-void Batch::layOver(const Layer& layer) {
+void Batch::layOver(Layer& layer) {
   const Vec2 size{static_cast<float>(layer.calls.viewport.w), static_cast<float>(layer.calls.viewport.h)};
   const Vec2 cell = size / Vec2{layer.cells};
   const float screenHeight = static_cast<float>(frame_.viewport.h);
@@ -538,6 +596,7 @@ void Batch::layOver(const Layer& layer) {
     }
   const Vec2 screen{static_cast<float>(frame_.viewport.w), screenHeight};
   add(runs, {.clip = {Vec2{0}, screen}}, {layer.pictures.at(layer.shown).get(), premultipliedOver(), true});
+  layer.layingCall = frame_.calls.size() - 1;
 }
 
 void Batch::drawInPlace(const Layer& layer) {
@@ -579,6 +638,7 @@ std::size_t Batch::pictureBytes() const {
 void Batch::forget() {
   lastGeneration_.reset();
   still_ = {};
+  composed_ = {};
   kept_.clear();
   spare_.clear();
   layers_.clear();
@@ -598,7 +658,7 @@ bool Batch::endFrame(bool onlyChanges, std::uint64_t textureGeneration) {
                          frame_.startsLike(last_, frame_.calls.size());
   if (unchanged) return false;
   if (interrupted) {
-    send(sentCalls_, frame_.calls.size());
+    sendToScreen(sentCalls_, frame_.calls.size());
   } else {
     clearScreen();
     drawAbove(drawStill(textureGeneration), textureGeneration);
@@ -606,6 +666,7 @@ bool Batch::endFrame(bool onlyChanges, std::uint64_t textureGeneration) {
   drawCalls_ = sentDrawCalls_;
   triangles_ = sentTriangles_;
   picturesDrawn_ = sentPictures_;
+  pixelsLaid_ = sentPixels_;
   pixelsFilled_ = frame_.area(0, frame_.calls.size()) + layerPixels_;
   std::swap(frame_, last_);
   std::swap(same_, lastSame_);
@@ -640,15 +701,117 @@ std::size_t Batch::drawStill(std::uint64_t textureGeneration) {
   if (keep > still_.end) {
     still_.end = keep;
     if (!picture(still_, textureGeneration)) still_ = {};
+    composed_.still = {};
   } else if (!current) {
     still_ = {};
+    composed_.still = {};
   }
   if (!still_.picture) return 0;
   SDL_RenderSetClipRect(&renderer_, nullptr);
-  SDL_RenderCopy(&renderer_, still_.picture.get(), nullptr, nullptr);
+  const bool composed = drawComposed();
+  if (!composed) SDL_RenderCopy(&renderer_, still_.picture.get(), nullptr, nullptr);
   ++sentDrawCalls_;
   sentTriangles_ += 2;
-  return still_.end;
+  sentPixels_ += static_cast<float>(frame_.viewport.w) * static_cast<float>(frame_.viewport.h);
+  return still_.end + (composed ? 1 : 0);
+}
+
+// Laying a layer's picture over the screen costs a renderer without a graphics card as much as filling the
+// part of the screen that it covers, some 0.7 of a copy of the screen for a flock's glows; stretching it over
+// the still picture here costs a tenth of that. The still picture is read back once each time it is drawn.
+bool Batch::drawComposed() {
+  const auto layer = std::ranges::find_if(
+      layers_, [this](const Layer& each) { return each.onProcessor && each.layingCall == still_.end; });
+  if (layer == layers_.end() || !readyToCompose()) return false;
+  Composed& composed = composed_;
+  const auto [from, to] = composeRows(*layer, std::exchange(composed.unsent, false));
+  if (from < to) {
+    const SDL_Rect changed{0, from, frame_.viewport.w, to - from};
+    SDL_UpdateTexture(composed.picture.get(), &changed, &composed.pixels.at(0, from),
+                      composed.pixels.pitch());
+  }
+  SDL_RenderCopy(&renderer_, composed.picture.get(), nullptr, nullptr);
+  return true;
+}
+
+bool Batch::readyToCompose() {
+  const glm::ivec2 size{frame_.viewport.w, frame_.viewport.h};
+  Composed& composed = composed_;
+  if (composed.still.size != size) {
+    Bitmap read{size};
+    const bool readable = SDL_SetRenderTarget(&renderer_, still_.picture.get()) == 0 &&
+                          SDL_RenderReadPixels(&renderer_, nullptr, SDL_PIXELFORMAT_RGBA32,
+                                               read.pixels.data(), read.pitch()) == 0;
+    SDL_SetRenderTarget(&renderer_, nullptr);
+    SDL_RenderSetViewport(&renderer_, &frame_.viewport);
+    if (!readable) return false;
+    composed.still = std::move(read);
+    composed.pixels = composed.still;
+    composed.unsent = true;
+  }
+  if (!fitsScreen(composed.picture)) {
+    composed.picture = sdl::makeTexture(renderer_, size, SDL_TEXTUREACCESS_STREAMING);
+    if (!composed.picture || SDL_SetTextureBlendMode(composed.picture.get(), SDL_BLENDMODE_NONE) != 0) {
+      composed.picture.reset();
+      return false;
+    }
+    SDL_SetTextureScaleMode(composed.picture.get(), SDL_ScaleModeNearest);
+    composed.unsent = true;
+  }
+  return true;
+}
+
+std::pair<int, int> Batch::composeRows(const Layer& layer, bool whole) {
+  const glm::ivec2 size{frame_.viewport.w, frame_.viewport.h};
+  Composed& composed = composed_;
+  // The cells' edges on the screen, where the renderer would lay them.
+  const auto edges = [](int count, int of, float resolution, int screen) {
+    std::vector<int> at;
+    for (int each = 0; each <= count; ++each)
+      at.push_back(std::clamp(
+          static_cast<int>(std::ceil(static_cast<float>(std::min(each * cell, of)) / resolution - 0.5f)), 0,
+          screen));
+    return at;
+  };
+  const std::vector<int> columns = edges(layer.cells.x, layer.filled.size.x, layer.resolution.x, size.x);
+  const std::vector<int> rows = edges(layer.cells.y, layer.filled.size.y, layer.resolution.y, size.y);
+  const auto touched = [&](int row, int column) {
+    return column < layer.cells.x && layer.touched[static_cast<std::size_t>(row * layer.cells.x + column)];
+  };
+  int top = size.y;
+  int bottom = 0;
+  for (int row = 0; row < layer.cells.y; ++row)
+    for (int column = 0; column < layer.cells.x; ++column)
+      if (touched(row, column)) {
+        top = std::min(top, rows[static_cast<std::size_t>(row)]);
+        bottom = std::max(bottom, rows[static_cast<std::size_t>(row) + 1]);
+      }
+  // What was laid over the rows last time is taken away again.
+  const int from = whole ? 0 : std::min({top, composed.top, size.y});
+  const int to = whole ? size.y : std::max(bottom, composed.bottom);
+  if (from < to)
+    std::memcpy(&composed.pixels.at(0, from), &composed.still.at(0, from),
+                static_cast<std::size_t>(to - from) * static_cast<std::size_t>(composed.still.pitch()));
+  if (!composed.stretch || composed.stretch->pictureSize() != layer.filled.size ||
+      composed.stretch->screenSize() != size)
+    composed.stretch.emplace(layer.filled.size, size);
+  composed.stretch->begin(layer.filled);
+  for (int row = 0; row < layer.cells.y; ++row)
+    for (int column = 0; column < layer.cells.x;) {
+      if (!touched(row, column)) {
+        ++column;
+        continue;
+      }
+      int end = column;
+      while (touched(row, end)) ++end;
+      for (int y = rows[static_cast<std::size_t>(row)]; y < rows[static_cast<std::size_t>(row) + 1]; ++y)
+        composed.stretch->layOver(composed.pixels, y, columns[static_cast<std::size_t>(column)],
+                                  columns[static_cast<std::size_t>(end)]);
+      column = end;
+    }
+  composed.top = top;
+  composed.bottom = bottom;
+  return {from, to};
 }
 
 bool Batch::drawInto(sdl::Owned<SDL_Texture>& picture, SDL_BlendMode blend, SDL_Color clear,
@@ -692,7 +855,7 @@ void Batch::drawAbove(std::size_t fromCall, std::uint64_t textureGeneration) {
   const std::size_t end = frame_.calls.size();
   same_.assign(end, false);
   if (software_) {
-    send(fromCall, end);
+    sendToScreen(fromCall, end);
     return;
   }
   if (lastGeneration_ && frame_.viewport == last_.viewport)
@@ -717,16 +880,17 @@ void Batch::drawAbove(std::size_t fromCall, std::uint64_t textureGeneration) {
   spare_.clear();
   std::size_t next = fromCall;
   for (const Kept& kept : kept_) {
-    send(next, kept.first);
+    sendToScreen(next, kept.first);
     SDL_RenderSetClipRect(&renderer_, nullptr);
     for (const SDL_Rect& rect : kept.cover) {
       SDL_RenderCopy(&renderer_, kept.picture.get(), &rect, &rect);
       ++sentDrawCalls_;
       sentTriangles_ += 2;
+      sentPixels_ += static_cast<float>(rect.w) * static_cast<float>(rect.h);
     }
     next = kept.end;
   }
-  send(next, end);
+  sendToScreen(next, end);
 }
 
 bool Batch::current(const Kept& kept, std::size_t fromCall, std::uint64_t textureGeneration) const {

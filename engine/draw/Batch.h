@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "engine/draw/Fill.h"
 #include "engine/draw/Mesh.h"
 #include "engine/draw/Painter.h"
 #include "engine/draw/Sdl.h"
@@ -81,6 +83,10 @@ class Batch {
   /// screen, whether or not a kept picture stood for some of them, and in the pictures of its layers, as far
   /// as they were drawn anew.
   float pixelsFilled() const { return pixelsFilled_; }
+  /// The screen's pixels that the renderer filled in the last frame that was drawn, overlaps counted each
+  /// time: those of the calls sent to it and of the pictures copied onto the screen. Without a graphics card,
+  /// this is most of what a frame costs.
+  float pixelsLaid() const { return pixelsLaid_; }
 
  private:
   struct Call {
@@ -114,6 +120,9 @@ class Batch {
     bool drawsNearly(const Record& other, float shift) const;
     /// The screen's pixels that call `index` may touch.
     SDL_Rect bounds(std::size_t index) const;
+    /// The order in which to send calls `first` to `end`, that the renderer changes textures as seldom as it
+    /// may for the same pixels.
+    std::vector<std::size_t> sendingOrder(std::size_t first, std::size_t end) const;
     /// Rectangles that do not overlap and hold all that calls `first` to `end` may touch.
     std::vector<SDL_Rect> cover(std::size_t first, std::size_t end) const;
     void copyStart(const Record& from, std::size_t callCount);
@@ -142,6 +151,10 @@ class Batch {
     glm::ivec2 cells{0};
     /// Of this frame's calls, those already in the picture, because the layer was drawn before it ended.
     std::size_t sent = 0;
+    /// The picture shown is `filled`, as filled on the processor.
+    bool onProcessor = false;
+    /// This frame's call that lays the picture over the screen, if there is one.
+    std::optional<std::size_t> layingCall;
   };
 
   Record& gathering();
@@ -160,7 +173,7 @@ class Batch {
   /// Marks the picture's cells that the calls not yet in it may touch.
   void touch(Layer& layer) const;
   /// Lays the layer's picture over the screen, where its calls may have touched.
-  void layOver(const Layer& layer);
+  void layOver(Layer& layer);
   /// Where the layer cannot be drawn into a picture, its calls are drawn on the screen instead.
   void drawInPlace(const Layer& layer);
   std::size_t sameCallsAsLast() const;
@@ -179,6 +192,32 @@ class Batch {
   };
   /// Returns the number of calls that the picture of the still calls stood for.
   std::size_t drawStill(std::uint64_t textureGeneration);
+  /// The picture of the still calls with the layer that comes next laid over it on the processor, where the
+  /// layer was filled there: the renderer copies it to the screen at the cost of the still picture alone, in
+  /// place of laying the layer's picture over that.
+  struct Composed {
+    /// The still picture, as read back since it was last drawn.
+    Bitmap still;
+    Bitmap pixels;
+    sdl::Owned<SDL_Texture> picture;
+    std::optional<Stretch> stretch;
+    /// The rows of `pixels` that the layer was laid over.
+    int top = 0;
+    int bottom = 0;
+    /// The picture is to be sent whole, being new or `still` having been read anew.
+    bool unsent = false;
+  };
+  /// Copies the still picture with the next call's layer laid over it to the screen, if that layer was filled
+  /// on the processor. Returns whether it did.
+  bool drawComposed();
+  /// Reads the still picture back, where it has been drawn anew, and makes the picture to send. Returns false
+  /// where the renderer cannot.
+  bool readyToCompose();
+  /// Lays the layer over the rows of the composed pixels that it touches, and takes away what it left on
+  /// the others. Returns the rows that changed, from the first to before the last.
+  std::pair<int, int> composeRows(const Layer& layer, bool whole);
+  /// Draws calls `first` to `end` on the screen.
+  void sendToScreen(std::size_t first, std::size_t end);
   /// Draws calls `first` to `end` over `clear` into `picture`, which is made anew unless it fits the screen.
   bool drawInto(sdl::Owned<SDL_Texture>& picture, SDL_BlendMode blend, SDL_Color clear, std::size_t first,
                 std::size_t end);
@@ -211,6 +250,9 @@ class Batch {
   std::vector<bool> lastSame_;
   /// In the order they are drawn.
   std::vector<Kept> kept_;
+  Composed composed_;
+  /// The indices of the calls sent as one.
+  std::vector<int> joined_;
   /// Pictures of runs that have changed, to draw the next into.
   std::vector<sdl::Owned<SDL_Texture>> spare_;
   /// In the order in which the frame opens them.
@@ -220,6 +262,8 @@ class Batch {
   int layerDepth_ = 0;     ///< A layer begun within another is part of it.
   float layerPixels_ = 0;  ///< Of this frame's layers.
   float pixelsFilled_ = 0;
+  float pixelsLaid_ = 0;
+  float sentPixels_ = 0;
   int sentDrawCalls_ = 0;
   int sentTriangles_ = 0;
   int sentPictures_ = 0;

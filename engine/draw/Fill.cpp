@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <glm/common.hpp>
 #include <glm/vec4.hpp>
 
@@ -242,6 +243,105 @@ void fillTriangles(Bitmap& picture, const Bitmap& texture, std::span<const SDL_V
                   vertices[static_cast<std::size_t>(indices[first + 1])],
                   vertices[static_cast<std::size_t>(indices[first + 2])]},
                  within, tint);
+}
+
+namespace {
+
+/// Of `count` pixels of the picture, where pixel `at` of the `of` that it is stretched over falls, in 256ths.
+int stretchedAt(int at, int count, int of) {
+  return static_cast<int>(std::floor(
+      ((static_cast<float>(at) + 0.5f) * static_cast<float>(count) / static_cast<float>(of) - 0.5f) * 256));
+}
+
+/// The channels of two pixels, each in 16 bits, so that the processor works on both at once.
+using Lanes = std::uint16_t __attribute__((vector_size(16)));
+using Bytes = std::uint8_t __attribute__((vector_size(8)));
+
+Lanes lanesOf(const std::uint16_t* channels) {
+  Lanes lanes;
+  std::memcpy(&lanes, channels, sizeof lanes);
+  return lanes;
+}
+
+/// Of `a` and `b`, `share` 256ths of the way from one to the other, rounded.
+Lanes mixed(Lanes a, Lanes b, Lanes share) { return (a * (256 - share) + b * share + 128) >> 8; }
+
+/// Two pixels of light, `share` 256ths of the way from `upper` to `lower`, laid over `beneath`, whose
+/// channels are dimmed by its alpha, in 255ths, rounded.
+Bytes layOverPair(const std::uint16_t* upper, const std::uint16_t* lower, Lanes share, Bytes beneath) {
+  const Lanes light = mixed(lanesOf(upper), lanesOf(lower), share);
+  const Lanes alpha = __builtin_shufflevector(light, light, 3, 3, 3, 3, 7, 7, 7, 7);
+  const Lanes dimmed = __builtin_convertvector(beneath, Lanes) * (255 - alpha) + 128;
+  const Lanes sum = light + ((dimmed + (dimmed >> 8)) >> 8);
+  return __builtin_convertvector((sum | (sum > 255)) & 255, Bytes);
+}
+
+}  // namespace
+
+Stretch::Stretch(glm::ivec2 picture, glm::ivec2 screen)
+    : picture_(picture), screen_(screen), rows_(stride() * static_cast<std::size_t>(picture.y)) {
+  for (int x = 0; x < screen.x; ++x) {
+    const int at = stretchedAt(x, picture.x, screen.x);
+    left_.push_back(std::clamp(at >> 8, 0, picture.x - 1));
+    right_.push_back(std::clamp((at >> 8) + 1, 0, picture.x - 1));
+    share_.push_back(static_cast<std::uint16_t>(at & 255));
+  }
+}
+
+void Stretch::begin(const Bitmap& picture) {
+  laid_ = &picture;
+  stretched_.assign(static_cast<std::size_t>(picture_.y), false);
+}
+
+const std::uint16_t* Stretch::across(int row) {
+  std::uint16_t* const stretched = &rows_[stride() * static_cast<std::size_t>(row)];
+  if (stretched_[static_cast<std::size_t>(row)]) return stretched;
+  stretched_[static_cast<std::size_t>(row)] = true;
+  const auto* pixels = reinterpret_cast<const std::uint8_t*>(&laid_->at(0, row));
+  const int* left = left_.data();
+  const int* right = right_.data();
+  const std::uint16_t* share = share_.data();
+  const auto pairOf = [pixels](int first, int second) {
+    Bytes pair;
+    std::memcpy(&pair, pixels + 4 * static_cast<std::size_t>(first), 4);
+    std::memcpy(reinterpret_cast<std::uint8_t*>(&pair) + 4, pixels + 4 * static_cast<std::size_t>(second), 4);
+    return __builtin_convertvector(pair, Lanes);
+  };
+  // The columns come in pairs, the last, if alone, with itself, into the room left at the end of the row.
+  for (int x = 0; x < screen_.x; x += 2) {
+    const auto column = static_cast<std::size_t>(x);
+    const std::size_t next = x + 1 < screen_.x ? column + 1 : column;
+    const Lanes shares{share[column], share[column], share[column], share[column],
+                       share[next],   share[next],   share[next],   share[next]};
+    const Lanes mix = mixed(pairOf(left[column], left[next]), pairOf(right[column], right[next]), shares);
+    std::memcpy(stretched + 4 * column, &mix, sizeof mix);
+  }
+  return stretched;
+}
+
+void Stretch::layOver(Bitmap& screen, int y, int first, int end) {
+  if (first >= end) return;
+  const int at = stretchedAt(y, picture_.y, screen_.y);
+  const std::uint16_t* upper = across(std::clamp(at >> 8, 0, picture_.y - 1));
+  const std::uint16_t* lower = across(std::clamp((at >> 8) + 1, 0, picture_.y - 1));
+  const Lanes share = Lanes{} + static_cast<std::uint16_t>(at & 255);
+  auto* row = reinterpret_cast<std::uint8_t*>(&screen.at(0, y));
+  int x = first;
+  for (; x + 1 < end; x += 2) {
+    const auto channel = 4 * static_cast<std::size_t>(x);
+    Bytes beneath;
+    std::memcpy(&beneath, row + channel, sizeof beneath);
+    const Bytes laid = layOverPair(upper + channel, lower + channel, share, beneath);
+    std::memcpy(row + channel, &laid, sizeof laid);
+  }
+  if (x < end) {
+    // The last pixel alone, as the first of a pair whose second is none.
+    const auto channel = 4 * static_cast<std::size_t>(x);
+    Bytes beneath{};
+    std::memcpy(&beneath, row + channel, 4);
+    const Bytes laid = layOverPair(upper + channel, lower + channel, share, beneath);
+    std::memcpy(row + channel, &laid, 4);
+  }
 }
 
 }  // namespace engine

@@ -267,6 +267,8 @@ int Painter::picturesDrawn() const { return backend_->batch.picturesDrawn(); }
 
 float Painter::pixelsFilled() const { return backend_->batch.pixelsFilled(); }
 
+float Painter::pixelsLaid() const { return backend_->batch.pixelsLaid(); }
+
 std::size_t Painter::textureBytes() const {
   return Atlas::bytes + backend_->textures.residentBytes() + backend_->batch.pictureBytes();
 }

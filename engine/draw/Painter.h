@@ -94,6 +94,8 @@ class Painter {
   int picturesDrawn() const;
   /// Overlaps counted each time, on the screen and in the picture of soft graphics.
   float pixelsFilled() const;
+  /// That the renderer filled on the screen, overlaps counted each time.
+  float pixelsLaid() const;
   std::size_t textureBytes() const;
   /// How often the atlas of glyphs and shapes has begun again for want of room.
   int atlasRefills() const;

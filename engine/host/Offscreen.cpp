@@ -78,6 +78,8 @@ int Offscreen::picturesDrawn() const { return parts_->display.painter().pictures
 
 float Offscreen::pixelsFilled() const { return parts_->display.painter().pixelsFilled(); }
 
+float Offscreen::pixelsLaid() const { return parts_->display.painter().pixelsLaid(); }
+
 std::size_t Offscreen::textureBytes() const { return parts_->display.painter().textureBytes(); }
 
 int Offscreen::atlasRefills() const { return parts_->display.painter().atlasRefills(); }

@@ -34,6 +34,8 @@ class Offscreen {
   int picturesDrawn() const;
   /// On the screen and in the pictures of soft graphics, overlaps counted each time.
   float pixelsFilled() const;
+  /// That the renderer filled on the screen, overlaps counted each time.
+  float pixelsLaid() const;
   std::size_t textureBytes() const;
   /// Since it was made.
   int atlasRefills() const;

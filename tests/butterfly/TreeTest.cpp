@@ -51,17 +51,21 @@ TEST(ButterflyTree, LargeButterfliesFitOnEveryPerchOfATallScreen) {
   }
 }
 
-TEST(ButterflyTree, AFullTreeOfGlowingButterfliesFillsFewPixelsAFrame) {
-  constexpr glm::ivec2 screen{540, 960};
+class FullTree : public testing::TestWithParam<glm::ivec2> {};
+
+TEST_P(FullTree, OfGlowingButterfliesFillsFewPixelsAFrame) {
+  const glm::ivec2 screen = GetParam();
   EventGame game{[](GameUser& player) { ownLarge(player, butterflies::hatchesPerTree - 1); }, 81, screen};
   game.openTree();
   game.wait(3);
   float most = 0;
+  int framesLaidOverTwice = 0;
   int calls = 0;
   int framesWithPictures = 0;
   game.afterFrame = [&] {
     game.offscreen().draw();
     most = std::max(most, game.offscreen().pixelsFilled());
+    framesLaidOverTwice += game.offscreen().pixelsLaid() > 2.1f * screen.x * screen.y ? 1 : 0;
     calls = std::max(calls, game.offscreen().drawCalls());
     framesWithPictures += game.offscreen().picturesDrawn() > 0 ? 1 : 0;
   };
@@ -74,7 +78,14 @@ TEST(ButterflyTree, AFullTreeOfGlowingButterfliesFillsFewPixelsAFrame) {
   // Drawing into a texture of its own costs a renderer without a graphics card more than a small picture
   // holds.
   EXPECT_LE(framesWithPictures, 12) << "of 120: the glows and shadows filled on the processor";
+  // The renderer copies the screen once, with the glows and shadows laid over the tree's picture before, and
+  // fills the wings and bodies, the sparkles and the buttons, some 0.8 of the screen, over it.
+  EXPECT_LE(framesLaidOverTwice, 12) << "of 120: the glows laid over the tree's picture by the renderer";
 }
+
+// A small screen and a large one, on which the glows fill four times as many pixels.
+INSTANTIATE_TEST_SUITE_P(Shapes, FullTree, testing::Values(glm::ivec2{540, 960}, glm::ivec2{1080, 1920}),
+                         [](const auto& shape) { return shapeName(shape.param); });
 
 class HeldTree : public testing::TestWithParam<glm::ivec2> {};
 

@@ -210,6 +210,67 @@ TEST_F(DrawTest, SoftGlowsThatKeepTheirPlaceAreFilledOnceWhileOneMovesOverThem) 
   expectAlike(gathered, colorsOver(area, 20), 4.f / 255);
 }
 
+// Over a landscape that keeps still, the glows and shadows filled on the processor are laid over its picture
+// there too, so that the renderer copies the screen once for both; a glow that flies moves over it alone.
+TEST_F(DrawTest, SoftGlowsOverAStillLandscapeAreLaidOverItsPictureBeforeTheScreenIsCopied) {
+  place<Image>({0, 0}, canvas().size()).color = {0.3f, 0.3f, 0.5f};
+  place<Image>({0, 200}, canvas().size()).color = Color::hex(0x80C060, 0.5f);
+  Node& flock = canvas().addChild("flock");
+  const auto addSoft = [&](Vec2 at, float size, Color color, bool additive) -> Node& {
+    Image& soft = place<Image>(at, {size, size});
+    soft.node().setParent(flock);
+    soft.sprite = Sprite{"art/fx/glow"};
+    soft.color = color;
+    soft.additive = additive;
+    soft.withinDisc = soft.soft = true;
+    return soft.node();
+  };
+  for (const float x : {-400.f, 0.f, 400.f}) {
+    addSoft({x + 10, 270}, 260, Color::black(0.4f), false);
+    addSoft({x, 300}, 300, Color::hex(0xFFD870, 0.6f), true);
+  }
+  // Upwards, so that it leaves rows of the screen that it was laid over.
+  Node& flier = addSoft({-300, -1000}, 300, Color::hex(0xFFD870, 0.6f), true);
+  const float screenPixels = pixels.x * pixels.y;
+  flock.drawsSoftFirst = true;
+  for (int frame = 0; frame < 8; ++frame) {
+    flier.anchoredPosition += Vec2{70, 250};
+    offscreen.draw();
+    if (frame > 3) {
+      EXPECT_LE(offscreen.pixelsLaid(), screenPixels) << "the glows laid over the screen's copy";
+    }
+  }
+  const Rect area{{-600, -1000}, {600, 1000}};
+  const std::vector<Color> laid = colorsOver(area, 20);
+  flock.drawsSoftFirst = false;
+  offscreen.draw();
+  expectAlike(laid, colorsOver(area, 20), 4.f / 255);
+}
+
+// Calls of one texture go to the renderer together where what lies between them is elsewhere on the screen,
+// and in their order where it is not.
+TEST_F(DrawTest, CallsOfOneTextureAreSentTogetherWhereNothingBetweenThemOverlapsThem) {
+  const auto square = [&](Vec2 at, float size, Color color) { place<Image>(at, Vec2{size}).color = color; };
+  const auto glow = [&](Vec2 at) {
+    Image& glow = place<Image>(at, {260, 260});
+    glow.sprite = Sprite{"art/fx/glow"};
+    glow.color = Color::hex(0x40FF40);
+  };
+  square({-300, 0}, 200, {1, 0, 0});
+  glow({-300, 0});
+  square({300, 0}, 200, {1, 0, 0});
+  glow({300, 0});
+  square({-300, 0}, 40, {0, 0, 1});
+  offscreen.draw();
+  EXPECT_EQ(offscreen.drawCalls(), 3) << "the red squares, the glows, and the blue one over a glow";
+  EXPECT_EQ(offscreen.colorAt(canvas().toScreen({-300, 0})).b, 1) << "over the glow beneath it";
+  for (const float x : {-300.f, 300.f}) {
+    const Color over = offscreen.colorAt(canvas().toScreen({x, 40}));
+    EXPECT_GT(over.g, 0.3f) << "the glow over its square";
+    EXPECT_LT(over.r, 0.9f);
+  }
+}
+
 TEST_F(DrawTest, ATurnedPictureClearAtItsEdgesLooksTheSameWithoutASmoothOutline) {
   place<Image>({0, 0}, {400, 400}).color = Color::hex(0x2060A0);
   Image& wing = place<Image>({0, 0}, {240, 160});
