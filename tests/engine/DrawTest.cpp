@@ -44,6 +44,24 @@ class DrawTest : public WorldTest {
         ASSERT_NEAR(a, b, tolerance) << "at point " << at;
   }
 
+  /// A glow or a shadow below `flock`, which may draw such soft graphics first.
+  Node& addSoft(Node& flock, Vec2 at, float size, Color color, bool additive = true) {
+    Image& soft = place<Image>(at, {size, size});
+    soft.node().setParent(flock);
+    soft.sprite = Sprite{"art/fx/glow"};
+    soft.color = color;
+    soft.additive = additive;
+    soft.withinDisc = soft.soft = true;
+    return soft.node();
+  }
+  /// What was drawn last over `area` looks as the flock does with its soft graphics drawn in place.
+  void expectAsDrawnInPlace(Node& flock, const Rect& area) {
+    const std::vector<Color> gathered = colorsOver(area, 20);
+    flock.drawsSoftFirst = false;
+    offscreen.draw();
+    expectAlike(gathered, colorsOver(area, 20), 4.f / 255);
+  }
+
   static constexpr float tolerance = 0.02f;
   const Vec2 pixels;
   Offscreen offscreen{pixels};
@@ -147,17 +165,9 @@ TEST_F(DrawTest, AGlowCutToItsDiscLooksAsItDidOnItsSquare) {
 TEST_F(DrawTest, SoftGlowsAndShadowsDrawnFirstAtAQuarterOfTheResolutionLookAsDrawnInPlace) {
   place<Image>({0, 0}, canvas().size()).color = {0.3f, 0.3f, 0.5f};
   Node& flock = canvas().addChild("flock");
-  const auto addSoft = [&](Vec2 at, float size, Color color, bool additive) {
-    Image& soft = place<Image>(at, {size, size});
-    soft.node().setParent(flock);
-    soft.sprite = Sprite{"art/fx/glow"};
-    soft.color = color;
-    soft.additive = additive;
-    soft.withinDisc = soft.soft = true;
-  };
   for (const float x : {-120.f, 60.f}) {
-    addSoft({x + 10, -30}, 260, Color::black(0.4f), false);
-    addSoft({x, 0}, 380, Color::hex(0xFFD870, 0.6f), true);
+    addSoft(flock, {x + 10, -30}, 260, Color::black(0.4f), false);
+    addSoft(flock, {x, 0}, 380, Color::hex(0xFFD870, 0.6f));
   }
   place<Image>({-120, 0}, {80, 80}).node().setParent(flock);
   std::array<std::vector<Color>, 2> seen;
@@ -180,16 +190,9 @@ TEST_F(DrawTest, SoftGlowsThatKeepTheirPlaceAreFilledOnceWhileOneMovesOverThem) 
   place<Image>({0, 0}, canvas().size()).color = {0.3f, 0.3f, 0.5f};
   Node& flock = canvas().addChild("flock");
   flock.drawsSoftFirst = true;
-  const auto addGlow = [&](Vec2 at) -> Node& {
-    Image& glow = place<Image>(at, {300, 300});
-    glow.node().setParent(flock);
-    glow.sprite = Sprite{"art/fx/glow"};
-    glow.color = Color::hex(0xFFD870, 0.6f);
-    glow.additive = glow.withinDisc = glow.soft = true;
-    return glow.node();
-  };
-  for (const float x : {-400.f, 0.f, 400.f}) addGlow({x, 300});
-  Node& flier = addGlow({-256, -300});
+  const Color glow = Color::hex(0xFFD870, 0.6f);
+  for (const float x : {-400.f, 0.f, 400.f}) addSoft(flock, {x, 300}, 300, glow);
+  Node& flier = addSoft(flock, {-256, -300}, 300, glow);
   const auto moved = [&](float x) {
     flier.anchoredPosition.x = x;
     offscreen.draw();
@@ -203,11 +206,7 @@ TEST_F(DrawTest, SoftGlowsThatKeepTheirPlaceAreFilledOnceWhileOneMovesOverThem) 
   for (float x = -256 + 2 * cell; x <= 256; x += cell) after.push_back(moved(x));
   // Each glow fills some 1,100 pixels of the picture, a quarter of its size along each axis.
   for (const float filled : after) EXPECT_LT(filled, first - 3000) << "the glows that sit filled again";
-  const Rect area{{-500, -450}, {500, 450}};
-  const std::vector<Color> gathered = colorsOver(area, 20);
-  flock.drawsSoftFirst = false;
-  offscreen.draw();
-  expectAlike(gathered, colorsOver(area, 20), 4.f / 255);
+  expectAsDrawnInPlace(flock, {{-500, -450}, {500, 450}});
 }
 
 // Over a landscape that keeps still, the glows and shadows filled on the processor are laid over its picture
@@ -216,21 +215,13 @@ TEST_F(DrawTest, SoftGlowsOverAStillLandscapeAreLaidOverItsPictureBeforeTheScree
   place<Image>({0, 0}, canvas().size()).color = {0.3f, 0.3f, 0.5f};
   place<Image>({0, 200}, canvas().size()).color = Color::hex(0x80C060, 0.5f);
   Node& flock = canvas().addChild("flock");
-  const auto addSoft = [&](Vec2 at, float size, Color color, bool additive) -> Node& {
-    Image& soft = place<Image>(at, {size, size});
-    soft.node().setParent(flock);
-    soft.sprite = Sprite{"art/fx/glow"};
-    soft.color = color;
-    soft.additive = additive;
-    soft.withinDisc = soft.soft = true;
-    return soft.node();
-  };
+  const Color glow = Color::hex(0xFFD870, 0.6f);
   for (const float x : {-400.f, 0.f, 400.f}) {
-    addSoft({x + 10, 270}, 260, Color::black(0.4f), false);
-    addSoft({x, 300}, 300, Color::hex(0xFFD870, 0.6f), true);
+    addSoft(flock, {x + 10, 270}, 260, Color::black(0.4f), false);
+    addSoft(flock, {x, 300}, 300, glow);
   }
   // Upwards, so that it leaves rows of the screen that it was laid over.
-  Node& flier = addSoft({-300, -1000}, 300, Color::hex(0xFFD870, 0.6f), true);
+  Node& flier = addSoft(flock, {-300, -1000}, 300, glow);
   const float screenPixels = pixels.x * pixels.y;
   flock.drawsSoftFirst = true;
   for (int frame = 0; frame < 8; ++frame) {
@@ -240,11 +231,7 @@ TEST_F(DrawTest, SoftGlowsOverAStillLandscapeAreLaidOverItsPictureBeforeTheScree
       EXPECT_LE(offscreen.pixelsLaid(), screenPixels) << "the glows laid over the screen's copy";
     }
   }
-  const Rect area{{-600, -1000}, {600, 1000}};
-  const std::vector<Color> laid = colorsOver(area, 20);
-  flock.drawsSoftFirst = false;
-  offscreen.draw();
-  expectAlike(laid, colorsOver(area, 20), 4.f / 255);
+  expectAsDrawnInPlace(flock, {{-600, -1000}, {600, 1000}});
 }
 
 // Calls of one texture go to the renderer together where what lies between them is elsewhere on the screen,
