@@ -294,67 +294,20 @@ void Batch::sendToScreen(std::size_t first, std::size_t end) {
   sentPixels_ += frame_.area(first, end);
 }
 
-// Without a graphics card, each change of texture costs the renderer some 60 us, as much as filling a tenth
-// of a small screen, while calls that go on with the same texture cost next to nothing: a tree's butterflies,
-// each its sparkles, wings and body, changed texture three times a butterfly. A call may be sent before those
-// ahead of it whose pixels it cannot touch, which leaves every pixel as it would be, so it joins the calls of
-// its texture where it can. It looks only so far ahead, that the search stays short.
-std::vector<std::size_t> Batch::Record::sendingOrder(std::size_t first, std::size_t end) const {
-  constexpr std::size_t farthest = 64;
-  const std::size_t count = end - first;
-  std::vector<SDL_Rect> reach;
-  for (std::size_t each = first; each < end; ++each) reach.push_back(bounds(each));
-  std::vector<bool> taken(count, false);
-  std::vector<std::size_t> order;
-  std::size_t waiting = 0;  ///< The first not yet sent.
-  while (order.size() < count) {
-    while (taken[waiting]) ++waiting;
-    std::size_t next = waiting;
-    const auto joins = [&](std::size_t at) {
-      const Call& call = calls[first + at];
-      const Call& last = calls[order.back()];
-      return call.material == last.material && call.clip == last.clip;
-    };
-    const auto free = [&](std::size_t at) {
-      for (std::size_t ahead = waiting; ahead < at; ++ahead)
-        if (!taken[ahead] && SDL_HasIntersection(&reach[ahead], &reach[at])) return false;
-      return true;
-    };
-    if (!order.empty() && !joins(waiting))
-      for (std::size_t at = waiting + 1; at < std::min(count, waiting + farthest); ++at)
-        if (!taken[at] && joins(at) && free(at)) {
-          next = at;
-          break;
-        }
-    taken[next] = true;
-    order.push_back(first + next);
-  }
-  return order;
-}
-
 void Batch::send(const Record& record, std::size_t fromCall, std::size_t toCall) {
   const int screenHeight = record.viewport.h;
-  const std::vector<std::size_t> order = record.sendingOrder(fromCall, toCall);
-  for (std::size_t at = 0; at < order.size();) {
-    const Call& call = record.calls[order[at]];
-    // Calls of the same texture and clip that follow each other go as one.
-    joined_.clear();
-    for (; at < order.size(); ++at) {
-      const Call& next = record.calls[order[at]];
-      if (!(next.material == call.material) || next.clip != call.clip) break;
-      joined_.insert(joined_.end(), record.indices.begin() + next.firstIndex,
-                     record.indices.begin() + next.firstIndex + next.indexCount);
-    }
+  for (std::size_t each = fromCall; each < toCall; ++each) {
+    const Call& call = record.calls[each];
     const glm::ivec2 min = glm::round(call.clip.min);
     const glm::ivec2 max = glm::round(call.clip.max);
     const SDL_Rect clip{min.x, screenHeight - max.y, max.x - min.x, max.y - min.y};
     SDL_RenderSetClipRect(&renderer_, &clip);
     SDL_SetTextureBlendMode(call.material.texture, call.material.blend);
     SDL_RenderGeometry(&renderer_, call.material.texture, record.vertices.data(),
-                       static_cast<int>(record.vertices.size()), joined_.data(),
-                       static_cast<int>(joined_.size()));
+                       static_cast<int>(record.vertices.size()), record.indices.data() + call.firstIndex,
+                       call.indexCount);
     ++sentDrawCalls_;
-    sentTriangles_ += static_cast<int>(joined_.size()) / 3;
+    sentTriangles_ += call.indexCount / 3;
   }
 }
 

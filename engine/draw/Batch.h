@@ -120,9 +120,6 @@ class Batch {
     bool drawsNearly(const Record& other, float shift) const;
     /// The screen's pixels that call `index` may touch.
     SDL_Rect bounds(std::size_t index) const;
-    /// The order in which to send calls `first` to `end`, that the renderer changes textures as seldom as it
-    /// may for the same pixels.
-    std::vector<std::size_t> sendingOrder(std::size_t first, std::size_t end) const;
     /// Rectangles that do not overlap and hold all that calls `first` to `end` may touch.
     std::vector<SDL_Rect> cover(std::size_t first, std::size_t end) const;
     void copyStart(const Record& from, std::size_t callCount);
@@ -251,8 +248,6 @@ class Batch {
   /// In the order they are drawn.
   std::vector<Kept> kept_;
   Composed composed_;
-  /// The indices of the calls sent as one.
-  std::vector<int> joined_;
   /// Pictures of runs that have changed, to draw the next into.
   std::vector<sdl::Owned<SDL_Texture>> spare_;
   /// In the order in which the frame opens them.

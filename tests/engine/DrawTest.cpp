@@ -234,30 +234,6 @@ TEST_F(DrawTest, SoftGlowsOverAStillLandscapeAreLaidOverItsPictureBeforeTheScree
   expectAsDrawnInPlace(flock, {{-600, -1000}, {600, 1000}});
 }
 
-// Calls of one texture go to the renderer together where what lies between them is elsewhere on the screen,
-// and in their order where it is not.
-TEST_F(DrawTest, CallsOfOneTextureAreSentTogetherWhereNothingBetweenThemOverlapsThem) {
-  const auto square = [&](Vec2 at, float size, Color color) { place<Image>(at, Vec2{size}).color = color; };
-  const auto glow = [&](Vec2 at) {
-    Image& glow = place<Image>(at, {260, 260});
-    glow.sprite = Sprite{"art/fx/glow"};
-    glow.color = Color::hex(0x40FF40);
-  };
-  square({-300, 0}, 200, {1, 0, 0});
-  glow({-300, 0});
-  square({300, 0}, 200, {1, 0, 0});
-  glow({300, 0});
-  square({-300, 0}, 40, {0, 0, 1});
-  offscreen.draw();
-  EXPECT_EQ(offscreen.drawCalls(), 3) << "the red squares, the glows, and the blue one over a glow";
-  EXPECT_EQ(offscreen.colorAt(canvas().toScreen({-300, 0})).b, 1) << "over the glow beneath it";
-  for (const float x : {-300.f, 300.f}) {
-    const Color over = offscreen.colorAt(canvas().toScreen({x, 40}));
-    EXPECT_GT(over.g, 0.3f) << "the glow over its square";
-    EXPECT_LT(over.r, 0.9f);
-  }
-}
-
 TEST_F(DrawTest, ATurnedPictureClearAtItsEdgesLooksTheSameWithoutASmoothOutline) {
   place<Image>({0, 0}, {400, 400}).color = Color::hex(0x2060A0);
   Image& wing = place<Image>({0, 0}, {240, 160});
