@@ -522,31 +522,37 @@ void Batch::touch(Layer& layer) const {
   }
 }
 
+void Batch::Layer::eachRun(const std::function<void(int row, int first, int end)>& visit) const {
+  for (int row = 0; row < cells.y; ++row)
+    for (int column = 0; column < cells.x;) {
+      const auto isTouched = [&](int at) {
+        return at < cells.x && touched[static_cast<std::size_t>(row * cells.x + at)];
+      };
+      if (!isTouched(column)) {
+        ++column;
+        continue;
+      }
+      int end = column;
+      while (isTouched(end)) ++end;
+      visit(row, column, end);
+      column = end;
+    }
+}
+
 void Batch::layOver(Layer& layer) {
   const Vec2 size{static_cast<float>(layer.calls.viewport.w), static_cast<float>(layer.calls.viewport.h)};
   const Vec2 cell = size / Vec2{layer.cells};
   const float screenHeight = static_cast<float>(frame_.viewport.h);
   Mesh runs;
-  for (int row = 0; row < layer.cells.y; ++row)
-    for (int column = 0; column < layer.cells.x;) {
-      const auto touched = [&](int at) {
-        return at < layer.cells.x && layer.touched[static_cast<std::size_t>(row * layer.cells.x + at)];
-      };
-      if (!touched(column)) {
-        ++column;
-        continue;
-      }
-      int end = column;
-      while (touched(end)) ++end;
-      // In the picture, from its upper left corner; on the screen, from the lower left.
-      const Vec2 low = glm::min(Vec2{static_cast<float>(column), static_cast<float>(row)} * cell, size);
-      const Vec2 high = glm::min(Vec2{static_cast<float>(end), static_cast<float>(row + 1)} * cell, size);
-      const Vec2 from = low / layer.resolution;
-      const Vec2 to = high / layer.resolution;
-      runs.addQuad({{from.x, screenHeight - to.y}, {to.x, screenHeight - from.y}}, Color::white(),
-                   {{low.x / size.x, high.y / size.y}, {high.x / size.x, low.y / size.y}});
-      column = end;
-    }
+  layer.eachRun([&](int row, int column, int end) {
+    // In the picture, from its upper left corner; on the screen, from the lower left.
+    const Vec2 low = glm::min(Vec2{static_cast<float>(column), static_cast<float>(row)} * cell, size);
+    const Vec2 high = glm::min(Vec2{static_cast<float>(end), static_cast<float>(row + 1)} * cell, size);
+    const Vec2 from = low / layer.resolution;
+    const Vec2 to = high / layer.resolution;
+    runs.addQuad({{from.x, screenHeight - to.y}, {to.x, screenHeight - from.y}}, Color::white(),
+                 {{low.x / size.x, high.y / size.y}, {high.x / size.x, low.y / size.y}});
+  });
   const Vec2 screen{static_cast<float>(frame_.viewport.w), screenHeight};
   add(runs, {.clip = {Vec2{0}, screen}}, {layer.pictures.at(layer.shown).get(), premultipliedOver(), true});
   layer.layingCall = frame_.calls.size() - 1;
@@ -728,17 +734,13 @@ std::pair<int, int> Batch::composeRows(const Layer& layer, bool whole) {
   };
   const std::vector<int> columns = edges(layer.cells.x, layer.filled.size.x, layer.resolution.x, size.x);
   const std::vector<int> rows = edges(layer.cells.y, layer.filled.size.y, layer.resolution.y, size.y);
-  const auto touched = [&](int row, int column) {
-    return column < layer.cells.x && layer.touched[static_cast<std::size_t>(row * layer.cells.x + column)];
-  };
+  const auto rowAt = [&rows](int row) { return rows[static_cast<std::size_t>(row)]; };
   int top = size.y;
   int bottom = 0;
-  for (int row = 0; row < layer.cells.y; ++row)
-    for (int column = 0; column < layer.cells.x; ++column)
-      if (touched(row, column)) {
-        top = std::min(top, rows[static_cast<std::size_t>(row)]);
-        bottom = std::max(bottom, rows[static_cast<std::size_t>(row) + 1]);
-      }
+  layer.eachRun([&](int row, int, int) {
+    top = std::min(top, rowAt(row));
+    bottom = std::max(bottom, rowAt(row + 1));
+  });
   // What was laid over the rows last time is taken away again.
   const int from = whole ? 0 : std::min({top, composed.top, size.y});
   const int to = whole ? size.y : std::max(bottom, composed.bottom);
@@ -749,19 +751,11 @@ std::pair<int, int> Batch::composeRows(const Layer& layer, bool whole) {
       composed.stretch->screenSize() != size)
     composed.stretch.emplace(layer.filled.size, size);
   composed.stretch->begin(layer.filled);
-  for (int row = 0; row < layer.cells.y; ++row)
-    for (int column = 0; column < layer.cells.x;) {
-      if (!touched(row, column)) {
-        ++column;
-        continue;
-      }
-      int end = column;
-      while (touched(row, end)) ++end;
-      for (int y = rows[static_cast<std::size_t>(row)]; y < rows[static_cast<std::size_t>(row) + 1]; ++y)
-        composed.stretch->layOver(composed.pixels, y, columns[static_cast<std::size_t>(column)],
-                                  columns[static_cast<std::size_t>(end)]);
-      column = end;
-    }
+  layer.eachRun([&](int row, int column, int end) {
+    for (int y = rowAt(row); y < rowAt(row + 1); ++y)
+      composed.stretch->layOver(composed.pixels, y, columns[static_cast<std::size_t>(column)],
+                                columns[static_cast<std::size_t>(end)]);
+  });
   composed.top = top;
   composed.bottom = bottom;
   return {from, to};

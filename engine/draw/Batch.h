@@ -152,6 +152,9 @@ class Batch {
     bool onProcessor = false;
     /// This frame's call that lays the picture over the screen, if there is one.
     std::optional<std::size_t> layingCall;
+
+    /// Each run of touched cells along a row, from the column `first` to before `end`.
+    void eachRun(const std::function<void(int row, int first, int end)>& visit) const;
   };
 
   Record& gathering();
